@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+
+#include "platform/engine/draw/graphics.h"
+#include "platform/engine/objects/component.h"
+
+namespace Quimbel {
+
+class Object;
+
+// Hands the drawing device to graphics in object space: a rectangle of the object's local space
+// becomes a turned quad of pixels.
+class Painter {
+public:
+    explicit Painter(Graphics& graphics) : _graphics(graphics) {}
+    Graphics& Device() { return _graphics; }
+
+    // Pixels per design unit along the object's axes, for rasterising at the size shown.
+    static glm::vec2 PixelScale(const Object& object);
+    static Quad QuadOf(const Object& object, glm::vec2 from, glm::vec2 to);
+
+    void Draw(const Object& object, const Texture& texture, glm::vec2 from, glm::vec2 to, Color tint);
+    void Fill(const Object& object, glm::vec2 from, glm::vec2 to, Color color);
+    void PushClip(const Object& object);
+    void PopClip();
+
+private:
+    Graphics& _graphics;
+    std::vector<glm::vec4> _clips;
+};
+
+// A component that draws. The engine paints an object's graphics in component order, then its
+// children.
+class Graphic : public Component {
+public:
+    virtual void Paint(Painter& painter) = 0;
+};
+
+// Clips the drawing and the hit testing of its object's children to the object's rectangle.
+class Mask final : public Component {};
+
+}  // namespace Quimbel

@@ -1,0 +1,140 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/base/log.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
+
+namespace Quimbel {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+// The hooks are private to components; the engine is their one caller.
+struct EngineHooks {
+    static void Start(Component& c) {
+        if (c._started) return;
+        c._started = true;
+        c.Start();
+    }
+    static void Update(Component& c) {
+        Start(c);
+        c.Update();
+    }
+    static void Fixed(Component& c) {
+        if (c._started) c.FixedUpdate();
+    }
+    static void Late(Component& c) {
+        if (c._started) c.LateUpdate();
+    }
+};
+
+Engine::Engine(Graphics& graphics, AudioDevice& audio) : _graphics(graphics), _audio(audio) {
+    if (current) throw std::logic_error("An engine is already running");
+    current = this;
+    _scenes = std::make_unique<Scenes>(_project);
+    _scenes->Process(ScreenSize());
+}
+
+Engine::~Engine() {
+    _scenes->DestroyAll();
+    _scenes.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("No engine is running");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() {
+    return current;
+}
+
+float Engine::PixelsPerUnit() const {
+    return std::max(1, _graphics.OutputSize().y) / DesignHeight;
+}
+
+glm::vec2 Engine::ScreenSize() const {
+    const glm::ivec2 pixels = _graphics.OutputSize();
+    return {pixels.x / PixelsPerUnit(), DesignHeight};
+}
+
+template <class Hook>
+void Engine::Walk(Object& object, Hook hook) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (component.ActiveAndEnabled()) hook(component);
+    }
+    for (std::size_t i = 0; i < object.Children().size(); ++i) Walk(*object.Children()[i], hook);
+}
+
+void Engine::Step(void (*phase)(Component&)) {
+    for (Object* root : _scenes->Roots()) {
+        Walk(*root, [&](Component& component) { Log::Contain([&] { phase(component); }); });
+    }
+}
+
+void Engine::Frame(float realSeconds) {
+    Time().Advance(std::clamp(realSeconds, 0.0f, LongestFrame));
+    _events.Process(_input, _scenes->Roots());
+    for (_fixedTime += Time().DeltaTime(); _fixedTime >= FixedStep; _fixedTime -= FixedStep)
+        Step(EngineHooks::Fixed);
+    Step(EngineHooks::Update);
+    _routines.Step(false);
+    Step(EngineHooks::Late);
+    _routines.Step(true);
+    _audio.Update();
+    _input.EndFrame();
+    Collect();
+    _scenes->Process(ScreenSize());
+    Collect();
+    LayoutAll();
+}
+
+void Engine::Collect() {
+    if (!_collect) return;
+    _collect = false;
+    for (Object* root : _scenes->Roots()) root->CollectDestroyed();
+}
+
+void Engine::LayoutAll() {
+    const float ppu = PixelsPerUnit();
+    glm::mat3 screen(1);
+    screen[0][0] = ppu;
+    screen[1][1] = ppu;
+    for (Object* root : _scenes->Roots()) {
+        root->Size = ScreenSize();
+        root->Layout(screen, ScreenSize(), 1);
+    }
+}
+
+void Engine::PaintTree(Object& object, Painter& painter) {
+    if (!object.ActiveSelf() || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return;
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
+            graphic && graphic->ActiveAndEnabled()) {
+            Log::Contain([&] { graphic->Paint(painter); });
+        }
+    }
+    const bool masked = object.Get<Mask>() != nullptr;
+    if (masked) painter.PushClip(object);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) PaintTree(*object.Children()[i], painter);
+    if (masked) painter.PopClip();
+}
+
+void Engine::Render() {
+    LayoutAll();
+    _graphics.Clear(Color::Hex(0x140a2a));
+    Painter painter(_graphics);
+    for (Object* root : _scenes->Roots()) PaintTree(*root, painter);
+    _graphics.Present();
+}
+
+}  // namespace Quimbel

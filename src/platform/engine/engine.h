@@ -1,0 +1,77 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/draw/graphics.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/input/event_system.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/routines/routine.h"
+#include "platform/engine/scenes/scenes.h"
+
+namespace Quimbel {
+
+class Object;
+
+// The frame loop and what it owns. One frame: input, fixed steps, Start and Update, routines, late
+// steps, end-of-frame waits, then deferred destruction and scene loads, then layout and drawing.
+class Engine {
+public:
+    static constexpr float DesignHeight = 720;
+    static constexpr float LongestFrame = 0.05f;  // a longer one could let a reel cell wrap twice
+    static constexpr float FixedStep = 0.02f;
+
+    Engine(Graphics& graphics, AudioDevice& audio);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Injector& ProjectInjector() { return _project; }
+    Scenes& GetScenes() { return *_scenes; }
+    RoutineRunner& Routines() { return _routines; }
+    Input& GetInput() { return _input; }
+    EventSystem& Events() { return _events; }
+    Graphics& GetGraphics() { return _graphics; }
+    AudioDevice& Audio() { return _audio; }
+
+    // The screen in design units: 720 high, as wide as the window's shape.
+    glm::vec2 ScreenSize() const;
+    float PixelsPerUnit() const;
+
+    // Steps one frame that took `realSeconds`; clamps it first.
+    void Frame(float realSeconds);
+    void Render();
+
+    int TargetFrameRate = 60;
+    bool RunInBackground = false;
+    void Quit() { _quit = true; }
+    bool QuitRequested() const { return _quit; }
+
+    void ScheduleCollection() { _collect = true; }
+
+private:
+    template <class Hook>
+    void Walk(Object& object, Hook hook);
+    void Step(void (*phase)(Component&));
+    void Collect();
+    void LayoutAll();
+    void PaintTree(Object& object, class Painter& painter);
+
+    Graphics& _graphics;
+    AudioDevice& _audio;
+    Injector _project;
+    RoutineRunner _routines;
+    Input _input;
+    EventSystem _events;
+    std::unique_ptr<Scenes> _scenes;
+    float _fixedTime = 0;
+    bool _collect = false;
+    bool _quit = false;
+};
+
+}  // namespace Quimbel

@@ -1,0 +1,233 @@
+#include "platform/engine/objects/object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
+
+namespace Quimbel {
+namespace {
+
+glm::mat3 Translate(glm::vec2 by) {
+    glm::mat3 m(1);
+    m[2] = glm::vec3(by, 1);
+    return m;
+}
+
+glm::mat3 RotateScale(float degrees, glm::vec2 scale) {
+    const float radians = glm::radians(degrees);
+    const float c = std::cos(radians), s = std::sin(radians);
+    glm::mat3 m(1);
+    m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
+    m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
+    return m;
+}
+
+}  // namespace
+
+Object::Object(std::string name) : _name(std::move(name)) {}
+
+Object::~Object() {
+    // Children first, then the components newest first, as a scene is taken apart.
+    _children.clear();
+    while (!_components.empty()) _components.pop_back();
+}
+
+std::string Object::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
+
+Object& Object::Root() {
+    Object* root = this;
+    while (root->_parent) root = root->_parent;
+    return *root;
+}
+
+Object& Object::AddChild(std::string name) {
+    auto child = std::make_unique<Object>(std::move(name));
+    child->_parent = this;
+    _children.push_back(std::move(child));
+    return *_children.back();
+}
+
+void Object::SetParent(Object& parent) {
+    if (&parent == _parent || !_parent) return;
+    const bool wasActive = ActiveInHierarchy();
+    auto& siblings = _parent->_children;
+    auto self =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Object> owned = std::move(*self);
+    siblings.erase(self);
+    _parent = &parent;
+    parent._children.push_back(std::move(owned));
+    const bool isActive = ActiveInHierarchy();
+    if (wasActive && !isActive) Deactivate();
+    if (!wasActive && isActive) Activate();
+}
+
+Object* Object::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& child : _children) {
+        if (child->_name != head || child->_destroyed) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (Object* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+int Object::SiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Object::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const int from = SiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* object = this; object; object = object->_parent) {
+        if (!object->_active || object->_destroyed) return false;
+    }
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (active == _active) return;
+    const bool parentActive = !_parent || _parent->ActiveInHierarchy();
+    _active = active;
+    if (!parentActive || _destroyed) return;
+    if (active) {
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
+// Runs Awake and OnEnable through a subtree that has just become active, parents first.
+void Object::Activate() {
+    for (std::size_t i = 0; i < _components.size() && ActiveInHierarchy(); ++i) {
+        Component& component = *_components[i];
+        if (component._destroyed) continue;
+        if (!component._awake) {
+            component._awake = true;
+            Log::Contain([&] { component.Awake(); });
+        }
+        if (component._enabled && ActiveInHierarchy()) Log::Contain([&] { component.OnEnable(); });
+    }
+    for (std::size_t i = 0; i < _children.size() && ActiveInHierarchy(); ++i) {
+        if (_children[i]->_active) _children[i]->Activate();
+    }
+}
+
+// Runs OnDisable through a subtree that has just been hidden, and ends its routines.
+void Object::Deactivate() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._destroyed || !component._awake) continue;
+        component.StopAllRoutines();
+        if (component._enabled) Log::Contain([&] { component.OnDisable(); });
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i]->_active) _children[i]->Deactivate();
+    }
+}
+
+void Object::Destroy() {
+    if (_destroyed) return;
+    if (ActiveInHierarchy()) Deactivate();
+    _destroyed = true;
+    Engine::Current().ScheduleCollection();
+}
+
+void Object::Attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added._object = this;
+    _components.push_back(std::move(component));
+    Log::Contain([&] { added.Inject(GetInjector()); });
+    if (!ActiveInHierarchy()) return;
+    added._awake = true;
+    Log::Contain([&] { added.Awake(); });
+    if (added._enabled && ActiveInHierarchy() && !added._destroyed) Log::Contain([&] { added.OnEnable(); });
+}
+
+Injector& Object::GetInjector() {
+    for (Object* object = this; object; object = object->_parent) {
+        if (object->_injector) return *object->_injector;
+    }
+    return Engine::Current().ProjectInjector();
+}
+
+// Destroys, at the frame's end, what was marked during it: components first, then objects.
+void Object::CollectDestroyed() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (!component._destroyed || !component._object) continue;
+        component.StopAllRoutines();
+        if (component._awake) Log::Contain([&] { component.OnDestroy(); });
+        component._object = nullptr;
+    }
+    std::erase_if(_components, [](const auto& c) { return c->_object == nullptr; });
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i]->_destroyed) {
+            _children[i]->DestroyNow();
+        } else {
+            _children[i]->CollectDestroyed();
+        }
+    }
+    std::erase_if(_children, [](const auto& c) { return c->_destroyed; });
+}
+
+// Runs the destroy hooks of a whole subtree, children first, ready for it to be freed.
+void Object::DestroyNow() {
+    _destroyed = true;
+    for (auto& child : _children) child->DestroyNow();
+    for (auto component = _components.rbegin(); component != _components.rend(); ++component) {
+        Component& each = **component;
+        if (!each._object) continue;
+        each.StopAllRoutines();
+        each._destroyed = true;
+        if (each._awake) Log::Contain([&] { each.OnDestroy(); });
+    }
+}
+
+glm::vec2 Object::ToWorld(glm::vec2 local) const {
+    return glm::vec2(_world * glm::vec3(local, 1));
+}
+
+glm::vec2 Object::ToLocal(glm::vec2 world) const {
+    return glm::vec2(glm::inverse(_world) * glm::vec3(world, 1));
+}
+
+bool Object::Contains(glm::vec2 world) const {
+    const glm::vec2 local = ToLocal(world);
+    return local.x >= 0 && local.y >= 0 && local.x <= Size.x && local.y <= Size.y;
+}
+
+void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
+    glm::vec2 anchor = parentSize * Anchor;
+    if (Stretch) {
+        Size = parentSize - glm::vec2(Stretch->Left + Stretch->Right, Stretch->Top + Stretch->Bottom);
+        anchor = glm::vec2(Stretch->Left, Stretch->Top) + Size * Pivot;
+    }
+    _world = parent * Translate(anchor + Position) * RotateScale(Rotation, Scale) * Translate(-Pivot * Size);
+    _worldAlpha = parentAlpha * Alpha;
+    for (auto& child : _children) {
+        if (child->_active && !child->_destroyed) child->Layout(_world, Size, _worldAlpha);
+    }
+}
+
+}  // namespace Quimbel
