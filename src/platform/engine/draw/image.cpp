@@ -1,0 +1,73 @@
+#include "platform/engine/draw/image.h"
+
+#include <cmath>
+
+#include "platform/engine/objects/object.h"
+
+namespace Quimbel {
+
+SpriteRef Sprite::Named(std::string picture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Picture = std::move(picture);
+    return sprite;
+}
+
+SpriteRef Sprite::Document(std::string svg) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Svg = std::move(svg);
+    return sprite;
+}
+
+SpriteRef Sprite::Of(TextureRef texture, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Texture = std::move(texture);
+    sprite->PixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
+glm::vec2 Sprite::NativeSize() const {
+    return Texture ? glm::vec2(Texture->Size) : glm::vec2(0, 0);
+}
+
+TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
+    if (Picture->Texture) return Picture->Texture;
+    // Re-rasterise only when the size shown changes by more than a pixel or two (a resize).
+    const bool sameSize = std::abs(pixels.x - _rasterSize.x) <= 2 && std::abs(pixels.y - _rasterSize.y) <= 2;
+    if (_raster && _rasterOf == Picture && sameSize) return _raster;
+    _rasterOf = Picture;
+    _rasterSize = pixels;
+    _raster = Picture->Svg.empty() ? painter.Device().Picture(Picture->Picture, pixels)
+                                   : painter.Device().Svg(Picture->Svg, pixels);
+    return _raster;
+}
+
+void Image::Paint(Painter& painter) {
+    const Object& object = GetObject();
+    if (!Picture || object.Size.x <= 0 || object.Size.y <= 0) return;
+    glm::vec2 from{0, 0}, to = object.Size;
+    const glm::vec2 native = Picture->NativeSize();
+    if (Fit != ImageFit::Stretch && native.x > 0 && native.y > 0) {
+        const float byWidth = object.Size.x / native.x, byHeight = object.Size.y / native.y;
+        const float scale =
+            Fit == ImageFit::Contain ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight);
+        const glm::vec2 size = native * scale;
+        from = (object.Size - size) * 0.5f;
+        to = from + size;
+    }
+    const glm::vec2 scale = Painter::PixelScale(object);
+    const glm::ivec2 pixels(std::max(1, static_cast<int>(std::lround((to.x - from.x) * scale.x))),
+                            std::max(1, static_cast<int>(std::lround((to.y - from.y) * scale.y))));
+    if (TextureRef texture = Raster(painter, pixels)) {
+        Quad quad = Painter::QuadOf(object, from, to);
+        quad.FlipX = FlipX;
+        Color tint = Tint;
+        tint.A *= object.WorldAlpha();
+        if (tint.A > 0.001f) painter.Device().Draw(*texture, quad, tint);
+    }
+}
+
+void Fill::Paint(Painter& painter) {
+    painter.Fill(GetObject(), {0, 0}, GetObject().Size, Tint);
+}
+
+}  // namespace Quimbel

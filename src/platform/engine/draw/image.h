@@ -1,0 +1,59 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/engine/draw/graphic.h"
+
+namespace Quimbel {
+
+// A picture that an image shows: a content picture, an SVG document the program wrote, or a texture
+// made elsewhere (a downloaded picture). Pixels per unit and pivot are kept for the callers that size
+// pictures by them.
+struct Sprite {
+    std::string Picture;
+    std::string Svg;
+    TextureRef Texture;
+    float PixelsPerUnit = 100;
+    glm::vec2 Pivot{0.5f, 0.5f};
+
+    static std::shared_ptr<const Sprite> Named(std::string picture);
+    static std::shared_ptr<const Sprite> Document(std::string svg);
+    static std::shared_ptr<const Sprite> Of(TextureRef texture, float pixelsPerUnit = 100);
+    // The picture's own size in pixels, when it has one (a texture); else zero.
+    glm::vec2 NativeSize() const;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+enum class ImageFit { Stretch, Contain, Cover };
+
+// Draws a sprite over its object's rectangle, rasterised once at the size it is shown.
+class Image : public Graphic {
+public:
+    SpriteRef Picture;
+    Color Tint{1, 1, 1, 1};
+    ImageFit Fit = ImageFit::Stretch;
+    bool FlipX = false;
+
+    Image() = default;
+    explicit Image(SpriteRef picture) : Picture(std::move(picture)) {}
+    void Paint(Painter& painter) override;
+
+private:
+    TextureRef Raster(Painter& painter, glm::ivec2 pixels);
+    SpriteRef _rasterOf;
+    glm::ivec2 _rasterSize{0, 0};
+    TextureRef _raster;
+};
+
+// A plain rectangle of colour: tints, bars, backdrops.
+class Fill : public Graphic {
+public:
+    Color Tint{1, 1, 1, 1};
+    Fill() = default;
+    explicit Fill(Color tint) : Tint(tint) {}
+    void Paint(Painter& painter) override;
+};
+
+}  // namespace Quimbel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/draw/graphic.h"
+
+namespace Quimbel {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A text in its object's rectangle. It shrinks to fit the rectangle (never grows past its style's
+// size), so that no label is clipped at any window shape, and is rasterised at the size shown.
+class Label : public Graphic {
+public:
+    TextStyle Style;
+    bool Wrap = false;
+    bool ShrinkToFit = true;
+    VerticalAlign Vertical = VerticalAlign::Middle;
+
+    Label() = default;
+    Label(std::string text, TextStyle style) : Style(style), _text(std::move(text)) {}
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    // The size the text takes in design units at its style's size, unwrapped.
+    glm::vec2 Measure() const;
+
+    void Paint(Painter& painter) override;
+
+private:
+    std::string _text;
+    TextureRef _raster;
+    std::string _rasterText;
+    TextStyle _rasterStyle;
+    float _rasterScale = 0, _rasterWrap = 0;
+};
+
+}  // namespace Quimbel
