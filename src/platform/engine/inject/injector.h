@@ -42,6 +42,17 @@ public:
         };
     }
 
+    // One instance made on first Get by the given factory, for constructors that take services.
+    template <class Contract>
+    void BindSingle(std::function<std::shared_ptr<Contract>(Injector&)> factory, const std::string& id = {}) {
+        Binding& binding = Make(Key<Contract>(id));
+        binding.Factory = [this, &binding, factory = std::move(factory)] {
+            std::shared_ptr<Contract> made = factory(*this);
+            binding.Owned = made;
+            binding.Instance = made.get();
+        };
+    }
+
     // A contract that another binding's instance also fulfils (Impl is bound already).
     template <class Contract, class Impl>
     void BindAlias() {

@@ -128,8 +128,9 @@ void Object::Activate() {
         }
         if (component._enabled && ActiveInHierarchy()) Log::Contain([&] { component.OnEnable(); });
     }
-    for (std::size_t i = 0; i < _children.size() && ActiveInHierarchy(); ++i) {
-        if (_children[i]->_active) _children[i]->Activate();
+    // A child may move itself away while it wakes (a singleton does): walk a snapshot.
+    for (const Ref<Object>& child : Snapshot()) {
+        if (child && child->_parent == this && child->_active && ActiveInHierarchy()) child->Activate();
     }
 }
 
@@ -141,9 +142,16 @@ void Object::Deactivate() {
         component.StopAllRoutines();
         if (component._enabled) Log::Contain([&] { component.OnDisable(); });
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (_children[i]->_active) _children[i]->Deactivate();
+    for (const Ref<Object>& child : Snapshot()) {
+        if (child && child->_parent == this && child->_active) child->Deactivate();
     }
+}
+
+std::vector<Ref<Object>> Object::Snapshot() const {
+    std::vector<Ref<Object>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.emplace_back(child.get());
+    return children;
 }
 
 void Object::Destroy() {

@@ -98,6 +98,7 @@ private:
     void Activate();
     void Deactivate();
     void CollectDestroyed();
+    std::vector<Ref<Object>> Snapshot() const;
     void DestroyNow();
 
     std::string _name;

@@ -88,6 +88,11 @@ void Scenes::RegisterTemplate(const std::string& name, Builder builder) {
     _templates[name] = std::move(builder);
 }
 
+const Builder* Scenes::Template(const std::string& name) const {
+    auto found = _templates.find(name);
+    return found == _templates.end() ? nullptr : &found->second;
+}
+
 Object* Scenes::Instantiate(const std::string& name, Object& parent) {
     auto found = _templates.find(name);
     if (found == _templates.end()) return nullptr;

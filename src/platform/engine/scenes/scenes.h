@@ -52,6 +52,7 @@ public:
     // Templates: named builders instantiated under a parent.
     void RegisterTemplate(const std::string& name, Builder builder);
     bool HasTemplate(const std::string& name) const { return _templates.contains(name); }
+    const Builder* Template(const std::string& name) const;
     Object* Instantiate(const std::string& name, Object& parent);
 
     // Carries out the loads and unloads asked for during the frame.

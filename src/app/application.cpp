@@ -1,0 +1,26 @@
+#include "app/application.h"
+
+#include "app/project_context_installer.h"
+#include "platform/engine/base/app_local.h"
+#include "scenes/catalogue.h"
+
+namespace Quimbel {
+
+Application::Application(Graphics& graphics, AudioDevice& audio) : _engine(std::make_unique<Engine>(graphics, audio)) {
+    ProjectContextInstaller installer(Project());
+    installer.InstallBindings();
+    installer.Initialize();
+    RegisterScenes(_engine->GetScenes());
+}
+
+Application::~Application() {
+    _engine.reset();
+    // What would be statics go with the application, so that the next one starts afresh.
+    ResetAppLocals();
+}
+
+void Application::Start() {
+    _engine->GetScenes().Load(0, LoadMode::Single);
+}
+
+}  // namespace Quimbel

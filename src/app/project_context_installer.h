@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Quimbel {
+
+class Injector;
+class EventsManager;
+
+// The composition root: binds the bus, the services, the models and the commands once, before any
+// scene component is made, and fills the bus's command map.
+class ProjectContextInstaller {
+public:
+    explicit ProjectContextInstaller(Injector& container) : _container(container) {}
+    void InstallBindings();
+    // Initialises the start-up services in binding order; the container does this once it is built.
+    void Initialize();
+
+private:
+    void InitDeviceDataProvider();
+    void InitCommands();
+
+    Injector& _container;
+    EventsManager* _eventsManager = nullptr;
+};
+
+}  // namespace Quimbel

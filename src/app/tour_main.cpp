@@ -1,0 +1,32 @@
+// Writes a picture of every screen and dialog at the three window shapes the game is checked at.
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/journey.h"
+#include "scenes/catalogue.h"
+
+int main(int argc, char** argv) {
+    using namespace Quimbel;
+    const std::filesystem::path folder = argc > 1 ? argv[1] : "tour";
+    const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+    int written = 0, failed = 0;
+    for (const glm::ivec2 size : sizes) {
+        for (const TourStop& stop : TourStops()) {
+            const auto file = folder / fmt::format("{}@{}x{}.png", stop.Name, size.x, size.y);
+            try {
+                Journey journey({.Size = size});
+                stop.Show();
+                journey.Wait(stop.Settle);
+                journey.Snapshot(file);
+                ++written;
+            } catch (const std::exception& error) {
+                std::cerr << file.filename().string() << ": " << error.what() << "\n";
+                ++failed;
+            }
+        }
+    }
+    std::cout << fmt::format("{} pictures in {}, {} failed\n", written, folder.string(), failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Quimbel {
+
+class Scenes;
+
+// Registers every screen and dialog template with the engine.
+void RegisterScenes(Scenes& scenes);
+
+// A picture for the tour: how to bring a screen or dialog up from a freshly started game.
+struct TourStop {
+    std::string Name;            // "<scene address or template name>" or "<name>-<state>"
+    std::function<void()> Show;  // runs once the start-up screen is up
+    float Settle = 1.5f;         // seconds to let it arrive and animate in
+};
+std::vector<TourStop> TourStops();
+
+}  // namespace Quimbel

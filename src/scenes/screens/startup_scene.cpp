@@ -1,0 +1,57 @@
+#include "scenes/screens/startup_scene.h"
+
+#include "core/dialogs/dialog_manager.h"
+#include "platform/engine/draw/image.h"
+#include "scenes/kit/kit.h"
+
+namespace Quimbel {
+namespace {
+
+void BuildDialogCanvas(Object& root) {
+    Object& managerObject = kit::FullScreen(root, "DialogManager");
+    auto& manager = managerObject.Add<DialogManager>();
+    Object& canvas = kit::FullScreen(managerObject, "Canvas");
+    Object& tint = kit::FullScreen(canvas, "Tint");
+    tint.Add<Fill>(Color::Hex(0x0a0416, 0.72f));
+    tint.HitTarget = true;
+    Object& loading = kit::FullScreen(canvas, "Loading");
+    loading.Add<Fill>(Color::Hex(0x0a0416, 0.25f));
+    kit::Spinner(loading, "Spinner", {{0, 0}, {120, 120}});
+    manager.Canvas = canvas;
+    manager.Tint = tint;
+    manager.Loading = loading;
+}
+
+void BuildLogo(Object& parent) {
+    Object& logo = kit::Node(parent, "Logo", {{0, -70}, {760, 300}});
+    kit::Shape(logo, "Glow", Svg::Glow(520, Color::Hex(0xffc94a, 0.55f)), {{0, -10}, {720, 420}});
+    kit::Symbol(logo, "Machine", "🎰", {{0, -110}, {140, 140}});
+    kit::Text(logo, "Name", "Lumora", kit::Title(150), {{0, 40}, {760, 190}});
+    kit::Text(logo, "Tagline", "SOCIAL SLOTS", kit::Heading(34), {{0, 150}, {520, 44}});
+    kit::Pulse(logo, 0.025f, 2.4f);
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec2 at[] = {{-330, -60}, {320, -100}, {-260, 110}, {290, 90}, {40, -170}};
+        Object& sparkle = kit::Shape(logo, "Sparkle", Svg::Sparkle(48, Color::Hex(0xfff6c0)), {at[i], {34 + i * 6.0f, 34 + i * 6.0f}}).GetObject();
+        kit::Pulse(sparkle, 0.35f, 1.1f + i * 0.27f);
+    }
+}
+
+}  // namespace
+
+void BuildManagers(Object& root) {
+    BuildDialogCanvas(root);
+}
+
+void BuildStartupScene(Object& root) {
+    BuildManagers(root);
+    Object& screen = kit::FullScreen(root, "InitScreen");
+    Object& backdrop = kit::FullScreen(screen, "Background");
+    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x8a2fd0), Color::Hex(0x1a0838),
+                                                       Color::Hex(0xd79cff, 0.22f), 7)));
+    BuildLogo(screen);
+    Object& bar = kit::Node(screen, "LoadingBar", {{0, -110}, {600, 46}, {0.5f, 1}});
+    kit::MakeMeter(bar, "Meter", {{0, 0}, {600, 46}});
+    kit::Text(bar, "Caption", "LOADING", kit::Heading(24), {{0, -48}, {400, 32}});
+}
+
+}  // namespace Quimbel
