@@ -1,0 +1,68 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/base/decimal.h"
+
+namespace Quimbel {
+
+// The base of the records made only to travel on the bus. A record published as this type reaches
+// the subscribers of this type alone.
+struct BasePayload {};
+
+// Free spins begin (InOut) or end on a machine: the camera zooms towards Position, to the size Size.
+struct FreeSpinPayload : BasePayload {
+    FreeSpinPayload(glm::vec2 position, float size, bool inOut)
+        : Position(position), Size(size), InOut(inOut) {}
+
+    glm::vec2 Position{};  // world coordinates
+    float Size = 0;        // orthographic size
+    bool InOut = false;
+};
+
+// The outcome of a purchase that the back end has verified.
+struct PurchaseResponsePayload : BasePayload {
+    bool Success = false;
+    float NewBalance = 0;
+    float CoinsBought = 0;
+    bool IsTestPurchase = false;
+    bool IsFirstDeposit = false;
+    Decimal PurchasePrice;
+};
+
+struct ShowWinLinePayload : BasePayload {
+    explicit ShowWinLinePayload(std::vector<glm::vec3> line) : Line(std::move(line)) {}
+
+    std::vector<glm::vec3> Line;
+};
+
+// The machine to open, carried by "START_MACHINE".
+struct StartMachineModel {
+    std::string ServerName;  // the machine's room on the game server
+    std::string ClientName;  // the address of the machine's scene and content
+    bool isLoaded = false;   // the lobby believes the content is on the device
+    bool isReconnect = false;
+};
+
+// The end of one of the preloader's animations: "EnterAnimationEnded" or "AnimationEnded".
+struct PreloaderEvent {
+    std::string Data;
+};
+
+struct BundleDownloadedPayload {
+    int TotalDownloads = 0;
+    int CurrentDownload = 0;
+    std::string DownloadName;
+};
+
+struct LoginFlowFinishedPayload {};
+
+struct LoginFlowResetPayload {
+    std::string UserMessage;
+};
+
+}  // namespace Quimbel
