@@ -1,0 +1,81 @@
+#include "platform/desktop/audio/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+
+#include "platform/desktop/audio/mixer.h"
+#include "platform/engine/base/log.h"
+
+namespace Quimbel {
+namespace {
+
+void CloseDevice() {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(std::filesystem::path sounds) : _folder(std::move(sounds)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        const std::string reason = Mix_GetError();
+        CloseDevice();
+        throw std::runtime_error(reason);
+    }
+    Mix_AllocateChannels(Sdl::Mixer::Channels);
+    _mixer = std::make_shared<Sdl::Mixer>();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    _mixer->BytesPerSecond = frequency * channels * SDL_AUDIO_BITSIZE(format) / 8;
+}
+
+MixerAudio::~MixerAudio() {
+    // Halting also takes the pass followers off the channels before the mixer's state goes.
+    Mix_HaltChannel(-1);
+    _clips.clear();
+    _mixer.reset();
+    Mix_CloseAudio();
+    CloseDevice();
+}
+
+ClipRef MixerAudio::Load(std::string_view name) {
+    const std::string key(name);
+    if (const auto found = _clips.find(key); found != _clips.end()) return found->second;
+    const std::filesystem::path file = _folder / (key + ".ogg");
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    ClipRef clip;
+    if (chunk) {
+        auto loaded = std::make_shared<Sdl::MixerClip>(*chunk);
+        loaded->Name = key;
+        loaded->Length = static_cast<float>(chunk->alen) / static_cast<float>(_mixer->BytesPerSecond);
+        clip = std::move(loaded);
+    } else {
+        Log::Warning("There is no sound " + file.string() + ": " + Mix_GetError());
+    }
+    _clips.emplace(key, clip);
+    return clip;
+}
+
+std::unique_ptr<AudioSource> MixerAudio::CreateSource() {
+    return std::make_unique<Sdl::MixerSource>(_mixer);
+}
+
+void MixerAudio::Update() {
+    for (Sdl::MixerSource* source : _mixer->Sources) source->Update();
+}
+
+std::unique_ptr<AudioDevice> OpenAudio(const std::filesystem::path& sounds) {
+    try {
+        return std::make_unique<MixerAudio>(sounds);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("No sound device (") + error.what() + "): the game plays silently");
+        return std::make_unique<SilentAudio>((sounds / "manifest.txt").string());
+    }
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/audio/audio.h"
+
+namespace Quimbel {
+
+namespace Sdl {
+struct Mixer;
+}
+
+// The sound device on SDL_mixer. A source's clip plays on a channel of its own and its one-time
+// sounds on free channels.
+class MixerAudio final : public AudioDevice {
+public:
+    // Opens the sound card; throws when there is none. Clips are `sounds`/NAME.ogg.
+    explicit MixerAudio(std::filesystem::path sounds);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    ClipRef Load(std::string_view name) override;
+    std::unique_ptr<AudioSource> CreateSource() override;
+    void Update() override;
+
+private:
+    std::filesystem::path _folder;
+    std::shared_ptr<Sdl::Mixer> _mixer;
+    std::unordered_map<std::string, ClipRef> _clips;
+};
+
+// The sound card when one can be opened, else the silent device over the same sounds' manifest.
+std::unique_ptr<AudioDevice> OpenAudio(const std::filesystem::path& sounds);
+
+}  // namespace Quimbel

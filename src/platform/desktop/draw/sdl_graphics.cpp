@@ -1,0 +1,157 @@
+#include "platform/desktop/draw/sdl_graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/desktop/draw/lru_cache.h"
+#include "platform/desktop/draw/sdl_texture.h"
+#include "platform/desktop/draw/surfaces.h"
+#include "platform/desktop/draw/text_raster.h"
+#include "platform/engine/base/log.h"
+
+namespace Quimbel {
+namespace {
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+std::shared_ptr<SDL_Renderer> Shared(SDL_Renderer* renderer) {
+    if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    return {renderer, SDL_DestroyRenderer};
+}
+
+SDL_Renderer* WindowRenderer(SDL_Window& window) {
+    if (SDL_Renderer* gpu =
+            SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return gpu;
+    Log::Info(std::string("Drawing in software: ") + SDL_GetError());
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
+    Prepare();
+}
+
+SdlGraphics::SdlGraphics(glm::ivec2 size) {
+    _target =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y), 32, Sdl::PixelFormat);
+    if (!_target) throw std::runtime_error(std::string("Cannot make a drawing surface: ") + SDL_GetError());
+    try {
+        _renderer = Shared(SDL_CreateSoftwareRenderer(_target));
+    } catch (...) {
+        SDL_FreeSurface(_target);
+        throw;
+    }
+    Prepare();
+}
+
+void SdlGraphics::Prepare() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    _text = std::make_unique<Sdl::TextRaster>();
+    _pictures = std::make_unique<Cache>(512);
+    _documents = std::make_unique<Cache>(300);
+    _texts = std::make_unique<Cache>(512);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+SdlGraphics::~SdlGraphics() {
+    // Textures go before their renderer, and the renderer before the surface it draws into.
+    _pictures.reset();
+    _documents.reset();
+    _texts.reset();
+    _renderer.reset();
+    if (_target) SDL_FreeSurface(_target);
+    IMG_Quit();
+}
+
+glm::ivec2 SdlGraphics::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return {width, height};
+}
+
+TextureRef SdlGraphics::Upload(SDL_Surface* surface) {
+    const Sdl::Surface owned(surface);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer.get(), surface);
+    if (!texture) {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<Sdl::SdlTexture>(texture, glm::ivec2{surface->w, surface->h}, _renderer);
+}
+
+void SdlGraphics::Clear(Color color) {
+    SDL_SetRenderDrawColor(_renderer.get(), Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A));
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
+    const auto* own = dynamic_cast<const Sdl::SdlTexture*>(&texture);
+    if (!own || !own->BelongsTo(_renderer) || _clippedAway) return;
+    SDL_Texture* handle = own->Handle();
+    SDL_SetTextureColorMod(handle, Byte(tint.R), Byte(tint.G), Byte(tint.B));
+    SDL_SetTextureAlphaMod(handle, Byte(tint.A));
+    const SDL_FRect rect{where.Center.x - where.Size.x / 2, where.Center.y - where.Size.y / 2, where.Size.x,
+                         where.Size.y};
+    SDL_RenderCopyExF(_renderer.get(), handle, nullptr, &rect, where.Angle, nullptr,
+                      where.FlipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Triangles rather than a stretched texture: the software renderer loses a texture of a pixel or two
+// that is stretched under a clip, since the part of it that shows rounds to nothing.
+void SdlGraphics::Fill(const Quad& where, Color color) {
+    if (_clippedAway) return;
+    const float angle = glm::radians(where.Angle), c = std::cos(angle), s = std::sin(angle);
+    const glm::vec2 half = where.Size / 2.0f;
+    const SDL_Color tint{Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)};
+    SDL_Vertex corners[4];
+    const glm::vec2 offsets[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 o = offsets[i];
+        corners[i] = {{where.Center.x + o.x * c - o.y * s, where.Center.y + o.x * s + o.y * c}, tint, {0, 0}};
+    }
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer.get(), nullptr, corners, 4, triangles, 6);
+}
+
+void SdlGraphics::Clip(std::optional<glm::vec4> rect) {
+    _clippedAway = false;
+    if (!rect) {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::floor(rect->x)), top = static_cast<int>(std::floor(rect->y));
+    const SDL_Rect pixels{left, top, static_cast<int>(std::ceil(rect->z)) - left,
+                          static_cast<int>(std::ceil(rect->w)) - top};
+    // SDL reads an empty rectangle as no limit at all; an empty clip draws nothing instead.
+    _clippedAway = pixels.w <= 0 || pixels.h <= 0;
+    if (!_clippedAway) SDL_RenderSetClipRect(_renderer.get(), &pixels);
+}
+
+void SdlGraphics::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+bool SdlGraphics::SavePng(const std::filesystem::path& file) {
+    const glm::ivec2 size = OutputSize();
+    const Sdl::Surface shot = Sdl::NewSurface(size);
+    if (!shot ||
+        SDL_RenderReadPixels(_renderer.get(), nullptr, Sdl::PixelFormat, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+        Log::Error("Cannot save " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/engine/draw/graphics.h"
+
+namespace Quimbel::Sdl {
+
+// A texture of one renderer. The renderer frees its textures when it goes, so one that outlives it
+// only forgets its handle.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* handle, glm::ivec2 size, std::weak_ptr<SDL_Renderer> owner)
+        : _handle(handle), _owner(std::move(owner)) {
+        Size = size;
+    }
+    ~SdlTexture() override {
+        if (!_owner.expired()) SDL_DestroyTexture(_handle);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    SDL_Texture* Handle() const { return _handle; }
+    bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
+
+private:
+    SDL_Texture* _handle;
+    std::weak_ptr<SDL_Renderer> _owner;
+};
+
+}  // namespace Quimbel::Sdl

@@ -1,0 +1,130 @@
+#include "platform/desktop/draw/surfaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quimbel::Sdl {
+namespace {
+
+struct Pixel {
+    float A, R, G, B;
+};
+
+Pixel Read(Uint32 value) {
+    return {(value >> 24) / 255.0f, ((value >> 16) & 0xff) / 255.0f, ((value >> 8) & 0xff) / 255.0f,
+            (value & 0xff) / 255.0f};
+}
+
+Uint32 Byte(float channel) {
+    return static_cast<Uint32>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+Uint32 Write(Pixel p) {
+    return Byte(p.A) << 24 | Byte(p.R) << 16 | Byte(p.G) << 8 | Byte(p.B);
+}
+
+Uint32* Row(SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+}
+
+// Calls `change(pixel, y)` on each pixel of rows `top` .. `bottom`.
+template <class Change>
+void EachPixel(SDL_Surface& surface, int top, int bottom, Change change) {
+    SDL_LockSurface(&surface);
+    for (int y = std::max(top, 0); y < std::min(bottom, surface.h); ++y) {
+        Uint32* row = Row(surface, y);
+        for (int x = 0; x < surface.w; ++x) change(row[x], y);
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+// Filtering mixes neighbours; with premultiplied colour a transparent pixel adds no colour of its own.
+void Premultiply(SDL_Surface& surface) {
+    EachPixel(surface, 0, surface.h, [](Uint32& value, int) {
+        const Pixel p = Read(value);
+        value = Write({p.A, p.R * p.A, p.G * p.A, p.B * p.A});
+    });
+}
+
+void Unpremultiply(SDL_Surface& surface) {
+    EachPixel(surface, 0, surface.h, [](Uint32& value, int) {
+        const Pixel p = Read(value);
+        value = p.A > 0 ? Write({p.A, p.R / p.A, p.G / p.A, p.B / p.A}) : 0;
+    });
+}
+
+Surface Stretched(SDL_Surface& source, glm::ivec2 size) {
+    Surface result = NewSurface(size);
+    if (result) SDL_SoftStretchLinear(&source, nullptr, result.get(), nullptr);
+    return result;
+}
+
+}  // namespace
+
+Surface NewSurface(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, PixelFormat));
+    if (surface) SDL_FillRect(surface.get(), nullptr, 0);
+    return surface;
+}
+
+Surface Converted(Surface surface) {
+    if (!surface || surface->format->format == PixelFormat) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
+}
+
+Surface Scaled(Surface surface, glm::ivec2 size) {
+    surface = Converted(std::move(surface));
+    if (!surface || size.x <= 0 || size.y <= 0) return nullptr;
+    if (surface->w == size.x && surface->h == size.y) return surface;
+    Premultiply(*surface);
+    // Halving with a linear filter averages each 2x2 block, so nothing is skipped when shrinking.
+    while (surface && (surface->w >= 2 * size.x || surface->h >= 2 * size.y)) {
+        const glm::ivec2 half{std::max(size.x, surface->w / 2), std::max(size.y, surface->h / 2)};
+        surface = Stretched(*surface, half);
+    }
+    if (surface && (surface->w != size.x || surface->h != size.y)) surface = Stretched(*surface, size);
+    if (surface) Unpremultiply(*surface);
+    return surface;
+}
+
+void MultiplyGradient(SDL_Surface& surface, Color from, Color to, int top, int bottom) {
+    const float span = static_cast<float>(std::max(1, bottom - top));
+    EachPixel(surface, 0, surface.h, [&](Uint32& value, int y) {
+        const float t = std::clamp((y - top) / span, 0.0f, 1.0f);
+        const auto at = [t](float a, float b) { return a + (b - a) * t; };
+        const Pixel p = Read(value);
+        value = Write(
+            {p.A * at(from.A, to.A), p.R * at(from.R, to.R), p.G * at(from.G, to.G), p.B * at(from.B, to.B)});
+    });
+}
+
+void Silhouette(SDL_Surface& surface, Color color) {
+    EachPixel(surface, 0, surface.h, [&](Uint32& value, int) {
+        value = Write({Read(value).A * color.A, color.R, color.G, color.B});
+    });
+}
+
+void BlendOnto(SDL_Surface& target, SDL_Surface& source, glm::ivec2 at) {
+    SDL_LockSurface(&source);
+    SDL_LockSurface(&target);
+    for (int y = std::max(at.y, 0); y < std::min(at.y + source.h, target.h); ++y) {
+        const Uint32* from = Row(source, y - at.y);
+        Uint32* to = Row(target, y);
+        for (int x = std::max(at.x, 0); x < std::min(at.x + source.w, target.w); ++x) {
+            const Pixel s = Read(from[x - at.x]), d = Read(to[x]);
+            const float a = s.A + d.A * (1 - s.A);
+            const auto mix = [&](float sc, float dc) { return (sc * s.A + dc * d.A * (1 - s.A)) / a; };
+            if (a > 0) to[x] = Write({a, mix(s.R, d.R), mix(s.G, d.G), mix(s.B, d.B)});
+        }
+    }
+    SDL_UnlockSurface(&target);
+    SDL_UnlockSurface(&source);
+}
+
+SDL_Color ToSdl(Color color) {
+    return {static_cast<Uint8>(Byte(color.R)), static_cast<Uint8>(Byte(color.G)),
+            static_cast<Uint8>(Byte(color.B)), static_cast<Uint8>(Byte(color.A))};
+}
+
+}  // namespace Quimbel::Sdl

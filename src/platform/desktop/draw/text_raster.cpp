@@ -1,0 +1,193 @@
+#include "platform/desktop/draw/text_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/base/log.h"
+
+namespace Quimbel::Sdl {
+namespace {
+
+// The colour emoji font has bitmaps of one size only: it is opened at that size and scaled after.
+constexpr int EmojiSize = 109;
+
+const char* FontFile(FontFace face) {
+    switch (face) {
+        case FontFace::Regular: return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
+        case FontFace::Bold: return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
+        case FontFace::Black: return "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+        case FontFace::Display: return "/usr/share/fonts/opentype/lobster/lobster.otf";
+        case FontFace::Emoji: return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    }
+    return "";
+}
+
+int Pixels(float units, float pixelsPerUnit) {
+    return static_cast<int>(std::lround(units * pixelsPerUnit));
+}
+
+}  // namespace
+
+// Everything about a text's shape, in the pixels of the face as opened (the emoji face is then
+// scaled by `Scale`).
+struct TextRaster::Layout {
+    TTF_Font* Fill = nullptr;
+    TTF_Font* Outline = nullptr;
+    std::vector<std::string> Lines;
+    std::vector<int> Widths;
+    int LineSkip = 0, Border = 0, Width = 0;
+    glm::ivec2 Shadow{0, 0};
+    float Scale = 1;
+
+    glm::ivec2 Body() const {
+        return {Width + 2 * Border, static_cast<int>(Lines.size()) * LineSkip + 2 * Border};
+    }
+    glm::ivec2 Native() const { return Body() + glm::abs(Shadow); }
+    glm::ivec2 Final() const {
+        const glm::ivec2 native = Native();
+        if (Scale == 1) return native;
+        return {std::max(1, static_cast<int>(std::lround(native.x * Scale))),
+                std::max(1, static_cast<int>(std::lround(native.y * Scale)))};
+    }
+};
+
+TextRaster::TextRaster() {
+    if (TTF_Init() != 0) Log::Error(std::string("Text is unavailable: ") + TTF_GetError());
+}
+
+TextRaster::~TextRaster() {
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
+    const auto key = std::make_tuple(face, pixels, outline);
+    if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    if (_missing.contains(face)) return nullptr;
+    TTF_Font* font = TTF_OpenFont(FontFile(face), pixels);
+    if (!font) {
+        Log::Error(std::string("Cannot open the font ") + FontFile(face) + ": " + TTF_GetError());
+        _missing.insert(face);
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outline);
+    _fonts.emplace(key, font);
+    return font;
+}
+
+int TextRaster::Width(TTF_Font* font, const std::string& line) {
+    int width = 0, height = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &width, &height);
+    return width;
+}
+
+// Breaks at "\n" (a "\r" before it is dropped) and, with `wrap` > 0, between words to fit it.
+// A word wider than `wrap` has a line of its own.
+std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8, int wrap) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        std::string paragraph(utf8.substr(start, end - start));
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        start = end + 1;
+        if (wrap <= 0 || Width(font, paragraph) <= wrap) {
+            lines.push_back(std::move(paragraph));
+            continue;
+        }
+        std::string line;
+        for (std::size_t at = 0; at < paragraph.size();) {
+            const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+            const std::string word = paragraph.substr(at, space - at);
+            std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && Width(font, longer) > wrap) {
+                lines.push_back(std::move(line));
+                longer = word;
+            }
+            line = std::move(longer);
+            at = space + 1;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool TextRaster::Prepare(Layout& layout, std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                         float wrapPixels) {
+    const int pixels = std::max(1, Pixels(style.Size, pixelsPerUnit));
+    const bool emoji = style.Face == FontFace::Emoji;
+    layout.Scale = emoji ? static_cast<float>(pixels) / EmojiSize : 1;
+    const float native = pixelsPerUnit / layout.Scale;
+    layout.Fill = Font(style.Face, emoji ? EmojiSize : pixels, 0);
+    if (!layout.Fill) return false;
+    if (!emoji && style.OutlineWidth > 0) {
+        layout.Border = std::max(1, Pixels(style.OutlineWidth, pixelsPerUnit));
+        layout.Outline = Font(style.Face, pixels, layout.Border);
+        if (!layout.Outline) layout.Border = 0;
+    }
+    if (style.Shadow.A > 0)
+        layout.Shadow = {Pixels(style.ShadowOffset.x, native), Pixels(style.ShadowOffset.y, native)};
+    const int wrap =
+        wrapPixels > 0 ? std::max(1, static_cast<int>(wrapPixels / layout.Scale) - 2 * layout.Border) : 0;
+    layout.Lines = Lines(layout.Fill, utf8, wrap);
+    layout.LineSkip = TTF_FontLineSkip(layout.Fill);
+    for (const std::string& line : layout.Lines) layout.Widths.push_back(Width(layout.Fill, line));
+    layout.Width = *std::max_element(layout.Widths.begin(), layout.Widths.end());
+    return true;
+}
+
+glm::ivec2 TextRaster::Measure(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                               float wrapPixels) {
+    Layout layout;
+    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels)) return {0, 0};
+    return layout.Final();
+}
+
+Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
+    Surface body = NewSurface(layout.Body());
+    if (!body) return nullptr;
+    // The gradient spans the capitals, from their top to the baseline.
+    int minX = 0, maxX = 0, minY = 0, capital = 0, advance = 0;
+    TTF_GlyphMetrics32(layout.Fill, 'H', &minX, &maxX, &minY, &capital, &advance);
+    const int baseline = TTF_FontAscent(layout.Fill);
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
+        if (layout.Lines[i].empty()) continue;
+        const int free = layout.Width - layout.Widths[i];
+        const int x = style.Align == TextAlign::Left ? 0 : style.Align == TextAlign::Center ? free / 2 : free;
+        const int y = static_cast<int>(i) * layout.LineSkip;
+        if (layout.Outline) {
+            Surface outline(TTF_RenderUTF8_Blended(layout.Outline, layout.Lines[i].c_str(), white));
+            if (outline = Converted(std::move(outline)); outline) {
+                Silhouette(*outline, style.Outline);
+                BlendOnto(*body, *outline, {x, y});
+            }
+        }
+        Surface fill =
+            Converted(Surface(TTF_RenderUTF8_Blended(layout.Fill, layout.Lines[i].c_str(), white)));
+        if (!fill) continue;
+        if (style.Face != FontFace::Emoji)
+            MultiplyGradient(*fill, style.Fill, style.FillBottom.value_or(style.Fill), baseline - capital,
+                             baseline);
+        BlendOnto(*body, *fill, {x + layout.Border, y + layout.Border});
+    }
+    return body;
+}
+
+Surface TextRaster::Render(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                           float wrapPixels) {
+    Layout layout;
+    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels) || layout.Width <= 0) return nullptr;
+    Surface body = RenderBody(layout, style);
+    Surface canvas = NewSurface(layout.Native());
+    if (!body || !canvas) return nullptr;
+    if (layout.Shadow != glm::ivec2(0, 0)) {
+        Surface shadow(SDL_DuplicateSurface(body.get()));
+        Silhouette(*shadow, style.Shadow);
+        BlendOnto(*canvas, *shadow, glm::max(layout.Shadow, 0));
+    }
+    BlendOnto(*canvas, *body, glm::max(-layout.Shadow, 0));
+    return layout.Scale == 1 ? std::move(canvas) : Scaled(std::move(canvas), layout.Final());
+}
+
+}  // namespace Quimbel::Sdl

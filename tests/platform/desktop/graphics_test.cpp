@@ -1,0 +1,252 @@
+#include "platform/desktop/draw/sdl_graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/desktop/content_folder.h"
+#include "platform/engine/base/log.h"
+
+namespace Quimbel {
+namespace {
+
+struct Rgb {
+    int R, G, B;
+};
+
+bool Near(Rgb a, Rgb b, int tolerance = 16) {
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "rgb(" << c.R << "," << c.G << "," << c.B << ")";
+}
+
+// A saved picture, read back the way anyone else would read it.
+class Shot {
+public:
+    explicit Shot(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded) _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Shot() { SDL_FreeSurface(_surface); }
+    explicit operator bool() const { return _surface != nullptr; }
+    glm::ivec2 Size() const { return {_surface->w, _surface->h}; }
+    Rgb At(int x, int y) const {
+        const Uint32 p = static_cast<const Uint32*>(_surface->pixels)[y * _surface->pitch / 4 + x];
+        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+                static_cast<int>(p & 0xff)};
+    }
+    // Whether some pixel of the rectangle is near `color`.
+    bool Has(glm::ivec2 from, glm::ivec2 to, Rgb color, int tolerance = 40) const {
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                if (Near(At(x, y), color, tolerance)) return true;
+        return false;
+    }
+
+private:
+    SDL_Surface* _surface = nullptr;
+};
+
+constexpr const char* Panel =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='60' viewBox='0 0 100 60'>"
+    "<defs><linearGradient id='g' x1='0%' y1='0%' x2='0%' y2='100%'>"
+    "<stop offset='0%' stop-color='#00ff00'/><stop offset='100%' "
+    "stop-color='#0000ff'/></linearGradient></defs>"
+    "<rect x='2' y='2' width='96' height='56' fill='url(#g)' stroke='#ffd700' stroke-width='4'/></svg>";
+
+// Yellow on its left half, magenta on its right, so that a turn shows.
+constexpr const char* Flag =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>"
+    "<rect x='0' y='0' width='20' height='20' fill='#ffff00'/>"
+    "<rect x='20' y='0' width='20' height='20' fill='#ff00ff'/></svg>";
+
+class DesktopGraphics : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() / ("lumora-graphics-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder / "pictures");
+        std::ofstream(_folder / "pictures" / "flag.svg") << Flag;
+        SetContentFolder(_folder);
+        _sink = Log::SetSink([this](Log::Level level, std::string_view line) {
+            if (level != Log::Level::Info) Logged.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Log::SetSink(_sink);
+        SetContentFolder({});
+        std::filesystem::remove_all(_folder);
+    }
+    std::filesystem::path File(const std::string& name) const { return _folder / name; }
+
+    std::vector<std::string> Logged;
+
+private:
+    std::filesystem::path _folder;
+    Log::Sink _sink;
+};
+
+const TextStyle Title{.Face = FontFace::Display,
+                      .Size = 40,
+                      .Fill = Color::Hex(0xffff00),
+                      .FillBottom = Color::Hex(0xff0000),
+                      .Outline = Color::Hex(0x0000ff),
+                      .OutlineWidth = 3};
+
+TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
+    SdlGraphics graphics({320, 180});
+    EXPECT_EQ(graphics.OutputSize(), glm::ivec2(320, 180));
+    const Color white{1, 1, 1, 1};
+    graphics.Clear(Color::Hex(0x102040));
+    graphics.Fill({.Center = {40, 40}, .Size = {60, 60}}, Color::Hex(0xff0000));
+
+    const TextureRef panel = graphics.Svg(Panel, {100, 60});
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Size, glm::ivec2(100, 60));
+    graphics.Draw(*panel, {.Center = {160, 45}, .Size = {100, 60}}, white);
+
+    const TextureRef flag = graphics.Picture("flag", {40, 20});
+    ASSERT_TRUE(flag);
+    graphics.Draw(*flag, {.Center = {270, 45}, .Size = {40, 20}, .Angle = 90}, white);
+
+    const TextureRef title = graphics.Text("Big Win!", Title, 1, 0);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(glm::vec2(title->Size), graphics.MeasureText("Big Win!", Title, 1, 0));
+    graphics.Draw(*title, {.Center = {160, 130}, .Size = title->Size}, white);
+    graphics.Present();
+
+    ASSERT_TRUE(graphics.SavePng(File("shot.png")));
+    const Shot shot(File("shot.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot.Size(), glm::ivec2(320, 180));
+    const struct {
+        glm::ivec2 At;
+        Rgb Expected;
+        const char* What;
+    } points[] = {
+        {{5, 5}, {0x10, 0x20, 0x40}, "the cleared background"},
+        {{40, 40}, {255, 0, 0}, "inside the filled quad"},
+        {{72, 40}, {0x10, 0x20, 0x40}, "just right of the filled quad"},
+        {{160, 21}, {0, 235, 20}, "the top of the panel's gradient"},
+        {{160, 66}, {0, 20, 235}, "the bottom of the panel's gradient"},
+        {{111, 45}, {255, 0xd7, 0}, "the panel's gold border"},
+        {{270, 36}, {255, 255, 0}, "the flag's left half, turned to the top"},
+        {{270, 54}, {255, 0, 255}, "the flag's right half, turned to the bottom"},
+        {{254, 45}, {0x10, 0x20, 0x40}, "beside the turned flag"},
+    };
+    for (const auto& point : points)
+        EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, 24))
+            << point.What << " is " << shot.At(point.At.x, point.At.y);
+
+    const glm::ivec2 half = title->Size / 2, top = glm::ivec2(160, 130) - half,
+                     bottom = glm::ivec2(160, 130) + half;
+    EXPECT_TRUE(shot.Has(top, bottom, {0, 0, 255})) << "the outline";
+    EXPECT_TRUE(shot.Has(top, {bottom.x, 130}, {255, 240, 0})) << "yellow at the top of the letters";
+    EXPECT_TRUE(shot.Has({top.x, 130}, bottom, {255, 30, 0})) << "red at the bottom of the letters";
+    EXPECT_FALSE(shot.Has({top.x, 130}, bottom, {255, 255, 0}, 20)) << "no yellow at the bottom";
+    EXPECT_TRUE(Logged.empty());
+}
+
+TEST_F(DesktopGraphics, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {
+    SdlGraphics graphics({100, 100});
+    graphics.Clear(Color::Hex(0x000000));
+    const Quad everything{.Center = {50, 50}, .Size = {100, 100}};
+    graphics.Clip(glm::vec4(10, 10, 40, 40));
+    graphics.Fill(everything, Color::Hex(0xffffff));
+    graphics.Clip(glm::vec4(60, 60, 60, 90));
+    graphics.Fill(everything, Color::Hex(0xff0000));
+    graphics.Clip(std::nullopt);
+    graphics.Fill({.Center = {80, 20}, .Size = {10, 10}}, Color::Hex(0x00ff00));
+    graphics.Fill({.Center = {80, 80}, .Size = {20, 20}, .Angle = 45}, Color::Hex(0xffffff, 0.5f));
+    ASSERT_TRUE(graphics.SavePng(File("clip.png")));
+
+    const Shot shot(File("clip.png"));
+    EXPECT_TRUE(Near(shot.At(20, 20), {255, 255, 255})) << shot.At(20, 20);
+    EXPECT_TRUE(Near(shot.At(5, 5), {0, 0, 0}));
+    EXPECT_TRUE(Near(shot.At(70, 70), {0, 0, 0})) << shot.At(70, 70);
+    EXPECT_TRUE(Near(shot.At(80, 20), {0, 255, 0}));
+    EXPECT_TRUE(Near(shot.At(80, 89), {128, 128, 128})) << "a translucent diamond: " << shot.At(80, 89);
+    EXPECT_TRUE(Near(shot.At(89, 89), {0, 0, 0})) << "outside the diamond's corner: " << shot.At(89, 89);
+}
+
+TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
+    {
+        SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        const SDL_Rect left{0, 0, 4, 8}, right{4, 0, 4, 8};
+        SDL_FillRect(dot, &left, 0xffff0000);
+        SDL_FillRect(dot, &right, 0xffffffff);
+        ASSERT_EQ(IMG_SavePNG(dot, File("pictures/dot.png").c_str()), 0);
+        SDL_FreeSurface(dot);
+    }
+    SdlGraphics graphics({64, 32});
+    const TextureRef dot = graphics.Picture("dot", {32, 32});
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->Size, glm::ivec2(32, 32));
+    EXPECT_EQ(graphics.Picture("dot", {32, 32}), dot);
+    EXPECT_NE(graphics.Picture("dot", {16, 16}), dot);
+
+    graphics.Clear(Color::Hex(0x000000));
+    graphics.Draw(*dot, {.Center = {16, 16}, .Size = {32, 32}}, {1, 1, 1, 1});
+    ASSERT_TRUE(graphics.SavePng(File("dot-shot.png")));
+    const Shot shot(File("dot-shot.png"));
+    EXPECT_TRUE(Near(shot.At(6, 16), {255, 0, 0}));
+    EXPECT_TRUE(Near(shot.At(26, 16), {255, 255, 255}));
+
+    EXPECT_FALSE(graphics.Picture("nothing", {10, 10}));
+    EXPECT_FALSE(graphics.Picture("nothing", {20, 20}));
+    EXPECT_EQ(Logged.size(), 1u) << "a missing picture is reported once";
+}
+
+TEST_F(DesktopGraphics, DecodesPicturesAndRefusesOtherBytes) {
+    SdlGraphics graphics({16, 16});
+    const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    EXPECT_FALSE(graphics.Decode(garbage));
+    EXPECT_FALSE(graphics.Decode({}));
+
+    graphics.Clear(Color::Hex(0x336699));
+    ASSERT_TRUE(graphics.SavePng(File("small.png")));
+    std::ifstream file(File("small.png"), std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+    const TextureRef decoded = graphics.Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Size, glm::ivec2(16, 16));
+}
+
+TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {
+    SdlGraphics graphics({16, 16});
+    const TextStyle plain{.Face = FontFace::Bold, .Size = 24};
+    const glm::vec2 spin = graphics.MeasureText("SPIN", plain, 1, 0);
+    EXPECT_GT(graphics.MeasureText("SPIN AGAIN", plain, 1, 0).x, spin.x);
+    EXPECT_NEAR(graphics.MeasureText("SPIN", plain, 2, 0).y, 2 * spin.y, 2);
+
+    const glm::vec2 twoLines = graphics.MeasureText("SPIN\nAGAIN", plain, 1, 0);
+    EXPECT_EQ(graphics.MeasureText("SPIN\r\nAGAIN", plain, 1, 0), twoLines);
+    EXPECT_EQ(twoLines.y, 2 * spin.y);
+
+    const std::string sentence = "Spin the reels to win big prizes every day";
+    const glm::vec2 wrapped = graphics.MeasureText(sentence, plain, 1, 150);
+    EXPECT_GT(wrapped.y, 2 * spin.y);
+    EXPECT_LE(wrapped.x, 150);
+    const TextureRef drawn = graphics.Text(sentence, plain, 1, 150);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(glm::vec2(drawn->Size), wrapped);
+
+    // The colour symbols come from a face of one size, scaled to the size asked.
+    const TextStyle symbol{.Face = FontFace::Emoji, .Size = 64};
+    const TextureRef crown = graphics.Text("👑", symbol, 1, 0);
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(glm::vec2(crown->Size), graphics.MeasureText("👑", symbol, 1, 0));
+    EXPECT_NEAR(crown->Size.y, 128 * 64 / 109, 1);
+
+    EXPECT_FALSE(graphics.Text("", plain, 1, 0));
+    EXPECT_EQ(graphics.MeasureText("", plain, 1, 0).x, 0);
+}
+
+}  // namespace
+}  // namespace Quimbel
