@@ -6,7 +6,8 @@
 
 namespace Quimbel {
 
-Application::Application(Graphics& graphics, AudioDevice& audio) : _engine(std::make_unique<Engine>(graphics, audio)) {
+Application::Application(Graphics& graphics, AudioDevice& audio)
+    : _engine(std::make_unique<Engine>(graphics, audio)) {
     ProjectContextInstaller installer(Project());
     installer.InstallBindings();
     installer.Initialize();

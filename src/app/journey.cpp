@@ -1,7 +1,7 @@
 #include "app/journey.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
+#include <cstdlib>
 #include <random>
 
 #include "app/application.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::filesystem::path FreshHome() {
     std::random_device entropy;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("lumora-journey-{:016x}", std::uint64_t{entropy()} << 32 | entropy());
+    const auto folder = std::filesystem::temp_directory_path() /
+                        fmt::format("lumora-journey-{:016x}", std::uint64_t{entropy()} << 32 | entropy());
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -71,13 +72,15 @@ void Journey::Wait(float seconds) {
 
 void Journey::WaitUntil(const std::string& name, const std::function<bool()>& condition, float seconds) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame * FrameSeconds > seconds) throw JourneyError(fmt::format("Waited {} s for {}", seconds, name));
+        if (frame * FrameSeconds > seconds)
+            throw JourneyError(fmt::format("Waited {} s for {}", seconds, name));
         Step();
     }
 }
 
 void Journey::WaitFor(const std::string& path, float seconds) {
-    WaitUntil(path + " to show", [&] { return Shows(path); }, seconds);
+    WaitUntil(
+        path + " to show", [&] { return Shows(path); }, seconds);
 }
 
 Object* Journey::Find(const std::string& path) const {
@@ -119,11 +122,11 @@ void Journey::Tap(const std::string& path) {
     const auto roots = GetEngine().GetScenes().Roots();
     Object* hit = EventSystem::HitTest(roots, at);
     Object* handler = EventSystem::HandlerOf(hit);
-    bool reaches = false;
+    bool reaches = handler && handler == EventSystem::HandlerOf(&target);
     for (Object* object = hit; object; object = object->Parent()) reaches = reaches || object == &target;
-    if (!reaches && handler != EventSystem::HandlerOf(&target)) {
-        throw JourneyError(fmt::format("Can't tap {}: {} is under the pointer at ({:.0f}, {:.0f})", path, Describe(hit),
-                                       at.x, at.y));
+    if (!reaches) {
+        throw JourneyError(fmt::format("Can't tap {}: {} is under the pointer at ({:.0f}, {:.0f})", path,
+                                       Describe(hit), at.x, at.y));
     }
     TapAt(at);
 }

@@ -15,13 +15,17 @@ void RegisterScenes(Scenes& scenes) {
 std::vector<TourStop> TourStops() {
     return {
         {"Login", [] {}},
-        {"GenericDialog", [] {
-             MakeDialog<GenericDialogData>("Oops!", "Something went wrong.\nPlease try again in a moment.", "TRY AGAIN",
-                                           nullptr, "CLOSE")
+        {"GenericDialog",
+         [] {
+             MakeDialog<GenericDialogData>("Oops!", "Something went wrong.\nPlease try again in a moment.",
+                                           "TRY AGAIN", nullptr, "CLOSE")
                  ->Show();
          }},
-        {"GenericDialog-single", [] {
-             MakeDialog<GenericDialogData>("CONNECTION TIMEOUT", "The server took too long to answer.", "LOBBY")->Show();
+        {"GenericDialog-single",
+         [] {
+             MakeDialog<GenericDialogData>("CONNECTION TIMEOUT", "The server took too long to answer.",
+                                           "LOBBY")
+                 ->Show();
          }},
     };
 }

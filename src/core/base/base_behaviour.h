@@ -22,9 +22,11 @@ protected:
     // A method of the component itself.
     template <class T, class Self>
     void subscribeToEvent(void (Self::*method)(T), std::string_view eventName = {}) {
-        subscribeToEvent<std::remove_cvref_t<T>>([this, method](const std::remove_cvref_t<T>& value) {
-            (static_cast<Self*>(this)->*method)(value);
-        }, eventName);
+        subscribeToEvent<std::remove_cvref_t<T>>(
+            [this, method](const std::remove_cvref_t<T>& value) {
+                (static_cast<Self*>(this)->*method)(value);
+            },
+            eventName);
     }
     void unsubscribeFromAllEvents();
 
@@ -45,11 +47,13 @@ template <class T, class F>
 void BaseBehaviour::subscribeToEvent(F callback, std::string_view eventName) {
     auto& bus = EventsManager::Instance();
     if (eventName.empty()) {
-        if (_typeEvents.contains(typeid(T))) throw std::logic_error("An item with the same key has already been added");
+        if (_typeEvents.contains(typeid(T)))
+            throw std::logic_error("An item with the same key has already been added");
         _typeEvents.emplace(typeid(T), bus.Subscribe<T>(std::move(callback)));
     } else {
         if (_stringEvents.contains(eventName)) {
-            throw std::logic_error("An item with the same key has already been added. Key: " + std::string(eventName));
+            throw std::logic_error("An item with the same key has already been added. Key: " +
+                                   std::string(eventName));
         }
         _stringEvents.emplace(std::string(eventName), bus.Subscribe<T>(eventName, std::move(callback)));
     }

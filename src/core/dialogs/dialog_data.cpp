@@ -5,7 +5,8 @@
 
 namespace Quimbel {
 
-BaseDialogData::BaseDialogData(Quimbel::DialogViewType view, Quimbel::Priority priority, Quimbel::DialogType type)
+BaseDialogData::BaseDialogData(Quimbel::DialogViewType view, Quimbel::Priority priority,
+                               Quimbel::DialogType type)
     : Priority(priority), Type(type), View(view), CreationTime(Time().Now()) {}
 
 void BaseDialogData::Show() {

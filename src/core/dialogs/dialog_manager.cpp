@@ -1,7 +1,7 @@
 #include "core/dialogs/dialog_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
@@ -43,7 +43,8 @@ void DialogManager::ShowDialog(std::shared_ptr<BaseDialogData> data) {
         case DialogType::Scene: break;
         default: return;
     }
-    const bool queued = std::any_of(_queue.begin(), _queue.end(), [&](const Entry& e) { return e.Data == data; });
+    const bool queued =
+        std::any_of(_queue.begin(), _queue.end(), [&](const Entry& e) { return e.Data == data; });
     if (queued) throw std::logic_error("An item with the same key has already been added");
     _queue.push_back({std::move(data), found, _queued++});
 }

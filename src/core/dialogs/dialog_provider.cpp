@@ -26,11 +26,13 @@ DialogTemplate ResourceDialogProvider::LoadDialog(DialogViewType type) {
     return LoadDialog(NameOf(type));
 }
 
-void ResourceDialogProvider::LoadDialogAsync(DialogViewType type, std::function<void(DialogTemplate)> callback) {
+void ResourceDialogProvider::LoadDialogAsync(DialogViewType type,
+                                             std::function<void(DialogTemplate)> callback) {
     LoadDialogAsync(NameOf(type), std::move(callback));
 }
 
-void ResourceDialogProvider::LoadDialogAsync(const std::string& name, std::function<void(DialogTemplate)> callback) {
+void ResourceDialogProvider::LoadDialogAsync(const std::string& name,
+                                             std::function<void(DialogTemplate)> callback) {
     CoroutinesManager::Instance().RunCoroutine(Deliver(LoadDialog(name), std::move(callback)));
 }
 

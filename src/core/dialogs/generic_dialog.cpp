@@ -3,7 +3,8 @@
 namespace Quimbel {
 
 GenericDialogData::GenericDialogData(std::string title, std::string content, std::string positiveButtonText,
-                                     Action positiveClickCallback, std::optional<std::string> negativeButtonText,
+                                     Action positiveClickCallback,
+                                     std::optional<std::string> negativeButtonText,
                                      Action negativeClickCallback)
     : BaseDialogData(DialogViewType::Generic, Quimbel::Priority::Normal, DialogType::UI),
       TitleText(std::move(title)),

@@ -19,7 +19,8 @@ public:
     using Action = std::function<void()>;
 
     GenericDialogData(std::string title, std::string content, std::string positiveButtonText,
-                      Action positiveClickCallback = {}, std::optional<std::string> negativeButtonText = std::nullopt,
+                      Action positiveClickCallback = {},
+                      std::optional<std::string> negativeButtonText = std::nullopt,
                       Action negativeClickCallback = {});
     // For dialogs with texts of their own, over this one's component.
     explicit GenericDialogData(DialogViewType view);
@@ -60,8 +61,12 @@ protected:
         if (PositiveButton) PositiveButton->OnClick.Add(*this, [this] { onPositiveButtonClick(); });
         if (!ExitButton) return;
         switch (exitButtonBehaviour) {
-            case ExitButtonBehaviour::AsPositive: ExitButton->OnClick.Add(*this, [this] { onPositiveButtonClick(); }); break;
-            case ExitButtonBehaviour::AsNegative: ExitButton->OnClick.Add(*this, [this] { onNegativeButtonClick(); }); break;
+            case ExitButtonBehaviour::AsPositive:
+                ExitButton->OnClick.Add(*this, [this] { onPositiveButtonClick(); });
+                break;
+            case ExitButtonBehaviour::AsNegative:
+                ExitButton->OnClick.Add(*this, [this] { onNegativeButtonClick(); });
+                break;
             default: ExitButton->OnClick.Add(*this, [this] { this->Dismiss(); }); break;
         }
     }
@@ -69,12 +74,18 @@ protected:
     virtual void setSingleButton() {
         T* data = this->Data();
         if (!data || (data->NegativeButtonText && !data->NegativeButtonText->empty())) return;
-        if (NegativeButton && NegativeButton->GetObject().Parent()) NegativeButton->GetObject().Parent()->SetActive(false);
-        if (PositiveButton && PositiveButton->GetObject().Parent()) PositiveButton->GetObject().Parent()->Position.x = 0;
+        if (NegativeButton && NegativeButton->GetObject().Parent())
+            NegativeButton->GetObject().Parent()->SetActive(false);
+        if (PositiveButton && PositiveButton->GetObject().Parent())
+            PositiveButton->GetObject().Parent()->Position.x = 0;
     }
 
-    virtual void onPositiveButtonClick() { Press(this->Data() ? this->Data()->PositiveClickCallback : nullptr); }
-    virtual void onNegativeButtonClick() { Press(this->Data() ? this->Data()->NegativeClickCallback : nullptr); }
+    virtual void onPositiveButtonClick() {
+        Press(this->Data() ? this->Data()->PositiveClickCallback : nullptr);
+    }
+    virtual void onNegativeButtonClick() {
+        Press(this->Data() ? this->Data()->NegativeClickCallback : nullptr);
+    }
 
 private:
     // The callback runs while this is still the current dialog; what it queues shows after it.

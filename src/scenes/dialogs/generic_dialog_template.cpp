@@ -18,10 +18,12 @@ void BuildGenericDialog(Object& root) {
 
     // Each button sits in a holder of its own: the holder is what a single-button dialog hides or moves.
     Object& positive = kit::Node(panel, "PositiveHolder", {{-150, -70}, {250, 84}, {0.5f, 1}});
-    dialog.PositiveButton = kit::MakeButton(positive, "Positive", {"OK", {{0, 0}, {250, 84}}, kit::ButtonColor::Green});
+    dialog.PositiveButton =
+        kit::MakeButton(positive, "Positive", {"OK", {{0, 0}, {250, 84}}, kit::ButtonColor::Green});
     dialog.PositiveButtonText = positive.Find("Positive/Label")->Get<Label>();
     Object& negative = kit::Node(panel, "NegativeHolder", {{150, -70}, {250, 84}, {0.5f, 1}});
-    dialog.NegativeButton = kit::MakeButton(negative, "Negative", {"CANCEL", {{0, 0}, {250, 84}}, kit::ButtonColor::Purple});
+    dialog.NegativeButton =
+        kit::MakeButton(negative, "Negative", {"CANCEL", {{0, 0}, {250, 84}}, kit::ButtonColor::Purple});
     dialog.NegativeButtonText = negative.Find("Negative/Label")->Get<Label>();
 }
 

@@ -13,11 +13,16 @@ struct ButtonTones {
 
 ButtonTones TonesOf(ButtonColor color) {
     switch (color) {
-        case ButtonColor::Green: return {Color::Hex(0x8af25c), Color::Hex(0x2e9a1c), Color::Hex(0x1b5e10), Color::Hex(0x1d5a12)};
-        case ButtonColor::Red: return {Color::Hex(0xff6b6b), Color::Hex(0xc8102e), Color::Hex(0x7a0a1c), Color::Hex(0x6e0818)};
-        case ButtonColor::Blue: return {Color::Hex(0x6cc8ff), Color::Hex(0x1a6fe0), Color::Hex(0x0d3f8a), Color::Hex(0x0b357a)};
-        case ButtonColor::Gold: return {Color::Hex(0xfff0a0), Color::Hex(0xf0a81e), Color::Hex(0x9a5c0c), Color::Hex(0x7a4608)};
-        case ButtonColor::Purple: return {Color::Hex(0xc184ff), Color::Hex(0x7230c8), Color::Hex(0x3f1678), Color::Hex(0x36105f)};
+        case ButtonColor::Green:
+            return {Color::Hex(0x8af25c), Color::Hex(0x2e9a1c), Color::Hex(0x1b5e10), Color::Hex(0x1d5a12)};
+        case ButtonColor::Red:
+            return {Color::Hex(0xff6b6b), Color::Hex(0xc8102e), Color::Hex(0x7a0a1c), Color::Hex(0x6e0818)};
+        case ButtonColor::Blue:
+            return {Color::Hex(0x6cc8ff), Color::Hex(0x1a6fe0), Color::Hex(0x0d3f8a), Color::Hex(0x0b357a)};
+        case ButtonColor::Gold:
+            return {Color::Hex(0xfff0a0), Color::Hex(0xf0a81e), Color::Hex(0x9a5c0c), Color::Hex(0x7a4608)};
+        case ButtonColor::Purple:
+            return {Color::Hex(0xc184ff), Color::Hex(0x7230c8), Color::Hex(0x3f1678), Color::Hex(0x36105f)};
     }
     return {};
 }
@@ -125,7 +130,9 @@ Object& Panel(Object& parent, const std::string& name, const Place& place, Tone 
 Object& DialogPanel(Object& parent, const DialogLook& look) {
     Object& panel = Panel(parent, "Panel", {{0, 16}, look.Size}, look.Body);
     if (!look.Title.empty()) {
-        const float width = look.TitleWidth > 0 ? look.TitleWidth : std::min(look.Size.x * 0.86f, 200.0f + look.Title.size() * 26.0f);
+        const float width = look.TitleWidth > 0
+                                ? look.TitleWidth
+                                : std::min(look.Size.x * 0.86f, 200.0f + look.Title.size() * 26.0f);
         Banner(panel, "Title", look.Title, {{0, -8}, {width, 92}, {0.5f, 0}});
     }
     if (look.Close) CloseButton(panel, "Close", {{-14, 14}, {64, 64}, {1, 0}});
@@ -148,7 +155,8 @@ Button& MakeButton(Object& parent, const std::string& name, const ButtonLook& lo
     if (!look.Text.empty()) {
         TextStyle style = Heading(look.TextSize > 0 ? look.TextSize : look.Where.Size.y * 0.46f);
         style.Outline = tones.Outline;
-        Label& label = Text(node, "Label", look.Text, style, {{0, -look.Where.Size.y * 0.03f}, look.Where.Size * glm::vec2(0.84f, 0.8f)});
+        Label& label = Text(node, "Label", look.Text, style,
+                            {{0, -look.Where.Size.y * 0.03f}, look.Where.Size * glm::vec2(0.84f, 0.8f)});
         label.GetObject().InputEnabled = false;
     }
     return node.Add<Button>();
@@ -158,11 +166,13 @@ Button& CloseButton(Object& parent, const std::string& name, const Place& place)
     Button& button = MakeButton(parent, name, {"", place, ButtonColor::Red});
     TextStyle cross = Heading(place.Size.y * 0.5f);
     cross.Outline = TonesOf(ButtonColor::Red).Outline;
-    Text(button.GetObject(), "Cross", "X", cross, {{0, -2}, place.Size * 0.7f}).GetObject().InputEnabled = false;
+    Text(button.GetObject(), "Cross", "X", cross, {{0, -2}, place.Size * 0.7f}).GetObject().InputEnabled =
+        false;
     return button;
 }
 
-Object& Banner(Object& parent, const std::string& name, const std::string& text, const Place& place, ButtonColor color) {
+Object& Banner(Object& parent, const std::string& name, const std::string& text, const Place& place,
+               ButtonColor color) {
     Object& banner = Node(parent, name, place);
     const ButtonTones tones = TonesOf(color);
     Svg::PanelLook shape;
@@ -172,7 +182,8 @@ Object& Banner(Object& parent, const std::string& name, const std::string& text,
     shape.FrameWidth = std::clamp(place.Size.y * 0.07f, 3.0f, 8.0f);
     shape.Gloss = 0.3f;
     banner.Add<Image>(Sprite::Document(Svg::Panel(place.Size, shape)));
-    Text(banner, "Text", text, Title(place.Size.y * 0.62f), {{0, -place.Size.y * 0.04f}, place.Size * glm::vec2(0.86f, 0.9f)});
+    Text(banner, "Text", text, Title(place.Size.y * 0.62f),
+         {{0, -place.Size.y * 0.04f}, place.Size * glm::vec2(0.86f, 0.9f)});
     return banner;
 }
 
@@ -186,15 +197,19 @@ Meter MakeMeter(Object& parent, const std::string& name, const Place& place, Col
     back.Gloss = 0;
     frame.Add<Image>(Sprite::Document(Svg::Panel(place.Size, back)));
     const float inset = back.FrameWidth + 3;
-    Object& fillObject = Node(frame, "Fill", {{inset, 0}, {place.Size.x - 2 * inset, place.Size.y - 2 * inset}, {0, 0.5f}});
+    Object& fillObject =
+        Node(frame, "Fill", {{inset, 0}, {place.Size.x - 2 * inset, place.Size.y - 2 * inset}, {0, 0.5f}});
     fillObject.Pivot = {0, 0.5f};
     Svg::PanelLook bar;
-    bar.Fill = Svg::Vertical(Color{std::min(1.0f, fill.R + 0.3f), std::min(1.0f, fill.G + 0.3f), std::min(1.0f, fill.B + 0.3f)}, fill);
+    bar.Fill = Svg::Vertical(
+        Color{std::min(1.0f, fill.R + 0.3f), std::min(1.0f, fill.G + 0.3f), std::min(1.0f, fill.B + 0.3f)},
+        fill);
     bar.Radius = fillObject.Size.y * 0.5f;
     bar.Gloss = 0.4f;
     bar.Rim = fill.WithAlpha(0);
     fillObject.Add<Image>(Sprite::Document(Svg::Panel(fillObject.Size, bar)));
-    Label& text = Text(frame, "Text", "", Heading(place.Size.y * 0.62f), {{0, 0}, place.Size * glm::vec2(0.9f, 0.9f)});
+    Label& text =
+        Text(frame, "Text", "", Heading(place.Size.y * 0.62f), {{0, 0}, place.Size * glm::vec2(0.9f, 0.9f)});
     return {&frame, &fillObject, &text};
 }
 
@@ -219,8 +234,12 @@ void Spin(Object& object, float degreesPerSecond) {
 }
 
 void Pulse(Object& object, float amount, float period) {
-    Clip clip{"Pulse", true, period,
-              {{"", Channel::Scale, {{0, 1, Ease::InOutSine}, {period / 2, 1 + amount, Ease::InOutSine}, {period, 1}}}}};
+    Clip clip{"Pulse",
+              true,
+              period,
+              {{"",
+                Channel::Scale,
+                {{0, 1, Ease::InOutSine}, {period / 2, 1 + amount, Ease::InOutSine}, {period, 1}}}}};
     object.Add<Animator>().AddClip(std::move(clip));
 }
 

@@ -85,7 +85,8 @@ struct Meter {
     Object* Fill;
     Label* Text;
 };
-Meter MakeMeter(Object& parent, const std::string& name, const Place& place, Color fill = Color::Hex(0x39a0ff));
+Meter MakeMeter(Object& parent, const std::string& name, const Place& place,
+                Color fill = Color::Hex(0x39a0ff));
 
 // A burst of coins or sparkles; it plays each time it is shown.
 Particles& Burst(Object& parent, const std::string& name, const Place& place, bool coins = true);

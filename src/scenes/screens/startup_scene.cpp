@@ -31,7 +31,9 @@ void BuildLogo(Object& parent) {
     kit::Pulse(logo, 0.025f, 2.4f);
     for (int i = 0; i < 5; ++i) {
         const glm::vec2 at[] = {{-330, -60}, {320, -100}, {-260, 110}, {290, 90}, {40, -170}};
-        Object& sparkle = kit::Shape(logo, "Sparkle", Svg::Sparkle(48, Color::Hex(0xfff6c0)), {at[i], {34 + i * 6.0f, 34 + i * 6.0f}}).GetObject();
+        Object& sparkle = kit::Shape(logo, "Sparkle", Svg::Sparkle(48, Color::Hex(0xfff6c0)),
+                                     {at[i], {34 + i * 6.0f, 34 + i * 6.0f}})
+                              .GetObject();
         kit::Pulse(sparkle, 0.35f, 1.1f + i * 0.27f);
     }
 }
@@ -46,8 +48,8 @@ void BuildStartupScene(Object& root) {
     BuildManagers(root);
     Object& screen = kit::FullScreen(root, "InitScreen");
     Object& backdrop = kit::FullScreen(screen, "Background");
-    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x8a2fd0), Color::Hex(0x1a0838),
-                                                       Color::Hex(0xd79cff, 0.22f), 7)));
+    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop(
+        {1560, 720}, Color::Hex(0x8a2fd0), Color::Hex(0x1a0838), Color::Hex(0xd79cff, 0.22f), 7)));
     BuildLogo(screen);
     Object& bar = kit::Node(screen, "LoadingBar", {{0, -110}, {600, 46}, {0.5f, 1}});
     kit::MakeMeter(bar, "Meter", {{0, 0}, {600, 46}});
