@@ -43,9 +43,10 @@ std::string TypeName(const std::type_info& type);
 }  // namespace Detail
 
 // One value on the event bus, with the type it was published as. A subscriber receives it through
-// the conversions of a dynamic call: the same type; a number to a wider number that holds all its
-// values; an enumeration member to and from its underlying integer; none to an optional, a pointer
-// or a shared_ptr. Anything else is an ArgumentError.
+// the conversions of a dynamic call: the same type; an integer to a wider integer that holds all its
+// values, or to any floating type; a float to a double; an enumeration member to and from its
+// underlying integer; none to an optional, a pointer or a shared_ptr; a value to an optional of a
+// type that takes it. Anything else is an ArgumentError.
 class Payload {
 public:
     // None: what an empty optional, a null pointer or nullptr is published as.
