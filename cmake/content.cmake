@@ -19,7 +19,7 @@ find_program(SOX sox REQUIRED)
 find_file(LUMORA_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 execute_process(COMMAND ${SOX} --help-format vorbis OUTPUT_VARIABLE sox_vorbis ERROR_QUIET)
 if(NOT sox_vorbis MATCHES "ogg")
-  message(FATAL_ERROR "sox cannot write Ogg Vorbis: install libsox-fmt-all")
+  message(FATAL_ERROR "sox cannot write Ogg Vorbis: install libsox-fmt-base")
 endif()
 
 set(sound_dir ${LUMORA_SHARE}/sounds)
@@ -49,6 +49,13 @@ foreach(score IN LISTS scores)
   list(APPEND sound_lines ${sound_work}/${name}.len)
 endforeach()
 
+# A clip whose score was removed would otherwise linger in the build tree.
+file(GLOB built_sounds ${sound_dir}/*.ogg)
+list(REMOVE_ITEM built_sounds ${sounds} "")
+if(built_sounds)
+  file(REMOVE ${built_sounds})
+endif()
+
 # The lengths let a silent audio device tell how long each clip plays.
 add_custom_command(
   OUTPUT ${sound_dir}/manifest.txt
@@ -60,3 +67,4 @@ add_custom_command(
 add_custom_target(sounds DEPENDS ${sounds} ${sound_dir}/manifest.txt)
 add_dependencies(content sounds)
 install(FILES ${sounds} ${sound_dir}/manifest.txt DESTINATION share/lumora/sounds)
+install(FILES content/CREDITS.md DESTINATION share/lumora)

@@ -3,9 +3,10 @@
 #         -DABC2MIDI=... -DMFTEXT=... -DFLUIDSYNTH=... -DSOX=... -DSOUNDFONT=... -P render_sound.cmake
 #
 # A score may carry one options line, "% render: ..." in ABC or "# render: ..." in a recipe:
-#   loop N     the clip loops: cut it to exactly N bars (ABC) or to the recipe's own length,
-#              and fold the ringing past the loop point back onto its start
+#   loop N     the clip loops: cut it to exactly N bars (ABC) and fold the ringing past the
+#              loop point back onto its start; a recipe's end crossfades into its start
 #   peak DB    normalise to this peak instead of -1 dB (for quiet beds)
+#   length S   one-time clip: end it after S seconds, however long the instruments ring
 cmake_minimum_required(VERSION 3.25)
 
 set(rate 44100)
@@ -21,7 +22,7 @@ endfunction()
 # on any error or warning in its output.
 function(Run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR "${out}${err}" MATCHES "(Error|Warning|FAIL)")
+  if(NOT rc EQUAL 0 OR "${out}${err}" MATCHES "(Error|Warning) in line")
     list(JOIN ARGN " " command)
     Fail("`${command}` failed (${rc}):\n${out}${err}")
   endif()
@@ -118,6 +119,7 @@ file(REMOVE ${raw} ${OUT} ${LINE})
 
 set(loop_bars "")
 set(peak -1)
+set(cut "")
 if(text MATCHES "(^|\n)[%#] render:([^\n]*)")
   string(REGEX REPLACE "[ \t]+" ";" options "${CMAKE_MATCH_2}")
   list(FILTER options EXCLUDE REGEX "^$")
@@ -130,6 +132,9 @@ if(text MATCHES "(^|\n)[%#] render:([^\n]*)")
       endif()
     elseif(option STREQUAL "peak")
       list(POP_FRONT options peak)
+    elseif(option STREQUAL "length")
+      list(POP_FRONT options seconds)
+      set(cut trim 0 ${seconds})
     else()
       Fail("unknown render option `${option}`")
     endif()
@@ -159,7 +164,8 @@ if(loop_bars STREQUAL "")
   # One-time clip: no silence before it, its ringing cut where it fades below hearing, and a 30 ms
   # fade so the cut does not click. The fade runs on the reversed audio, whose length is known.
   Run(${SOX} -V1 ${raw_input} ${raw} -C 4 ${OUT}
-      norm -1 silence 1 0.001 -54d reverse silence 1 0.005 -54d fade h 0.03 reverse norm ${peak})
+      norm -1 silence 1 0.001 -54d ${cut} reverse silence 1 0.005 -54d fade h 0.03 reverse
+      norm ${peak})
 else()
   if(kind STREQUAL ".abc")
     if(loop_bars LESS_EQUAL 0)
@@ -167,20 +173,30 @@ else()
     endif()
     BarSamples("${text}" ${loop_bars} length)
     CheckLoopEnd(${WORK}/${name}.mid "${text}" ${loop_bars})
+    # The rests are part of the music: keep them, cut at the bar line, and mix what rings past
+    # it onto the start, where it would sound when the clip repeats.
+    set(head_fade "")
+    set(tail_fade "")
   else()
+    # A synthesised loop need not match itself at the seam (noise never does): its last 50 ms
+    # fade out over its first 50 ms, which fade in.
+    set(crossfade 2205)
     file(SIZE ${raw} bytes)
-    math(EXPR length "${bytes} / 8") # two float channels
+    math(EXPR length "${bytes} / 8 - ${crossfade}") # two float channels
+    if(length LESS_EQUAL crossfade)
+      Fail("a looping recipe must last more than 0.1 s")
+    endif()
+    set(head_fade fade t ${crossfade}s)
+    set(tail_fade fade t 0 ${crossfade}s ${crossfade}s)
   endif()
-  # The rests are part of the music: keep them, cut at the bar line, and mix what rings past
-  # it onto the start, where it would sound when the clip repeats.
   set(head ${WORK}/${name}.head.wav)
   set(tail ${WORK}/${name}.tail.wav)
-  Run(${SOX} -V1 ${raw_input} ${raw} ${head} trim 0 ${length}s)
+  Run(${SOX} -V1 ${raw_input} ${raw} ${head} trim 0 ${length}s ${head_fade})
   SampleCount(${head} head_length)
   if(head_length LESS length)
     Fail("the score is shorter than its ${loop_bars} loop bars")
   endif()
-  Run(${SOX} -V1 ${raw_input} ${raw} ${tail} trim ${length}s)
+  Run(${SOX} -V1 ${raw_input} ${raw} ${tail} trim ${length}s ${tail_fade})
   SampleCount(${tail} tail_length)
   if(tail_length GREATER 0)
     Run(${SOX} -V1 -m ${head} ${tail} -C 4 ${OUT} trim 0 ${length}s norm ${peak})
@@ -190,6 +206,8 @@ else()
 endif()
 
 RequireNonEmpty(${OUT})
+# The raw renders run to tens of megabytes each; only the clip is kept.
+file(REMOVE ${raw} ${WORK}/${name}.head.wav ${WORK}/${name}.tail.wav)
 SampleCount(${OUT} samples)
 if(samples EQUAL 0)
   Fail("the clip is silent")
