@@ -13,6 +13,10 @@ set(rate 44100)
 set(raw_format -t f32 -r ${rate} -c 2)
 # The synthesiser's float output may pass full scale; read it with headroom, normalised later.
 set(raw_input -v 0.5 ${raw_format})
+# A gentle compressor, 2:1 above -14 dB, that looks 10 ms (441 samples) ahead to catch mallet
+# and drum attacks. Normalising by peak alone left the percussive scores far quieter than the rest.
+set(lookahead 441)
+set(level norm -1 compand 0.0005,0.15 6:-70,-70,-14,-14,0,-7 0 -90 0.01)
 
 function(Fail message)
   message(FATAL_ERROR "${SCORE}: ${message}")
@@ -163,9 +167,9 @@ RequireNonEmpty(${raw})
 if(loop_bars STREQUAL "")
   # One-time clip: no silence before it, its ringing cut where it fades below hearing, and a 30 ms
   # fade so the cut does not click. The fade runs on the reversed audio, whose length is known.
-  Run(${SOX} -V1 ${raw_input} ${raw} -C 4 ${OUT}
-      norm -1 silence 1 0.001 -54d ${cut} reverse silence 1 0.005 -54d fade h 0.03 reverse
-      norm ${peak})
+  # The look-ahead delay adds silence in front, which the trim takes away again.
+  Run(${SOX} -V1 ${raw_input} ${raw} -C 4 ${OUT} ${level}
+      silence 1 0.001 -54d ${cut} reverse silence 1 0.005 -54d fade h 0.03 reverse norm ${peak})
 else()
   if(kind STREQUAL ".abc")
     if(loop_bars LESS_EQUAL 0)
@@ -197,17 +201,23 @@ else()
     Fail("the score is shorter than its ${loop_bars} loop bars")
   endif()
   Run(${SOX} -V1 ${raw_input} ${raw} ${tail} trim ${length}s ${tail_fade})
+  set(folded ${WORK}/${name}.folded.wav)
   SampleCount(${tail} tail_length)
   if(tail_length GREATER 0)
-    Run(${SOX} -V1 -m ${head} ${tail} -C 4 ${OUT} trim 0 ${length}s norm ${peak})
+    Run(${SOX} -V1 -m ${head} ${tail} ${folded} trim 0 ${length}s)
   else()
-    Run(${SOX} -V1 ${head} -C 4 ${OUT} norm ${peak})
+    file(RENAME ${head} ${folded})
   endif()
+  # The compressor runs over the loop three times and keeps the middle pass, which meets both
+  # seams already settled, as it will when the clip repeats.
+  math(EXPR second_pass "${length} + ${lookahead}")
+  Run(${SOX} -V1 ${folded} ${folded} ${folded} -C 4 ${OUT} ${level} trim ${second_pass}s
+      ${length}s norm ${peak})
 endif()
 
 RequireNonEmpty(${OUT})
 # The raw renders run to tens of megabytes each; only the clip is kept.
-file(REMOVE ${raw} ${WORK}/${name}.head.wav ${WORK}/${name}.tail.wav)
+file(REMOVE ${raw} ${WORK}/${name}.head.wav ${WORK}/${name}.tail.wav ${WORK}/${name}.folded.wav)
 SampleCount(${OUT} samples)
 if(samples EQUAL 0)
   Fail("the clip is silent")
