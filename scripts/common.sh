@@ -6,7 +6,7 @@ build_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-lato fonts-lobster fonts-noto-color-emoji
-    abcmidi fluidsynth timgm6mb-soundfont sox
+    abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base
     libcurl4-openssl-dev libboost1.81-dev libssl-dev ca-certificates
     nlohmann-json3-dev libglm-dev libbox2d-dev libfmt-dev libgtest-dev libgmock-dev
 )
