@@ -6,6 +6,7 @@
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/services/device/device_data_provider.h"
+#include "platform/services/system/system_bridge.h"
 
 namespace Quimbel {
 
