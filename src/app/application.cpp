@@ -2,6 +2,7 @@
 
 #include "app/project_context_installer.h"
 #include "platform/engine/base/app_local.h"
+#include "platform/services/system/system_bridge.h"
 #include "scenes/catalogue.h"
 
 namespace Quimbel {

@@ -6,11 +6,13 @@
 
 namespace Quimbel {
 
+class ISystemBridge;
+
 // The game as one object on the devices it is given: the engine, the composition root, every scene
 // and template, started at the first scene. It can be made and torn down many times in a process.
 class Application {
 public:
-    Application(Graphics& graphics, AudioDevice& audio);
+    Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/services/system/system_bridge.h"
 
 namespace Quimbel {
 namespace {
@@ -42,7 +43,8 @@ Journey::Journey(Options options) : _options(std::move(options)) {
     }
     _graphics = std::make_unique<SdlGraphics>(_options.Size);
     _audio = std::make_unique<SilentAudio>((ContentFolder() / "sounds" / "manifest.txt").string());
-    _app = std::make_unique<Application>(*_graphics, *_audio);
+    _system = std::make_unique<RecordingSystemBridge>();
+    _app = std::make_unique<Application>(*_graphics, *_audio, *_system);
     Chance().Seed(_options.Seed);
     if (_options.Start) {
         _app->Start();
@@ -52,6 +54,7 @@ Journey::Journey(Options options) : _options(std::move(options)) {
 
 Journey::~Journey() {
     _app.reset();
+    _system.reset();
     _audio.reset();
     _graphics.reset();
     std::error_code ignored;

@@ -16,6 +16,7 @@ class Engine;
 class Object;
 class SdlGraphics;
 class SilentAudio;
+class RecordingSystemBridge;
 
 class JourneyError : public std::runtime_error {
 public:
@@ -41,6 +42,8 @@ public:
     Application& App() { return *_app; }
     Engine& GetEngine();
     SilentAudio& Audio() { return *_audio; }
+    // What the game asked of the operating system: addresses opened, clipboard, quit.
+    RecordingSystemBridge& System() { return *_system; }
     const std::filesystem::path& Home() const { return _home; }
 
     static constexpr float FrameSeconds = 1.0f / 60;
@@ -80,6 +83,7 @@ private:
     bool _ownHome = false;
     std::unique_ptr<SdlGraphics> _graphics;
     std::unique_ptr<SilentAudio> _audio;
+    std::unique_ptr<RecordingSystemBridge> _system;
     std::unique_ptr<Application> _app;
 };
 
