@@ -7,8 +7,9 @@
 
 namespace Quimbel {
 
-Application::Application(Graphics& graphics, AudioDevice& audio)
+Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system)
     : _engine(std::make_unique<Engine>(graphics, audio)) {
+    Project().BindInstance<ISystemBridge>(system);
     ProjectContextInstaller installer(Project());
     installer.InstallBindings();
     installer.Initialize();
