@@ -83,6 +83,7 @@ void Engine::Step(void (*phase)(Component&)) {
 
 void Engine::Frame(float realSeconds) {
     Time().Advance(std::clamp(realSeconds, 0.0f, LongestFrame));
+    Log::Contain([&] { BeforeFrame.Raise(); });
     _events.Process(_input, _scenes->Roots());
     for (_fixedTime += Time().DeltaTime(); _fixedTime >= FixedStep; _fixedTime -= FixedStep)
         Step(EngineHooks::Fixed);

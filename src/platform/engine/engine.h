@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/audio/audio.h"
+#include "platform/engine/base/event.h"
 #include "platform/engine/draw/graphics.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/input/event_system.h"
@@ -53,6 +54,10 @@ public:
     bool QuitRequested() const { return _quit; }
 
     void ScheduleCollection() { _collect = true; }
+
+    // Raised at the start of every frame, before input: the network clients poll here, so that their
+    // replies are handled on the main thread in arrival order.
+    Event<> BeforeFrame;
 
 private:
     template <class Hook>
