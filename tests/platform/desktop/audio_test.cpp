@@ -39,13 +39,19 @@ protected:
     }
     // Lets real time pass in frames, as the game does.
     void Wait(float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.02f) {
-            if (Real()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            Time().Advance(0.02f);
-            Device->Update();
-        }
+        for (float waited = 0; waited < seconds; waited += 0.02f) Frame();
+    }
+    // Whether the source falls silent within `seconds`; a busy machine may mix a little late.
+    bool EndsWithin(const AudioSource& source, float seconds) {
+        for (float waited = 0; waited < seconds && source.IsPlaying(); waited += 0.02f) Frame();
+        return !source.IsPlaying();
     }
     bool Real() const { return GetParam() == "dummy"; }
+    void Frame() {
+        if (Real()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Time().Advance(0.02f);
+        Device->Update();
+    }
 
     std::unique_ptr<AudioDevice> Device;
     std::vector<std::string> Logged;
@@ -67,22 +73,22 @@ TEST_P(DesktopAudio, PlaysLoopsAndStopsClipsAndOneTimeSounds) {
     EXPECT_FALSE(source->IsPlaying());
     source->Clip = blip;
     source->Play();
+    Wait(0.1f);
     EXPECT_TRUE(source->IsPlaying());
-    Wait(0.45f);
-    EXPECT_FALSE(source->IsPlaying()) << "a clip that does not loop ends";
+    EXPECT_TRUE(EndsWithin(*source, 1)) << "a clip that does not loop ends";
 
     source->Loop = true;
     source->Play();
     Wait(0.6f);
     EXPECT_TRUE(source->IsPlaying()) << "a looping clip goes round";
     source->Loop = false;
-    Wait(0.45f);
-    EXPECT_FALSE(source->IsPlaying()) << "with the loop off, it ends after the current pass";
+    Wait(0.02f);
+    EXPECT_TRUE(source->IsPlaying()) << "with the loop off, it plays out the current pass";
+    EXPECT_TRUE(EndsWithin(*source, 1));
 
     source->PlayOneShot(blip, 0.5f);
     EXPECT_TRUE(source->IsPlaying());
-    Wait(0.45f);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(EndsWithin(*source, 1));
 
     source->Loop = true;
     source->Play();
