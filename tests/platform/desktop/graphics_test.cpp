@@ -109,6 +109,8 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
     const TextureRef panel = graphics.Svg(Panel, {100, 60});
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Size, glm::ivec2(100, 60));
+    EXPECT_EQ(graphics.Svg(Panel, {200, 60})->Size, glm::ivec2(200, 60))
+        << "a drawing asked at another shape";
     graphics.Draw(*panel, {.Center = {160, 45}, .Size = {100, 60}}, white);
 
     const TextureRef flag = graphics.Picture("flag", {40, 20});

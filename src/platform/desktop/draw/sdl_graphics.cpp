@@ -68,7 +68,6 @@ SdlGraphics::~SdlGraphics() {
     _texts.reset();
     _renderer.reset();
     if (_target) SDL_FreeSurface(_target);
-    IMG_Quit();
 }
 
 glm::ivec2 SdlGraphics::OutputSize() const {

@@ -42,6 +42,8 @@ public:
     void Fill(const Quad& where, Color color) override;
     void Clip(std::optional<glm::vec4> rect) override;
     void Present() override;
+    // Headless, the last frame drawn. On a window call it before Present: a GPU may drop the frame
+    // once it is shown.
     bool SavePng(const std::filesystem::path& file) override;
 
 private:

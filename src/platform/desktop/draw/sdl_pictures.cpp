@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/desktop/content_folder.h"
@@ -27,12 +29,26 @@ std::string StyleKey(const TextStyle& s, float pixelsPerUnit, float wrapPixels) 
                        pixelsPerUnit, wrapPixels);
 }
 
-// The rasteriser keeps the picture's shape; a picture asked at another shape is stretched to it.
-Sdl::Surface RasteriseSvg(SDL_RWops* source, glm::ivec2 pixels) {
+Sdl::Surface Rasterise(std::string_view document, glm::ivec2 pixels) {
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source) return nullptr;
     Sdl::Surface surface(IMG_LoadSizedSVG_RW(source, pixels.x, pixels.y));
     SDL_RWclose(source);
+    return surface;
+}
+
+// The rasteriser keeps the drawing's shape and fits it inside the size asked. For another shape it
+// rasterises to cover the size along the other side and then squeezes, which keeps the edges sharp.
+Sdl::Surface RasteriseSvg(std::string_view document, glm::ivec2 pixels) {
+    Sdl::Surface surface = Rasterise(document, pixels);
+    if (surface && surface->h < pixels.y) surface = Rasterise(document, {pixels.x * 64, pixels.y});
+    if (surface && surface->w < pixels.x) surface = Rasterise(document, {pixels.x, pixels.y * 64});
     return Sdl::Scaled(std::move(surface), pixels);
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 bool Exists(const std::filesystem::path& file) {
@@ -56,7 +72,7 @@ TextureRef SdlGraphics::LoadPicture(const std::string& name, glm::ivec2 pixels) 
     const std::filesystem::path svg = folder / (name + ".svg"), png = folder / (name + ".png");
     Sdl::Surface surface;
     if (Exists(svg)) {
-        surface = RasteriseSvg(SDL_RWFromFile(svg.c_str(), "rb"), pixels);
+        surface = RasteriseSvg(Contents(svg), pixels);
     } else if (Exists(png)) {
         surface = Sdl::Scaled(Sdl::Surface(IMG_Load(png.c_str())), pixels);
     } else if (_missing.insert(name).second) {
@@ -72,9 +88,7 @@ TextureRef SdlGraphics::Svg(std::string_view document, glm::ivec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0 || document.empty()) return nullptr;
     std::string key = SizeKey(pixels) + "|" + std::string(document);
     if (const TextureRef* found = _documents->Find(key)) return *found;
-    TextureRef texture =
-        Upload(RasteriseSvg(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), pixels)
-                   .release());
+    TextureRef texture = Upload(RasteriseSvg(document, pixels).release());
     if (!texture) Log::Error("Cannot rasterise a drawing: " + std::string(IMG_GetError()));
     _documents->Put(std::move(key), texture);
     return texture;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/engine/base/log.h"
 
 namespace Quimbel::Sdl {
@@ -56,13 +58,13 @@ TextRaster::TextRaster() {
 }
 
 TextRaster::~TextRaster() {
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    _fonts.Clear();
     TTF_Quit();
 }
 
 TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
-    const auto key = std::make_tuple(face, pixels, outline);
-    if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    std::string key = fmt::format("{}|{}|{}", static_cast<int>(face), pixels, outline);
+    if (const auto* found = _fonts.Find(key)) return found->get();
     if (_missing.contains(face)) return nullptr;
     TTF_Font* font = TTF_OpenFont(FontFile(face), pixels);
     if (!font) {
@@ -71,7 +73,7 @@ TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
-    _fonts.emplace(key, font);
+    _fonts.Put(std::move(key), std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
 }
 

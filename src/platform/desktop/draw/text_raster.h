@@ -2,13 +2,13 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
+#include "platform/desktop/draw/lru_cache.h"
 #include "platform/desktop/draw/surfaces.h"
 #include "platform/engine/draw/graphics.h"
 
@@ -35,7 +35,11 @@ private:
     Surface RenderBody(const Layout& layout, const TextStyle& style);
     TTF_Font* Font(FontFace face, int pixels, int outline);
 
-    std::map<std::tuple<FontFace, int, int>, TTF_Font*> _fonts;
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    // Bounded, since every window size brings its own pixel sizes.
+    LruCache<std::unique_ptr<TTF_Font, FontCloser>> _fonts{64};
     std::set<FontFace> _missing;
 };
 

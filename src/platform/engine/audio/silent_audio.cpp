@@ -12,7 +12,10 @@ namespace Quimbel {
 // playing?" reads as it would with a sound card.
 class SilentSource final : public AudioSource {
 public:
-    explicit SilentSource(SilentAudio& device) : _device(device) {}
+    explicit SilentSource(SilentAudio& device) : _device(device) { device._sources.push_back(this); }
+    ~SilentSource() override { std::erase(_device._sources, this); }
+    SilentSource(const SilentSource&) = delete;
+    SilentSource& operator=(const SilentSource&) = delete;
 
     void Play() override {
         _clipEnds = Clip ? Time().RealTime() + Clip->Length : 0;
@@ -35,6 +38,12 @@ public:
         _device._played.push_back({clip->Name, _volume * scale, true});
     }
     void SetVolume(float volume) override { _volume = volume; }
+    // While it loops, the clip's end moves on to the end of the current pass, so that with the loop
+    // switched off it ends where a mixed clip would.
+    void FollowLoop(double now) {
+        if (!_playing || !Loop || !Clip || Clip->Length <= 0) return;
+        while (_clipEnds <= now) _clipEnds += Clip->Length;
+    }
 
 private:
     SilentAudio& _device;
@@ -63,6 +72,10 @@ ClipRef SilentAudio::Load(std::string_view name) {
 
 std::unique_ptr<AudioSource> SilentAudio::CreateSource() {
     return std::make_unique<SilentSource>(*this);
+}
+
+void SilentAudio::Update() {
+    for (SilentSource* source : _sources) source->FollowLoop(Time().RealTime());
 }
 
 }  // namespace Quimbel
