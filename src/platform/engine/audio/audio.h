@@ -50,12 +50,15 @@ struct PlayedSound {
     bool OneShot;
 };
 
+class SilentSource;
+
 class SilentAudio final : public AudioDevice {
 public:
     // Reads clip lengths from the sounds folder's manifest ("NAME SECONDS" a line).
     explicit SilentAudio(const std::string& manifest);
     ClipRef Load(std::string_view name) override;
     std::unique_ptr<AudioSource> CreateSource() override;
+    void Update() override;
     const std::vector<PlayedSound>& Played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
 
@@ -63,6 +66,7 @@ private:
     friend class SilentSource;
     std::vector<std::shared_ptr<AudioClip>> _clips;
     std::vector<PlayedSound> _played;
+    std::vector<SilentSource*> _sources;
 };
 
 }  // namespace Quimbel

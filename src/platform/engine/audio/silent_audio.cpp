@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,10 +13,14 @@ namespace Quimbel {
 // playing?" reads as it would with a sound card.
 class SilentSource final : public AudioSource {
 public:
-    explicit SilentSource(SilentAudio& device) : _device(device) {}
+    explicit SilentSource(SilentAudio& device) : _device(device) { _device._sources.push_back(this); }
+    ~SilentSource() override { std::erase(_device._sources, this); }
+    SilentSource(const SilentSource&) = delete;
+    SilentSource& operator=(const SilentSource&) = delete;
 
     void Play() override {
-        _clipEnds = Clip ? Time().RealTime() + Clip->Length : 0;
+        _clipStarts = Time().RealTime();
+        _clipEnds = Clip ? _clipStarts + Clip->Length : 0;
         _playing = Clip != nullptr;
         if (Clip) _device._played.push_back({Clip->Name, _volume, false});
     }
@@ -24,6 +29,7 @@ public:
         _shots.clear();
     }
     bool IsPlaying() const override {
+        Follow();
         const double now = Time().RealTime();
         const bool clip = _playing && Clip && (Loop || now < _clipEnds);
         return clip || std::any_of(_shots.begin(), _shots.end(), [&](double end) { return now < end; });
@@ -36,10 +42,19 @@ public:
     }
     void SetVolume(float volume) override { _volume = volume; }
 
+    // While the clip loops, its end moves on to the end of the pass under way: switching the loop off
+    // lets that pass finish, as on the sound card.
+    void Follow() const {
+        if (!_playing || !Clip || !Loop || Clip->Length <= 0) return;
+        const double passes = std::floor((Time().RealTime() - _clipStarts) / Clip->Length) + 1;
+        _clipEnds = _clipStarts + passes * Clip->Length;
+    }
+
 private:
     SilentAudio& _device;
     bool _playing = false;
-    double _clipEnds = 0;
+    double _clipStarts = 0;
+    mutable double _clipEnds = 0;
     std::vector<double> _shots;
 };
 
@@ -63,6 +78,10 @@ ClipRef SilentAudio::Load(std::string_view name) {
 
 std::unique_ptr<AudioSource> SilentAudio::CreateSource() {
     return std::make_unique<SilentSource>(*this);
+}
+
+void SilentAudio::Update() {
+    for (const SilentSource* source : _sources) source->Follow();
 }
 
 }  // namespace Quimbel
