@@ -228,7 +228,10 @@ TEST_F(SoundJourney, TheStartUpSceneLoadedAgainKeepsTheFirstManager) {
     Engine::Current().GetScenes().Load(0, LoadMode::Single);
     journey->Step(2);
     EXPECT_EQ(&Manager(), first);
-    EXPECT_EQ(journey->Get("DontDestroyOnLoad").GetAllInChildren<SoundManager>().size(), 1u);
+    std::size_t managers = 0;
+    for (Object* root : Engine::Current().GetScenes().Roots())
+        managers += root->GetAllInChildren<SoundManager>(true).size();
+    EXPECT_EQ(managers, 1u) << "the second one removed itself";
     EXPECT_TRUE(Manager().MusicSource->IsPlaying()) << "the music carries on";
     journey->Audio().ClearPlayed();
     EventsManager::Instance().Publish<bool>(SoundManager::PlayGenericClick, true);
