@@ -5,6 +5,7 @@
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/net/http/curl_http_client.h"
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/system/system_bridge.h"
 
@@ -13,6 +14,7 @@ namespace Quimbel {
 void ProjectContextInstaller::InstallBindings() {
     _eventsManager = &EventsManager::Instance();
     _container.BindInstance<EventsManager>(*_eventsManager);
+    _container.BindSingle<HttpClient, CurlHttpClient>();
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
     InitDeviceDataProvider();
     _container.BindSingle<SessionModel>(

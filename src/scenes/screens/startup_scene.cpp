@@ -1,6 +1,7 @@
 #include "scenes/screens/startup_scene.h"
 
 #include "core/dialogs/dialog_manager.h"
+#include "core/sound/sound_manager.h"
 #include "platform/engine/draw/image.h"
 #include "scenes/kit/kit.h"
 
@@ -20,6 +21,14 @@ void BuildDialogCanvas(Object& root) {
     manager.Canvas = canvas;
     manager.Tint = tint;
     manager.Loading = loading;
+}
+
+void BuildSoundManager(Object& root) {
+    auto& manager = root.AddChild("SoundManager").Add<SoundManager>();
+    AudioDevice& audio = Engine::Current().Audio();
+    for (const char* track : {"WelcomeTrack1", "WelcomeTrack2", "WelcomeTrack3"}) {
+        if (ClipRef clip = audio.Load(track)) manager.WelcomeTracks.push_back(std::move(clip));
+    }
 }
 
 void BuildLogo(Object& parent) {
@@ -42,6 +51,7 @@ void BuildLogo(Object& parent) {
 
 void BuildManagers(Object& root) {
     BuildDialogCanvas(root);
+    BuildSoundManager(root);
 }
 
 void BuildStartupScene(Object& root) {
