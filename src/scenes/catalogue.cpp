@@ -10,10 +10,18 @@ namespace Quimbel {
 void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
+    scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
+    scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
+    scenes.RegisterTemplate("ForceUpdateDialog", BuildForceUpdateDialog);
+    scenes.RegisterTemplate("ConnectionDialog", BuildConnectionDialog);
+    scenes.RegisterTemplate("PrivacyDialog", BuildPrivacyDialog);
+    scenes.RegisterTemplate("QuitValidationDialog", BuildQuitValidationDialog);
+    scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
+    scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
 }
 
 std::vector<TourStop> TourStops() {
-    return {
+    std::vector<TourStop> stops{
         {"Login", [] {}},
         {"GenericDialog",
          [] {
@@ -28,6 +36,8 @@ std::vector<TourStop> TourStops() {
                  ->Show();
          }},
     };
+    for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
+    return stops;
 }
 
 }  // namespace Quimbel
