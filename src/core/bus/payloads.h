@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "platform/engine/base/decimal.h"
+#include "records/bus_payload.h"
 
 namespace Quimbel {
-
-// The base of the records made only to travel on the bus. A record published as this type reaches
-// the subscribers of this type alone.
-struct BasePayload {};
 
 // Free spins begin (InOut) or end on a machine: the camera zooms towards Position, to the size Size.
 struct FreeSpinPayload : BasePayload {
