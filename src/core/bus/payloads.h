@@ -8,12 +8,9 @@
 
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/decimal.h"
+#include "records/bus_payload.h"
 
 namespace Quimbel {
-
-// The base of the records made only to travel on the bus. A record published as this type reaches
-// the subscribers of this type alone.
-struct BasePayload {};
 
 enum class AudioType { Music = 0, SoundFX = 1 };
 
