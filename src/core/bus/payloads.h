@@ -1,11 +1,14 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/audio/audio.h"
 #include "platform/engine/base/decimal.h"
 
 namespace Quimbel {
@@ -13,6 +16,28 @@ namespace Quimbel {
 // The base of the records made only to travel on the bus. A record published as this type reaches
 // the subscribers of this type alone.
 struct BasePayload {};
+
+enum class AudioType { Music = 0, SoundFX = 1 };
+BOOST_DESCRIBE_ENUM(AudioType, Music, SoundFX)
+
+// A sound request on "SoundManager/PlayAudio". No clip stops the source of its type.
+struct AudioRequestPayload : BasePayload {
+    AudioRequestPayload(float volumeMultiplyer, ClipRef clip, AudioType type, bool loop, bool queToPlay,
+                        bool silenceOthers)
+        : VolumeMultiplyer(volumeMultiplyer),
+          Clip(std::move(clip)),
+          Type(type),
+          Loop(loop),
+          QueToPlay(queToPlay),
+          SilenceOthers(silenceOthers) {}
+
+    float VolumeMultiplyer = 1;  // 1: the current level of its type
+    ClipRef Clip;
+    AudioType Type = AudioType::SoundFX;
+    bool Loop = false;           // music only
+    bool QueToPlay = false;      // music only: after the current music has ended
+    bool SilenceOthers = false;  // effects only: cut the others and duck the music while it plays
+};
 
 // Free spins begin (InOut) or end on a machine: the camera zooms towards Position, to the size Size.
 struct FreeSpinPayload : BasePayload {
@@ -63,6 +88,12 @@ struct LoginFlowFinishedPayload {};
 
 struct LoginFlowResetPayload {
     std::string UserMessage;
+};
+
+class BaseDialogData;
+
+struct DialogScreenData {
+    std::shared_ptr<BaseDialogData> DialogData;
 };
 
 }  // namespace Quimbel
