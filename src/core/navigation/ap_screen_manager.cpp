@@ -111,12 +111,14 @@ void AP_ScreenManager::Abandon(const std::string& error) {
     logError(fmt::format("The machine '{}' couldn't be opened: {}", m_machine, error));
     ++_entry;
     machineAsyncOperation.reset();
+    // The lobby that showed the preloader is the one the player came from.
     bool fromVipLobby = false;
     for (const Ref<Object>& scene : m_SceneList) {
         if (!scene) continue;
-        fromVipLobby = fromVipLobby || scene->Name() == EnumName(eScreenType::GemClubLobby);
-        for (auto* preloader : scene->GetAllInChildren<PreloaderManager>(true))
+        for (auto* preloader : scene->GetAllInChildren<PreloaderManager>()) {
+            fromVipLobby = fromVipLobby || scene->Name() == EnumName(eScreenType::GemClubLobby);
             preloader->GetObject().SetActive(false);
+        }
     }
     if (ScreensAndDialogsModel* model = _screensAndDialogsModel) {
         model->IsInMachine = false;

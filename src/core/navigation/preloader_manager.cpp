@@ -6,7 +6,6 @@
 #include "core/bus/payloads.h"
 #include "core/helpers/number_format.h"
 #include "core/navigation/ap_screen_manager.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/time/clock.h"
 
 namespace Quimbel {
@@ -30,10 +29,8 @@ void PreloaderManager::Begin() {
     async = loader.machineAsyncOperation;
     startTime = Time().Time();
     journeyLength = 0;
-    if (StartPos && EndPos) {
-        const float pixels = glm::distance(StartPos->WorldPosition(), EndPos->WorldPosition());
-        journeyLength = pixels / (Engine::Current().PixelsPerUnit() * DesignUnitsPerWorldUnit);
-    }
+    if (StartPos && EndPos)
+        journeyLength = glm::distance(StartPos->Position, EndPos->Position) / DesignUnitsPerWorldUnit;
     MoveFill(0);
     isLoaded = loader.DownloadDone || (async && async->Succeeded());
     time = 0;
@@ -77,7 +74,7 @@ void PreloaderManager::Show(float fraction) {
 void PreloaderManager::MoveFill(float fraction) {
     if (!Fill || !StartPos || !EndPos) return;
     const float t = std::clamp(fraction, 0.0f, 1.0f);
-    Fill->SetWorldPosition(glm::mix(StartPos->WorldPosition(), EndPos->WorldPosition(), t));
+    Fill->Position = glm::mix(StartPos->Position, EndPos->Position, t);
 }
 
 void PreloaderManager::SetText(const std::string& text) {

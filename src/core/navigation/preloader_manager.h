@@ -19,7 +19,9 @@ public:
     Ref<Label> prcentageText;
     Ref<Object> Fill;
     Ref<Object> Base;
-    Ref<Object> StartPos, EndPos;  // where the fill is empty and full
+    // Where the fill is empty and full: markers beside it, under the same parent. They are measured
+    // in that parent's units, which also holds while the preloader is hidden and not laid out.
+    Ref<Object> StartPos, EndPos;
     OperationHandle async;
     double startTime = 0;
     float journeyLength = 0;  // world units

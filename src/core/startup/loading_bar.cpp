@@ -10,8 +10,8 @@ namespace Quimbel {
 void LoadingBar::Start() {
     if (LoaderBaseRect) LoaderBaseRect->Scale *= 2.0f;
     if (LoaderFillRect && StartPos) {
-        StartPosition = StartPos->WorldPosition();
-        LoaderFillRect->SetWorldPosition(StartPosition);
+        StartPosition = StartPos->Position;
+        LoaderFillRect->Position = StartPosition;
     }
 }
 

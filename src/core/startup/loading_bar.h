@@ -9,7 +9,7 @@
 namespace Quimbel {
 
 // A bar that follows the lobby download: its fill slides from the StartPos marker to the EndPos one
-// (siblings of the fill) and its text reads "12%".
+// (markers beside the fill, under the same parent) and its text reads "12%".
 class LoadingBar final : public Component {
 public:
     Ref<Object> LoaderFillRect;

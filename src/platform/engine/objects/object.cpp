@@ -225,18 +225,6 @@ bool Object::Contains(glm::vec2 world) const {
     return local.x >= 0 && local.y >= 0 && local.x <= Size.x && local.y <= Size.y;
 }
 
-void Object::SetWorldPosition(glm::vec2 world) {
-    const glm::vec2 by = world - WorldPosition();
-    if (_parent) {
-        const glm::vec2 parentPivot = _parent->ToLocal(WorldPosition());
-        Position += _parent->ToLocal(world) - parentPivot;
-    } else {
-        Position += by;
-    }
-    // Until the next layout pass, reads of this object's place see the move.
-    _world[2] += glm::vec3(by, 0);
-}
-
 void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
     glm::vec2 anchor = parentSize * Anchor;
     if (Stretch) {

@@ -85,10 +85,6 @@ public:
     glm::vec2 ToWorld(glm::vec2 local) const;
     glm::vec2 ToLocal(glm::vec2 world) const;
     bool Contains(glm::vec2 world) const;
-    // The pivot point in screen pixels, as of the last layout pass; setting it moves Position so that
-    // the pivot lands there.
-    glm::vec2 WorldPosition() const { return ToWorld(Pivot * Size); }
-    void SetWorldPosition(glm::vec2 world);
     float WorldAlpha() const { return _worldAlpha; }
     // Lays out this subtree inside a parent of `parentSize`, whose transform is `parent`.
     void Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha);
