@@ -17,7 +17,7 @@ void TestScreenDialog::Start() {
     if (const TestScreenDialogData* data = Data(); data && SampleText) SampleText->SetText(data->SampleText);
     if (CloseButton) CloseButton->OnClick.Add(*this, &TestScreenDialog::Close);
     // The manager put its spinner up when it began loading this scene; nothing else takes it down.
-    DialogManager::Instance().DialogDoneLoading();
+    if (DialogManager::Exists()) DialogManager::Instance().DialogDoneLoading();
 }
 
 void TestScreenDialog::Close() {

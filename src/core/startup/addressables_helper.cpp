@@ -15,6 +15,7 @@ namespace Quimbel {
 void AddressablesHelper::Inject(Injector& injector) {
     BaseBehaviourSingleton::Inject(injector);
     _bundles = injector.TryGet<ContentBundles>();
+    _screensAndDialogsModel = injector.TryGet<ScreensAndDialogsModel>();
 }
 
 void AddressablesHelper::InitLobbyAssets() {
@@ -53,21 +54,25 @@ void AddressablesHelper::GetSize(const Operation& handle) {
     log(fmt::format("############## DownloadSize = {}", DownloadSize));
 }
 
-// Nothing else opens the lobby gate, so a failed download would leave the player on the loading bar.
+// Nothing else opens the lobby gate, so a failed download would leave the player on the loading bar:
+// every way out of the message retries. The close button does too, and the back key is held meanwhile.
 void AddressablesHelper::OfferRetry(const std::string& error) {
     logWarning("The lobby content couldn't be downloaded: " + error);
     if (_retryOffered) return;
     _retryOffered = true;
+    if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = true;
+    auto retry = Weak(*this, &AddressablesHelper::Retry);
     MakeDialog<GenericDialogData>("Oops!",
                                   "The lobby couldn't be downloaded.\nPlease check your connection and "
                                   "try again.",
-                                  "RETRY",
-                                  Weak(*this,
-                                       [this] {
-                                           _retryOffered = false;
-                                           InitLobbyAssets();
-                                       }))
+                                  "RETRY", retry, std::nullopt, retry)
         ->Show();
+}
+
+void AddressablesHelper::Retry() {
+    _retryOffered = false;
+    if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
+    InitLobbyAssets();
 }
 
 }  // namespace Quimbel

@@ -9,6 +9,7 @@
 namespace Quimbel {
 
 class ContentBundles;
+struct ScreensAndDialogsModel;
 
 // Brings the lobby's content onto the device and then tells the lobby gate "lobbyReady". The
 // start-up screen and the login screen both start it; each download that succeeds reports.
@@ -31,8 +32,10 @@ protected:
 
 private:
     void OfferRetry(const std::string& error);
+    void Retry();
 
     ContentBundles* _bundles = nullptr;
+    ScreensAndDialogsModel* _screensAndDialogsModel = nullptr;
     bool _retryOffered = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/dialogs/generic_dialog.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/startup/addressables_helper.h"
 #include "core/startup/loading_bar.h"
 #include "platform/net/bundles/content_bundles.h"
@@ -116,14 +117,19 @@ TEST_F(StartupJourney, AFailedLobbyDownloadOffersARetryThatDownloadsAgain) {
     EXPECT_EQ(journey->Text(dialog + "/Title"), "Oops!");
     EXPECT_EQ(lobbyReady, 0);
 
+    journey->Wait(0.7f);
+    journey->Back();
+    journey->Step();
+    EXPECT_TRUE(journey->Shows(dialog)) << "the back key would leave the player on the loading bar";
+
     auto fetcher = std::make_shared<ManualFetcher>();
     Bundles().SetFetcher(fetcher);
-    journey->Wait(0.7f);
-    journey->Tap(dialog + "/PositiveHolder/Positive");
+    journey->Tap(dialog + "/Close");
     ASSERT_EQ(fetcher->Fetches.size(), 1u);
     EXPECT_FLOAT_EQ(AddressablesHelper::Instance().DownloadSize, 2.5f);
     fetcher->Fetches[0]->Succeed();
     EXPECT_EQ(lobbyReady, 1);
+    EXPECT_FALSE(journey->App().Project().Get<ScreensAndDialogsModel>().IsBlockedToExit);
 }
 
 }  // namespace
