@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/net/http/curl_http_client.h"
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/system/system_bridge.h"
 
@@ -18,6 +19,7 @@ namespace Quimbel {
 void ProjectContextInstaller::InstallBindings() {
     _eventsManager = &EventsManager::Instance();
     _container.BindInstance<EventsManager>(*_eventsManager);
+    _container.BindSingle<HttpClient, CurlHttpClient>();
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
     _container.BindSingle<ContentBundles>(
         [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });

@@ -16,6 +16,14 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
+    scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
+    scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
+    scenes.RegisterTemplate("ForceUpdateDialog", BuildForceUpdateDialog);
+    scenes.RegisterTemplate("ConnectionDialog", BuildConnectionDialog);
+    scenes.RegisterTemplate("PrivacyDialog", BuildPrivacyDialog);
+    scenes.RegisterTemplate("QuitValidationDialog", BuildQuitValidationDialog);
+    scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
+    scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -24,7 +32,7 @@ void RegisterContent(ContentBundles& bundles) {
 }
 
 std::vector<TourStop> TourStops() {
-    return {
+    std::vector<TourStop> stops{
         {"Login", [] {}},
         {"Login-loading", [] {}, 0.3f},
         {"Dialog", [] { MakeDialog<TestScreenDialogData>()->Show(); }},
@@ -41,6 +49,8 @@ std::vector<TourStop> TourStops() {
                  ->Show();
          }},
     };
+    for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
+    return stops;
 }
 
 }  // namespace Quimbel

@@ -21,5 +21,7 @@ struct TourStop {
     float Settle = 1.5f;         // seconds to let it arrive and animate in
 };
 std::vector<TourStop> TourStops();
+// The connection, maintenance, update, consent, quit, support and error dialogs.
+std::vector<TourStop> SystemDialogTourStops();
 
 }  // namespace Quimbel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -18,12 +17,12 @@ namespace Quimbel {
 struct BasePayload {};
 
 enum class AudioType { Music = 0, SoundFX = 1 };
-BOOST_DESCRIBE_ENUM(AudioType, Music, SoundFX)
 
-// A sound request on "SoundManager/PlayAudio". No clip stops the source of its type.
+// A sound request on "SoundManager/PlayAudio". A request without a clip stops that kind of sound.
 struct AudioRequestPayload : BasePayload {
-    AudioRequestPayload(float volumeMultiplyer, ClipRef clip, AudioType type, bool loop, bool queToPlay,
-                        bool silenceOthers)
+    AudioRequestPayload() = default;
+    AudioRequestPayload(float volumeMultiplyer, ClipRef clip, AudioType type, bool loop = false,
+                        bool queToPlay = false, bool silenceOthers = false)
         : VolumeMultiplyer(volumeMultiplyer),
           Clip(std::move(clip)),
           Type(type),
@@ -31,12 +30,12 @@ struct AudioRequestPayload : BasePayload {
           QueToPlay(queToPlay),
           SilenceOthers(silenceOthers) {}
 
-    float VolumeMultiplyer = 1;  // 1: the current level of its type
+    float VolumeMultiplyer = 1;  // times the current music or effects level
     ClipRef Clip;
     AudioType Type = AudioType::SoundFX;
-    bool Loop = false;           // music only
-    bool QueToPlay = false;      // music only: after the current music has ended
-    bool SilenceOthers = false;  // effects only: cut the others and duck the music while it plays
+    bool Loop = false;           // music: the clip loops
+    bool QueToPlay = false;      // music: waits for the current music to end instead of replacing it
+    bool SilenceOthers = false;  // effects: cuts the others and ducks the music while it plays
 };
 
 // Free spins begin (InOut) or end on a machine: the camera zooms towards Position, to the size Size.

@@ -244,6 +244,53 @@ Object& Spinner(Object& parent, const std::string& name, const Place& place) {
     return spinner;
 }
 
+Object& Emblem(Object& parent, const std::string& name, const std::string& emoji, const Place& place,
+               Color glow) {
+    Object& emblem = Node(parent, name, place);
+    emblem.InputEnabled = false;
+    const float size = std::min(place.Size.x, place.Size.y);
+    Object& rays = Shape(emblem, "Rays", Svg::Rays(size * 1.7f, glow.WithAlpha(glow.A * 0.55f)),
+                         {{0, 0}, {size * 1.7f, size * 1.7f}})
+                       .GetObject();
+    Spin(rays, 14);
+    Shape(emblem, "Glow", Svg::Glow(size * 1.3f, glow), {{0, 0}, {size * 1.3f, size * 1.3f}});
+    Object& symbol = Symbol(emblem, "Symbol", emoji, {{0, 0}, {size * 0.78f, size * 0.78f}}).GetObject();
+    Pulse(symbol, 0.05f, 1.8f);
+    const glm::vec2 spots[] = {{-0.52f, -0.34f}, {0.5f, -0.18f}, {-0.36f, 0.42f}, {0.42f, 0.4f}};
+    for (int i = 0; i < 4; ++i) {
+        const float edge = size * (0.14f + 0.04f * (i % 2));
+        Object& sparkle =
+            Shape(emblem, "Sparkle", Svg::Sparkle(48, Color::Hex(0xfff6c0)), {spots[i] * size, {edge, edge}})
+                .GetObject();
+        Pulse(sparkle, 0.4f, 1.3f + i * 0.35f);
+    }
+    return emblem;
+}
+
+void VerticalStack::Arrange() {
+    const auto& children = GetObject().Children();
+    float height = 0;
+    int shown = 0;
+    for (const auto& child : children) {
+        if (!child->ActiveSelf()) continue;
+        height += child->Size.y;
+        ++shown;
+    }
+    float top = -(height + Spacing * std::max(0, shown - 1)) / 2;
+    for (const auto& child : children) {
+        if (!child->ActiveSelf()) continue;
+        child->Anchor = child->Pivot = {0.5f, 0.5f};
+        child->Position.y = top + child->Size.y / 2;
+        top += child->Size.y + Spacing;
+    }
+}
+
+Object& Stack(Object& parent, const std::string& name, const Place& place, float spacing) {
+    Object& stack = Node(parent, name, place);
+    stack.Add<VerticalStack>().Spacing = spacing;
+    return stack;
+}
+
 void Spin(Object& object, float degreesPerSecond) {
     Clip clip{"Spin", true, 1, {{"", Channel::Rotation, Curve::Between(0, degreesPerSecond, 1)}}};
     object.Add<Animator>().AddClip(std::move(clip));

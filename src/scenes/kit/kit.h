@@ -108,6 +108,26 @@ Particles& Burst(Object& parent, const std::string& name, const Place& place, bo
 // The loading spinner: a ring of dots that turns.
 Object& Spinner(Object& parent, const std::string& name, const Place& place);
 
+// The art at the heart of a dialog: a large colour symbol over a glow and slowly turning rays, with
+// sparkles that twinkle around it. The symbol breathes gently.
+Object& Emblem(Object& parent, const std::string& name, const std::string& emoji, const Place& place,
+               Color glow = Color::Hex(0xffd24a, 0.7f));
+
+// Stacks the shown children of its object from top to bottom, centred as a group, so that hiding one
+// closes the gap instead of leaving a hole.
+class VerticalStack final : public Component {
+public:
+    float Spacing = 0;
+
+protected:
+    void Start() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+
+private:
+    void Arrange();
+};
+Object& Stack(Object& parent, const std::string& name, const Place& place, float spacing = 0);
+
 // Turns an object for ever, degrees a second.
 void Spin(Object& object, float degreesPerSecond);
 // Scales an object gently up and down for ever.

@@ -139,4 +139,19 @@ std::string Glow(float size, Color color) {
                     size / 2));
 }
 
+std::string Rays(float size, Color color, int count) {
+    const float c = size / 2, half = std::numbers::pi_v<float> / count / 2;
+    std::string body =
+        fmt::format(R"~(<defs><radialGradient id="r" cx="50%" cy="50%" r="50%">{}</radialGradient></defs>)~",
+                    Stops({{0, color}, {0.55f, color.WithAlpha(color.A * 0.45f)}, {1, color.WithAlpha(0)}}));
+    body += R"~(<g fill="url(#r)">)~";
+    for (int i = 0; i < count; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / count;
+        body += fmt::format(R"~(<path d="M{0:.2f} {0:.2f} L{1:.2f} {2:.2f} L{3:.2f} {4:.2f} Z"/>)~", c,
+                            c + std::cos(angle - half) * c, c + std::sin(angle - half) * c,
+                            c + std::cos(angle + half) * c, c + std::sin(angle + half) * c);
+    }
+    return Document({size, size}, body + "</g>");
+}
+
 }  // namespace Quimbel::Svg

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/dialog_manager.h"
 #include "core/navigation/hardware_listener.h"
+#include "core/sound/sound_manager.h"
 #include "core/startup/init_screen.h"
 #include "core/startup/loading_bar.h"
 #include "platform/engine/draw/image.h"
@@ -24,6 +25,14 @@ void BuildDialogCanvas(Object& root) {
     manager.Canvas = canvas;
     manager.Tint = tint;
     manager.Loading = loading;
+}
+
+void BuildSoundManager(Object& root) {
+    auto& manager = root.AddChild("SoundManager").Add<SoundManager>();
+    AudioDevice& audio = Engine::Current().Audio();
+    for (const char* track : {"WelcomeTrack1", "WelcomeTrack2", "WelcomeTrack3"}) {
+        if (ClipRef clip = audio.Load(track)) manager.WelcomeTracks.push_back(std::move(clip));
+    }
 }
 
 void BuildLogo(Object& parent) {
@@ -72,6 +81,7 @@ void BuildLoadingBar(Object& screen, InitScreen& init) {
 
 void BuildManagers(Object& root) {
     BuildDialogCanvas(root);
+    BuildSoundManager(root);
 }
 
 void BuildStartupScene(Object& root) {

@@ -65,13 +65,6 @@ protected:
 };
 
 TEST_F(StartupJourney, TheBarFillsAndTheLobbyGateHearsOfEachDownload) {
-    std::vector<std::string> music;
-    EventsManager::Instance().Subscribe<AudioRequestPayload>(
-        "SoundManager/PlayAudio", [&](const AudioRequestPayload& request) {
-            if (request.Clip && request.Type == AudioType::Music && request.Loop &&
-                request.VolumeMultiplyer == 0.1f)
-                music.push_back(request.Clip->Name);
-        });
     journey->App().Start();
     const std::string bar = "Login/InitScreen/LoadingBar/Meter";
     std::vector<float> fills;
@@ -81,7 +74,11 @@ TEST_F(StartupJourney, TheBarFillsAndTheLobbyGateHearsOfEachDownload) {
     });
     journey->Step();
     EXPECT_EQ(lobbyReady, 1);
-    EXPECT_EQ(music, std::vector<std::string>{"InitMusic"});
+    ASSERT_FALSE(journey->Audio().Played().empty());
+    const PlayedSound& music = journey->Audio().Played().front();
+    EXPECT_EQ(music.Clip, "InitMusic");
+    EXPECT_FALSE(music.OneShot);
+    EXPECT_FLOAT_EQ(music.Volume, 0.1f);
     ASSERT_GE(fills.size(), 10u) << "the bar shows the fill as it goes";
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_LT(fills[fills.size() / 2], 0) << "half way, part of the fill is still hidden";

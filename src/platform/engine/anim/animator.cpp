@@ -30,6 +30,9 @@ float Clip::Duration() const {
 Animator& Animator::AddClip(Clip clip) {
     if (_entry.empty()) _entry = clip.Name;
     _clips.push_back(std::move(clip));
+    // Added to an object already shown, the animator was enabled with nothing to play: it starts
+    // once its entry state arrives.
+    if (_state.empty() && _clips.back().Name == _entry && ActiveAndEnabled()) Play(_entry);
     return *this;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/services/system/system_bridge.h"
+
+namespace Quimbel {
+
+class Engine;
+
+// The operating system as the desktop offers it: the browser, the clipboard, and closing the window.
+class DesktopBridge final : public ISystemBridge {
+public:
+    bool OpenAddress(std::string_view address) override;
+    void CopyToClipboard(std::string_view text) override;
+    void Quit() override;
+};
+
+}  // namespace Quimbel
