@@ -1,14 +1,20 @@
 #include "scenes/catalogue.h"
 
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/test_screen_dialog.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "platform/engine/base/enum_name.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/net/bundles/content_bundles.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
 
 namespace Quimbel {
 
 void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
+    scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
     scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
     scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
@@ -20,9 +26,16 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
 }
 
+void RegisterContent(ContentBundles& bundles) {
+    // The lobby's content ships with the program.
+    bundles.AddBuiltIn(EnumName(eScreenType::Lobby));
+}
+
 std::vector<TourStop> TourStops() {
     std::vector<TourStop> stops{
         {"Login", [] {}},
+        {"Login-loading", [] {}, 0.3f},
+        {"Dialog", [] { MakeDialog<TestScreenDialogData>()->Show(); }},
         {"GenericDialog",
          [] {
              MakeDialog<GenericDialogData>("Oops!", "Something went wrong.\nPlease try again in a moment.",

@@ -6,10 +6,13 @@
 
 namespace Quimbel {
 
+class ContentBundles;
 class Scenes;
 
 // Registers every screen and dialog template with the engine.
 void RegisterScenes(Scenes& scenes);
+// Adds the content that is part of the program, beyond its scenes, to the bundles' catalogue.
+void RegisterContent(ContentBundles& bundles);
 
 // A picture for the tour: how to bring a screen or dialog up from a freshly started game.
 struct TourStop {

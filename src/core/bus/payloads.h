@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ struct LoginFlowFinishedPayload {};
 
 struct LoginFlowResetPayload {
     std::string UserMessage;
+};
+
+class BaseDialogData;
+
+struct DialogScreenData {
+    std::shared_ptr<BaseDialogData> DialogData;
 };
 
 }  // namespace Quimbel

@@ -213,6 +213,22 @@ Meter MakeMeter(Object& parent, const std::string& name, const Place& place, Col
     return {&frame, &fillObject, &text};
 }
 
+SlidingMeter MakeSlidingMeter(Object& parent, const std::string& name, const Place& place, Color fill) {
+    Meter plain = MakeMeter(parent, name, place, fill);
+    Object& frame = *plain.Frame;
+    Object& fillObject = *plain.Fill;
+    // The track takes the fill's place and clips it; the fill becomes its full-width child.
+    Object& track = Node(frame, "Track", {fillObject.Position, fillObject.Size, fillObject.Anchor});
+    track.Pivot = fillObject.Pivot;
+    track.Add<Mask>();
+    track.SetSiblingIndex(fillObject.SiblingIndex());
+    fillObject.SetParent(track);
+    fillObject.Position = {-track.Size.x, 0};
+    Object& empty = Node(track, "Empty", {{-track.Size.x, 0}, {0, 0}, {0, 0.5f}});
+    Object& full = Node(track, "Full", {{0, 0}, {0, 0}, {0, 0.5f}});
+    return {&frame, &track, &fillObject, &empty, &full, plain.Text};
+}
+
 Particles& Burst(Object& parent, const std::string& name, const Place& place, bool coins) {
     auto& particles = Node(parent, name, place).Add<Particles>();
     particles.Picture = Sprite::Document(coins ? Svg::Coin(64) : Svg::Sparkle(64, Color::Hex(0xfff3a0)));

@@ -88,6 +88,20 @@ struct Meter {
 Meter MakeMeter(Object& parent, const std::string& name, const Place& place,
                 Color fill = Color::Hex(0x39a0ff));
 
+// A framed bar whose fill slides in from the left, clipped to the track. The fill's left edge sits at
+// the Empty marker when the bar shows nothing and at the Full one when it is full; code that moves
+// the fill moves it between the two.
+struct SlidingMeter {
+    Object* Frame;
+    Object* Track;
+    Object* Fill;
+    Object* Empty;
+    Object* Full;
+    Label* Text;
+};
+SlidingMeter MakeSlidingMeter(Object& parent, const std::string& name, const Place& place,
+                              Color fill = Color::Hex(0x39a0ff));
+
 // A burst of coins or sparkles; it plays each time it is shown.
 Particles& Burst(Object& parent, const std::string& name, const Place& place, bool coins = true);
 

@@ -47,7 +47,7 @@ std::string Panel(glm::vec2 size, const PanelLook& look) {
     const float w = size.x, h = size.y;
     std::string defs = LinearDef("fill", look.Fill);
     if (!look.Frame.empty()) defs += LinearDef("frame", look.Frame);
-    defs += LinearDef("gloss", {{0, Color{1, 1, 1, look.Gloss}}, {1, Color{1, 1, 1, 0}}});
+    defs += LinearDef("gloss", {{0, Color{1, 1, 1, look.Gloss}}, {0.5f, Color{1, 1, 1, 0}}});
     std::string body = "<defs>" + defs + "</defs>";
     const float lip = look.Lip ? std::max(3.0f, h * 0.07f) : 0;
     body += RoundRect(0, 0, w, h, look.Radius, look.Rim.Css(), look.Rim.A);
@@ -62,8 +62,9 @@ std::string Panel(glm::vec2 size, const PanelLook& look) {
     if (look.Lip)
         body += RoundRect(inset, inset + lip, innerW, innerH, innerR, look.LipColor.Css(), look.LipColor.A);
     body += RoundRect(inset, inset, innerW, innerH, innerR, "url(#fill)");
-    // The gloss: a lighter band over the top half.
-    body += RoundRect(inset, inset, innerW, innerH * 0.5f, innerR, "url(#gloss)");
+    // The gloss: a lighter band over the top half, in the fill's own outline so that it stays inside
+    // the rounded ends of a short bar.
+    body += RoundRect(inset, inset, innerW, innerH, innerR, "url(#gloss)");
     return Document(size, body);
 }
 

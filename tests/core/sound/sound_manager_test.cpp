@@ -247,7 +247,8 @@ TEST(SoundManagerLevels, AreReadBackAtTheNextStart) {
         EventsManager::Instance().Publish<float>(SoundManager::ChangeVolumeEffectEvent, 0);
     }
     Journey second(Journey::Options{.Home = home.Path()});
-    EXPECT_FLOAT_EQ(SoundManager::Instance().MusicSource->Volume(), 0.25f);
+    // The start-up screen's music plays at a tenth of the stored level.
+    EXPECT_FLOAT_EQ(SoundManager::Instance().MusicSource->Volume(), 0.25f * 0.1f);
     EXPECT_TRUE(SoundManager::Instance().IsEffectsMute());
     EXPECT_FLOAT_EQ(second.App().Project().Get<SessionModel>().MusicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(second.App().Project().Get<SessionModel>().EffectsVolume(), 0);
