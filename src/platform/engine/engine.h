@@ -15,6 +15,7 @@
 namespace Quimbel {
 
 class Object;
+class Camera;
 
 // The frame loop and what it owns. One frame: input, fixed steps, Start and Update, routines, late
 // steps, end-of-frame waits, then deferred destruction and scene loads, then layout and drawing.
@@ -65,6 +66,7 @@ private:
     void Step(void (*phase)(Component&));
     void Collect();
     void LayoutAll();
+    void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
     void PaintTree(Object& object, class Painter& painter);
 
     Graphics& _graphics;
