@@ -68,6 +68,7 @@ void TooltipPopup::DisplayInfo(const ItemData& item) {
         Background->Picture = OriginalBackground;
     }
     if (popupCanvasObject) popupCanvasObject->SetActive(true);
+    Engine::Current().UpdateLayout();
     isOpen = true;
     StartRoutine(CloseLater(closeDelay));
 }
@@ -110,6 +111,7 @@ void ItemButton::Awake() {
 }
 
 void ItemButton::Start() {
+    Engine::Current().UpdateLayout();
     const glm::vec2 pixels = PivotOnScreen(GetObject());
     const Camera* camera = Camera::Main();
     itemData = {content, textColor, backgroundSprite, camera ? camera->ScreenToWorld(pixels) : pixels,

@@ -48,6 +48,9 @@ public:
     // Steps one frame that took `realSeconds`; clamps it first.
     void Frame(float realSeconds);
     void Render();
+    // Lays every scene out at once, for code that reads places on the screen before the frame's own
+    // layout: of objects shown or made in this frame.
+    void UpdateLayout() { LayoutAll(); }
 
     int TargetFrameRate = 60;
     bool RunInBackground = false;
