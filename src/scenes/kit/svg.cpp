@@ -138,4 +138,20 @@ std::string Glow(float size, Color color) {
                     size / 2));
 }
 
+std::string Sunburst(float size, Color color, int rays) {
+    const float c = size / 2;
+    std::string body = fmt::format(
+        R"~(<defs><radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="{0:.2f}" )~"
+        R"~(cy="{0:.2f}" r="{0:.2f}">{1}</radialGradient></defs><g fill="url(#fade)">)~",
+        c, Stops({{0, color}, {0.55f, color.WithAlpha(color.A * 0.55f)}, {1, color.WithAlpha(0)}}));
+    const float half = std::numbers::pi_v<float> / rays * 0.5f;
+    for (int i = 0; i < rays; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / rays;
+        body += fmt::format(R"~(<path d="M{0:.2f} {0:.2f} L{1:.2f} {2:.2f} L{3:.2f} {4:.2f} Z"/>)~", c,
+                            c + std::cos(angle - half) * c, c + std::sin(angle - half) * c,
+                            c + std::cos(angle + half) * c, c + std::sin(angle + half) * c);
+    }
+    return Document({size, size}, body + "</g>");
+}
+
 }  // namespace Quimbel::Svg

@@ -46,4 +46,7 @@ std::string Sparkle(float size, Color color);
 // A soft round glow, bright in the middle.
 std::string Glow(float size, Color color);
 
+// Rays from the middle that fade towards the edge, behind a prize or a big button.
+std::string Sunburst(float size, Color color, int rays = 16);
+
 }  // namespace Quimbel::Svg
