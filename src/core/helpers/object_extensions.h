@@ -31,9 +31,9 @@ private:
 
 }  // namespace Extensions
 
-// The same check under the name older components use.
-namespace Additions {
-using Extensions::ObjectExtensions;
-}
-
 }  // namespace Quimbel
+
+// The same check under the name that older components use.
+namespace Additions {
+using Quimbel::Extensions::ObjectExtensions;
+}
