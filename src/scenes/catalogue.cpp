@@ -4,11 +4,13 @@
 #include "core/dialogs/test_screen_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "platform/engine/base/enum_name.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "scenes/dialogs/dialog_templates.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
+#include "scenes/screens/widgets_showcase.h"
 
 namespace Quimbel {
 
@@ -16,6 +18,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
+    scenes.Register("Widgets", BuildWidgetsShowcase);
     scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
     scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
     scenes.RegisterTemplate("ForceUpdateDialog", BuildForceUpdateDialog);
@@ -48,6 +51,7 @@ std::vector<TourStop> TourStops() {
                                            "LOBBY")
                  ->Show();
          }},
+        {"Widgets", [] { Engine::Current().GetScenes().Load("Widgets", LoadMode::Single); }, 2},
     };
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     return stops;

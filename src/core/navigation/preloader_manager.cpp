@@ -46,7 +46,7 @@ void PreloaderManager::Update() {
         const float fraction =
             journeyLength > 0 ? static_cast<float>(elapsed * FillSpeed / journeyLength) : 1;
         MoveFill(fraction);
-        SetText(fraction <= 1 ? FormatOptionalDigits(fraction * 100.0, 0) + "%" : "100%");
+        SetText(fraction <= 1 ? NumberFormat::Format(fraction * 100.0, "##") + "%" : "100%");
         return;
     }
     if (time < 0.99f) {
@@ -67,7 +67,7 @@ void PreloaderManager::Update() {
 }
 
 void PreloaderManager::Show(float fraction) {
-    SetText(FormatOptionalDigits(fraction * 100.0, 0) + "%");
+    SetText(NumberFormat::Format(fraction * 100.0, "##") + "%");
     MoveFill(fraction);
 }
 

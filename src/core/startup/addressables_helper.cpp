@@ -37,7 +37,7 @@ float AddressablesHelper::GetPercentage() const {
 void AddressablesHelper::ShowPercentage(const Ref<Label>& textRef) const {
     const float progress = GetPercentage();
     if (progress == 0 || !textRef) return;
-    textRef->SetText(FormatOptionalDigits(progress * 100.0, 2) + "%");
+    textRef->SetText(NumberFormat::Format(progress * 100.0, "##.##") + "%");
 }
 
 void AddressablesHelper::OnLobbyDone(const Operation& handle) {

@@ -18,7 +18,7 @@ void LoadingBar::Start() {
 void LoadingBar::Update() {
     const float progress = AddressablesHelper::Instance().GetPercentage();
     if (LoaderText) {
-        LoaderText->SetText(progress < 1 ? FormatOptionalDigits(progress * 100.0, 0) + "%" : "100%");
+        LoaderText->SetText(progress < 1 ? NumberFormat::Format(progress * 100.0, "##") + "%" : "100%");
     }
     if (LoaderFillRect && StartPos && EndPos) {
         const float t = std::clamp(progress, 0.0f, 1.0f);
