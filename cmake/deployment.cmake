@@ -11,6 +11,9 @@ set(LUMORA_GAME_SERVER_STAGE_HOST "stage.play.lumora.invalid" CACHE STRING "Stag
 set(LUMORA_PUSH_APP_ID "11111111-2222-3333-4444-555555555555" CACHE STRING "Push-notification application id")
 set(LUMORA_ATTRIBUTION_KEY "FAKEATTRIBUTIONKEY0000" CACHE STRING "Attribution developer key")
 set(LUMORA_VOICE_APP_ID "0123456789abcdef0123456789abcdef" CACHE STRING "Voice-chat application id")
+# The guest token is the MD5 of these two texts around the device id; the gateway checks it the same way.
+set(LUMORA_GUEST_TOKEN_PREFIX "LumoraGuest" CACHE STRING "Text before the device id in the guest token, 11 characters")
+set(LUMORA_GUEST_TOKEN_SUFFIX "PlaysAsMe42" CACHE STRING "Text after the device id in the guest token, 11 characters")
 
 function(lumora_check_setting name pattern)
   if(NOT ${name} MATCHES "${pattern}")
@@ -25,11 +28,14 @@ string(REPEAT "[0-9A-Za-z]" 22 alnum22)
 lumora_check_setting(LUMORA_ATTRIBUTION_KEY "^${alnum22}$")
 string(REPEAT "[0-9a-f]" 32 hex32)
 lumora_check_setting(LUMORA_VOICE_APP_ID "^${hex32}$")
+string(REPEAT "[!-~]" 11 printable11)
+lumora_check_setting(LUMORA_GUEST_TOKEN_PREFIX "^${printable11}$")
+lumora_check_setting(LUMORA_GUEST_TOKEN_SUFFIX "^${printable11}$")
 
 set(deployment_settings
     LUMORA_API_BASE_URL LUMORA_SUPPORT_URL LUMORA_PRIVACY_POLICY_URL LUMORA_TERMS_URL LUMORA_STORE_LISTING_URL
     LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST LUMORA_PUSH_APP_ID LUMORA_ATTRIBUTION_KEY
-    LUMORA_VOICE_APP_ID)
+    LUMORA_VOICE_APP_ID LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
 set(definitions LUMORA_APP_VERSION="${PROJECT_VERSION}")
 foreach(setting ${deployment_settings})
   list(APPEND definitions ${setting}="${${setting}}")
@@ -40,3 +46,12 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/core/config/app_config.cpp APPEND 
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/platform/services/device/android_device_data_provider.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS LUMORA_APP_VERSION="${PROJECT_VERSION}"
              LUMORA_APP_PACKAGE="com.nuvex.pembarro")
+
+# The sandbox answers for the client's hosts and checks guest tokens as the client makes them.
+set(sandbox_settings LUMORA_API_BASE_URL LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST
+    LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
+set(sandbox_definitions "")
+foreach(setting ${sandbox_settings})
+  list(APPEND sandbox_definitions ${setting}="${${setting}}")
+endforeach()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/sandbox/hosts.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${sandbox_definitions})
