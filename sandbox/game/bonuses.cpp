@@ -98,7 +98,8 @@ void GameServer::HourlyTimer(int id, const Customer& customer) {
     const double now = _clock();
     const auto data = Records::Make(
         Records::Lum("model.user.UserDataVO"),
-        {{"secSinceLastScratch", static_cast<std::int64_t>(std::max(0.0, now - customer.LastHourly))},
+        {{"secSinceLastScratch",
+          static_cast<std::int64_t>(customer.LastHourly > 0 ? std::max(0.0, now - customer.LastHourly) : 0)},
          {"secTillNextScratch", static_cast<std::int64_t>(std::max(0.0, customer.NextHourly - now))}});
     SendExt(id, "_udata", Records::Make(Records::Lum("model.user.UserDataResponse"), {{"ud", data}}));
 }
