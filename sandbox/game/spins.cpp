@@ -65,23 +65,17 @@ json Outcome(std::int64_t won, const std::vector<std::string>& grid, json lines,
 
 std::vector<std::string> GameServer::Grid(const Machine& machine, bool winning) {
     // The last symbol of a machine is its scatter; it never lands on the paying row by chance.
-    const int plain = static_cast<int>(machine.Symbols.size()) - 1;
-    std::uniform_int_distribution<int> pick(0, plain - 1);
-    std::vector<std::string> grid(machine.Reels * machine.Rows);
-    for (auto& cell : grid) cell = machine.Symbols[pick(_random)];
-    const int middle0 = MiddleRow, middle1 = machine.Rows + MiddleRow, middle2 = 2 * machine.Rows + MiddleRow;
-    if (winning) {
-        const int streak = std::uniform_int_distribution<int>(3, machine.Reels)(_random);
-        for (int reel = 1; reel < streak; ++reel) grid[reel * machine.Rows + MiddleRow] = grid[middle0];
-        if (streak < machine.Reels && grid[streak * machine.Rows + MiddleRow] == grid[middle0]) {
-            grid[streak * machine.Rows + MiddleRow] = machine.Symbols[(pick(_random) + 1) % plain];
-        }
-    } else if (grid[middle0] == grid[middle1] && grid[middle1] == grid[middle2]) {
-        grid[middle2] =
-            machine
-                .Symbols[(std::ranges::find(machine.Symbols, grid[middle2]) - machine.Symbols.begin() + 1) %
-                         plain];
-    }
+    const auto plain = machine.Symbols.size() - 1;
+    std::uniform_int_distribution<std::size_t> pick(0, plain - 1);
+    std::vector<std::size_t> cells(machine.Reels * machine.Rows);
+    for (auto& cell : cells) cell = pick(_random);
+    auto middle = [&](int reel) -> std::size_t& { return cells[reel * machine.Rows + MiddleRow]; };
+    // A win is three alike from the left on the middle row, and a loss never is.
+    if (winning) middle(1) = middle(2) = middle(0);
+    if (!winning && middle(1) == middle(0) && middle(2) == middle(0)) middle(2) = (middle(0) + 1) % plain;
+    if (winning && machine.Reels > 3 && middle(3) == middle(0)) middle(3) = (middle(0) + 1) % plain;
+    std::vector<std::string> grid;
+    for (auto cell : cells) grid.push_back(machine.Symbols[cell]);
     return grid;
 }
 
