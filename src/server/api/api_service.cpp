@@ -46,13 +46,13 @@ std::string ApiService::OS() const {
 }
 
 ApiService::BlankServerRequest ApiService::Get(std::string endpoint, ParameterMap query) const {
-    BlankServerRequest request(std::string(AppConfig::ApiBaseUrl), std::move(endpoint), RequestMethod::GET);
+    BlankServerRequest request(BaseUrl, std::move(endpoint), RequestMethod::GET);
     request.SetParameters(std::move(query));
     return request;
 }
 
 ApiService::BlankServerRequest ApiService::Post(std::string endpoint, ParameterMap form) const {
-    BlankServerRequest request(std::string(AppConfig::ApiBaseUrl), std::move(endpoint), RequestMethod::POST);
+    BlankServerRequest request(BaseUrl, std::move(endpoint), RequestMethod::POST);
     request.SetParameters(std::move(form));
     return request;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/bus/events_manager.h"
+#include "core/config/app_config.h"
 #include "core/config/game_types.h"
 #include "platform/engine/base/ref.h"
 #include "records/api/account_records.h"
@@ -53,6 +54,8 @@ public:
     std::function<void(const std::string& cmsId, const std::string& cmsSignature, bool force)>
         LoginToGameServer;
 
+    // The gateway's address, ending in "/": the build setting, unless a sandbox points it elsewhere.
+    std::string BaseUrl = std::string(AppConfig::ApiBaseUrl);
     ServerEnvironment Environment = ServerEnvironment::Production;  // nothing reads it
     GamePlatform RunningPlatform = GamePlatform::Android;
     // "ios", "android" or "web".
