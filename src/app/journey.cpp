@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "core/prefs/player_prefs_helper.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/draw/sdl_graphics.h"
 #include "platform/engine/audio/audio.h"
@@ -46,6 +47,7 @@ Journey::Journey(Options options) : _options(std::move(options)) {
     _system = std::make_unique<RecordingSystemBridge>();
     _app = std::make_unique<Application>(*_graphics, *_audio, *_system);
     Chance().Seed(_options.Seed);
+    if (_options.Consented) PlayerPrefsHelper::Set(PlayerPrefsKey::PrivacyApproved, true);
     if (_options.Start) {
         _app->Start();
         Step(2);

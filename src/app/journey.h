@@ -33,6 +33,9 @@ public:
         std::uint64_t Seed = 1;
         std::filesystem::path Home;  // empty: a fresh temporary folder, removed at the end
         bool Start = true;           // load the first scene and let it settle
+        // The player gave the privacy consent on an earlier run, so no consent question covers the
+        // first screen; the journeys of a first start clear it.
+        bool Consented = true;
     };
 
     Journey();

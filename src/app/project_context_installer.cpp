@@ -7,6 +7,9 @@
 #include "core/models/session_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "login/lobby_gate.h"
+#include "login/login_commands.h"
+#include "login/web_commands.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
@@ -57,9 +60,15 @@ void ProjectContextInstaller::BindCommand(std::string_view notificationName) {
 }
 
 void ProjectContextInstaller::InitCommands() {
+    BindCommand<GuestLoginRequestCommand>(NotificationNames::GuestLoginStart);
+    BindCommand<LoginResponseCommand>(NotificationNames::LoginResponse);
+    BindCommand<ValidateBeforeLobbyCommand>(NotificationNames::ValidateBeforeLobby);
     BindCommand<ToggleSettingsCommand>(NotificationNames::SettingsToggle);
     BindCommand<GoBackCommand>(NotificationNames::GoBack);
     BindCommand<GoToScreenCommand>(NotificationNames::GoToScreen);
+    BindCommand<WebGLLoginRequestCommand>(NotificationNames::WebGLLoginRequest);
+    BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
+    BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
 }
 
 }  // namespace Quimbel

@@ -95,6 +95,7 @@ void BuildStartupScene(Object& root) {
     init.InitMusic = Engine::Current().Audio().Load("InitMusic");
     screen.Add<HardwareListener>();
     BuildLoadingBar(screen, init);
+    BuildLoginScreen(root);
 }
 
 }  // namespace Quimbel

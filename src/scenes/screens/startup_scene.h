@@ -10,5 +10,7 @@ void BuildStartupScene(Object& root);
 // The managers that the first scene holds: the dialog canvas with its tint and spinner, and the
 // sound manager with its welcome tracks.
 void BuildManagers(Object& root);
+// The login choice and its loading view, over the start-up screen.
+void BuildLoginScreen(Object& root);
 
 }  // namespace Quimbel

@@ -72,8 +72,8 @@ TEST_F(StartupJourney, TheBarFillsAndTheLobbyGateHearsOfEachDownload) {
         if (Object* fill = journey->Find(bar + "/Track/Fill")) fills.push_back(fill->Position.x);
         return journey->Find(bar) && journey->Text(bar + "/Text") == "100%";
     });
-    journey->Step();
-    EXPECT_EQ(lobbyReady, 1);
+    // The start-up and the login screens each ask; the second finds the content there and still reports.
+    journey->WaitUntil("both screens' downloads", [&] { return lobbyReady == 2; });
     ASSERT_FALSE(journey->Audio().Played().empty());
     const PlayedSound& music = journey->Audio().Played().front();
     EXPECT_EQ(music.Clip, "InitMusic");
@@ -87,8 +87,8 @@ TEST_F(StartupJourney, TheBarFillsAndTheLobbyGateHearsOfEachDownload) {
 
     // The login screen asks again after a logout: the content is there, and still reports later.
     AddressablesHelper::Instance().InitLobbyAssets();
-    EXPECT_EQ(lobbyReady, 1);
-    journey->WaitUntil("the second download", [&] { return lobbyReady == 2; });
+    EXPECT_EQ(lobbyReady, 2);
+    journey->WaitUntil("the third download", [&] { return lobbyReady == 3; });
 }
 
 // A fetcher that is told when its one download ends.

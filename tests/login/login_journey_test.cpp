@@ -1,0 +1,53 @@
+#include "core/prefs/player_prefs_helper.h"
+#include "tests/login/login_fixture.h"
+
+// The way in: the first start, the guest's sign-in, and the next start that signs in by itself.
+namespace Quimbel {
+namespace {
+
+using LoginJourney = Testing::LoginTest;
+const std::string Dialogs = Testing::DialogRoot;
+
+TEST_F(LoginJourney, ANewPlayerConsentsSignsInAsGuestAndIsSignedInByItselfNextTime) {
+    Run();
+    journey->WaitFor(Dialogs + "/PrivacyDialog/Panel/Approve");
+    EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/GuestButton"));
+    EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/FacebookButton"));
+    EXPECT_FALSE(journey->Shows(std::string(Buttons) + "/AppleButton")) << "no Apple path on this build";
+    EXPECT_FALSE(journey->Shows(LoadingView));
+    EXPECT_EQ(Session().CurrentLoginType, LoginType::Default);
+    journey->Wait(0.7f);
+    journey->Tap(Dialogs + "/PrivacyDialog/Panel/Approve");
+    Step(30);
+    EXPECT_TRUE(Session().IsPrivacyApproved());
+    EXPECT_EQ(completions, 0) << "consent alone signs nobody in";
+
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    EXPECT_TRUE(journey->Shows(LoadingView));
+    WaitUntil("the guest's login", [&] { return completions > 0; });
+    const std::string account = Session().CmsId();
+    EXPECT_FALSE(account.empty());
+    EXPECT_TRUE(Session().CmsSignature);
+    EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::FirstLogIn, true));
+
+    Run();
+    Step(10);
+    EXPECT_FALSE(journey->Find(Dialogs + "/PrivacyDialog")) << "the consent is asked once";
+    EXPECT_TRUE(journey->Shows(LoadingView));
+    EXPECT_FALSE(journey->Shows(std::string(Buttons) + "/GuestButton"));
+    EXPECT_EQ(Session().CurrentLoginType, LoginType::Guest);
+    WaitUntil("the returning guest's login", [&] { return completions > 0; });
+    EXPECT_EQ(Session().CmsId(), account) << "the device is the guest's account";
+}
+
+TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
+    sandbox->SetMaintenance(std::pair<std::string, int>{"Polishing the reels", 600});
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    journey->WaitFor(Dialogs + "/UnderMaintenanceDialog/Panel");
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(Analysed("TRACK_APPSFLYER") || !analytics.empty());
+}
+
+}  // namespace
+}  // namespace Quimbel
