@@ -42,7 +42,7 @@ protected:
     void Run(bool consented = false) {
         journey.reset();
         journey = std::make_unique<Journey>(
-            Journey::Options{.Home = home.Path(), .Start = false, .Consented = consented});
+            Journey::Options{.Home = home->Path(), .Start = false, .Consented = consented});
         journey->App().Project().BindInstance<HttpClient>(*http);
         // The lobby itself is another screen's; a bare one is enough to arrive in.
         journey->GetEngine().GetScenes().Register("Lobby", [](Object&) {});
@@ -76,7 +76,14 @@ protected:
         return false;
     }
 
-    ScratchFolder saves, home;
+    // Another device: nothing stored, a guest account of its own.
+    void NewDevice() {
+        journey.reset();
+        home = std::make_unique<ScratchFolder>();
+    }
+
+    ScratchFolder saves;
+    std::unique_ptr<ScratchFolder> home = std::make_unique<ScratchFolder>();
     double now = 0;
     std::unique_ptr<Sandbox::Sandbox> sandbox;
     std::unique_ptr<HttpClient> http;

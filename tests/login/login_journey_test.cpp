@@ -1,3 +1,4 @@
+#include "core/analytics/analytics_consts.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "tests/login/login_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
     journey->Tap(std::string(Buttons) + "/GuestButton");
     journey->WaitFor(Dialogs + "/UnderMaintenanceDialog/Panel");
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(Analysed("TRACK_APPSFLYER") || !analytics.empty());
+    EXPECT_TRUE(Analysed(AnalyticsConsts::AppUnderMaintenaneace));
 }
 
 }  // namespace
