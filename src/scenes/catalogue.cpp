@@ -26,6 +26,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("QuitValidationDialog", BuildQuitValidationDialog);
     scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
+    scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -60,6 +61,7 @@ std::vector<TourStop> TourStops() {
          2},
     };
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
