@@ -13,6 +13,7 @@
 #include "platform/net/http/curl_http_client.h"
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/system/system_bridge.h"
+#include "server/api/api_service.h"
 
 namespace Quimbel {
 
@@ -21,6 +22,7 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindInstance<EventsManager>(*_eventsManager);
     _container.BindSingle<HttpClient, CurlHttpClient>();
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
+    _container.BindSingle<ApiService>();
     _container.BindSingle<ContentBundles>(
         [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
     // A scene-independent component: the container hands out the one instance and owns nothing.
