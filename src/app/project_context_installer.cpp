@@ -9,6 +9,9 @@
 #include "core/startup/addressables_helper.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
+#include "login/services/deep_link_service.h"
+#include "login/web/webgl_message_listener.h"
+#include "login/web/webgl_service.h"
 #include "login/web_commands.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
@@ -26,6 +29,13 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<HttpClient, CurlHttpClient>();
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
     _container.BindSingle<ApiService>();
+    _container.BindSingle<WebGLService>();
+    // Reached through its Instance by the hosting page; the container hands out the one instance.
+    _container.BindSingle<WebGLMessageListener>([](Injector&) {
+        return std::shared_ptr<WebGLMessageListener>(std::shared_ptr<void>(),
+                                                     &WebGLMessageListener::Instance());
+    });
+    _container.BindSingle<Services::DeepLinkService>();
     _container.BindSingle<ContentBundles>(
         [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
     // A scene-independent component: the container hands out the one instance and owns nothing.
