@@ -10,6 +10,7 @@
 #include "core/models/session_model.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "core/startup/addressables_helper.h"
+#include "login/services/deep_link_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/time/clock.h"
@@ -37,6 +38,7 @@ void LoginScreen::Inject(Injector& injector) {
     BaseBehaviour::Inject(injector);
     m_EventsManager = &injector.Get<EventsManager>();
     _sessionModel = &injector.Get<SessionModel>();
+    _deepLinkService = &injector.Get<Services::DeepLinkService>();
 }
 
 void LoginScreen::Start() {
@@ -56,6 +58,7 @@ void LoginScreen::InitApp() {
     Engine& engine = Engine::Current();
     engine.RunInBackground = true;
     engine.TargetFrameRate = 60;
+    _deepLinkService->Initialize();
     CheckSpinCount();
     CheckPrivacy();
 }

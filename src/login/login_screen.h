@@ -10,6 +10,9 @@ namespace Quimbel {
 
 class EventsManager;
 class SessionModel;
+namespace Services {
+class DeepLinkService;
+}
 
 // The first screen of every run and the one logout returns to. At its start it decides from the
 // stored login flags how this run signs in: automatically as a returning guest or Apple user, through
@@ -48,6 +51,7 @@ private:
 
     EventsManager* m_EventsManager = nullptr;
     SessionModel* _sessionModel = nullptr;
+    Services::DeepLinkService* _deepLinkService = nullptr;
 };
 
 }  // namespace Quimbel

@@ -1,4 +1,4 @@
-#include "login/web_commands.h"
+#include "login/web/web_commands.h"
 
 #include "core/helpers/log_helper.h"
 
