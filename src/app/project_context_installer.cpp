@@ -9,6 +9,7 @@
 #include "core/startup/addressables_helper.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
+#include "login/logout_command.h"
 #include "login/services/deep_link_service.h"
 #include "login/web/web_commands.h"
 #include "login/web/webgl_message_listener.h"
@@ -76,6 +77,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<ToggleSettingsCommand>(NotificationNames::SettingsToggle);
     BindCommand<GoBackCommand>(NotificationNames::GoBack);
     BindCommand<GoToScreenCommand>(NotificationNames::GoToScreen);
+    BindCommand<LogoutRequestCommand>(NotificationNames::LogoutStart);
     BindCommand<WebGLLoginRequestCommand>(NotificationNames::WebGLLoginRequest);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);

@@ -41,6 +41,29 @@ TEST_F(LoginJourney, ANewPlayerConsentsSignsInAsGuestAndIsSignedInByItselfNextTi
     EXPECT_EQ(Session().CmsId(), account) << "the device is the guest's account";
 }
 
+TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the login", [&] { return completions == 1; });
+    const std::string account = Session().CmsId();
+    int welcomes = 0;
+    EventsManager::Instance().Subscribe<bool>("SoundManager/PlayWelcome", [&](bool) { ++welcomes; });
+
+    EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
+    journey->WaitFor(std::string(Buttons) + "/GuestButton");
+    Step(30);
+    EXPECT_TRUE(Session().CmsId().empty());
+    EXPECT_EQ(Session().SessionToken.value_or("none"), "");
+    EXPECT_TRUE(PlayerPrefsHelper::Get(PlayerPrefsKey::FirstLogIn, false));
+    EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::FacebookToken, "unset"), "unset");
+    EXPECT_FALSE(journey->Find(Dialogs + "/PrivacyDialog")) << "consent outlives logout";
+    EXPECT_EQ(welcomes, 1) << "logout forgets the day of the last welcome";
+
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the second login", [&] { return completions == 2; });
+    EXPECT_EQ(Session().CmsId(), account);
+}
+
 TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
     sandbox->SetMaintenance(std::pair<std::string, int>{"Polishing the reels", 600});
     Run(true);

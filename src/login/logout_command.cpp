@@ -1,0 +1,39 @@
+#include "login/logout_command.h"
+
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/helpers/log_helper.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "core/models/session_model.h"
+#include "core/prefs/player_prefs_helper.h"
+#include "core/prefs/player_prefs_json.h"
+#include "platform/engine/inject/injector.h"
+
+namespace Quimbel {
+
+LogoutRequestCommand::LogoutRequestCommand(Injector& injector)
+    : _sessionModel(&injector.Get<SessionModel>()), _eventsManager(&injector.Get<EventsManager>()) {}
+
+void LogoutRequestCommand::Execute(std::string_view, const Payload&) {
+    SessionModel& session = *_sessionModel;
+    session.SessionToken = "";
+    session.SetCurrentLoginType(LoginType::Guest);
+    session.CustomerName = "";
+    LogHelper::Log("LogoutRequestCommand.Execute(): logged out");
+    ForgetStoredLogin();
+    session.ClearRelevantParams();
+    _eventsManager->Publish(NotificationNames::GoToScreen, eScreenType::Login);
+}
+
+// The social identity is written as the JSON text of the empty text, which reads back as empty.
+void LogoutRequestCommand::ForgetStoredLogin() {
+    PlayerPrefsHelper::Set<std::string>(PlayerPrefsKey::FacebookToken, "");
+    PlayerPrefsHelper::Set<std::string>(PlayerPrefsKey::FacebookID, "");
+    PlayerPrefsHelper::Set(PlayerPrefsKey::LoggedToFacebook, false);
+    PlayerPrefsHelper::Set(PlayerPrefsKey::LoggedToApple, false);
+    PlayerPrefsHelper::Set(PlayerPrefsKey::FirstLogIn, true);
+    PlayerPrefsHelper::Set(PlayerPrefsKey::AppleId, "");
+    PlayerPrefsHelper::Set(PlayerPrefsKey::AppleToken, "");
+}
+
+}  // namespace Quimbel
