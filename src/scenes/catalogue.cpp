@@ -4,6 +4,7 @@
 #include "core/dialogs/system/support_dialog.h"
 #include "core/dialogs/test_screen_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
+#include "login/logout_dialog.h"
 #include "login/web/webgl_message_listener.h"
 #include "platform/engine/base/enum_name.h"
 #include "platform/engine/engine.h"
@@ -29,6 +30,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
+    scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -80,6 +82,8 @@ std::vector<TourStop> TourStops() {
                  ->Show();
          }},
     };
+    stops.push_back({"LogoutDialog",
+                     [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     return stops;

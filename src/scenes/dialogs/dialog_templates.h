@@ -15,5 +15,6 @@ void BuildQuitValidationDialog(Object& root);
 void BuildSupportDialog(Object& root);
 void BuildOopsDialog(Object& root);
 void BuildInfoDialog(Object& root);
+void BuildLogoutDialog(Object& root);
 
 }  // namespace Quimbel
