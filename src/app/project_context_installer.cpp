@@ -12,6 +12,7 @@
 #include "login/logout_command.h"
 #include "login/services/deep_link_service.h"
 #include "login/web/web_commands.h"
+#include "login/web/web_login_response.h"
 #include "login/web/webgl_message_listener.h"
 #include "login/web/webgl_service.h"
 #include "platform/engine/engine.h"
@@ -79,6 +80,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<GoToScreenCommand>(NotificationNames::GoToScreen);
     BindCommand<LogoutRequestCommand>(NotificationNames::LogoutStart);
     BindCommand<WebGLLoginRequestCommand>(NotificationNames::WebGLLoginRequest);
+    BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
 }

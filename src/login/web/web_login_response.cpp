@@ -1,0 +1,79 @@
+#include "login/web/web_login_response.h"
+
+#include "core/analytics/analytics_consts.h"
+#include "core/analytics/analytics_vo.h"
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/system/under_maintenance_dialog.h"
+#include "core/helpers/log_helper.h"
+#include "core/models/session_model.h"
+#include "platform/engine/inject/injector.h"
+#include "records/api/account_records.h"
+#include "records/json/json_reader.h"
+#include "records/json/json_value.h"
+#include "server/api/api_service.h"
+
+namespace Quimbel {
+namespace {
+
+std::optional<Api::WebGLLoginVO> ReadMessage(const std::string& text) {
+    std::string error;
+    auto document = Json::Document::Parse(text, error);
+    if (!document) return std::nullopt;
+    return Json::Read<Api::WebGLLoginVO>(document->Root(), error);
+}
+
+}  // namespace
+
+WebGLLoginResponseCommand::WebGLLoginResponseCommand(Injector& injector)
+    : _sessionModel(&injector.Get<SessionModel>()),
+      _eventsManager(&injector.Get<EventsManager>()),
+      _apiService(&injector.Get<ApiService>()) {}
+
+// The message carries the player's credentials: only its arrival is logged.
+void WebGLLoginResponseCommand::Execute(std::string_view, const Payload& payload) {
+    LogHelper::Log("WebGLLoginResponseCommand.Execute(): a login message arrived");
+    const std::string message = payload.ToString();
+    if (message == "failed") return ShowReconnect();
+    const std::optional<Api::WebGLLoginVO> login = ReadMessage(message);
+    if (!login) return;
+    if (!login->LoginData) {
+        LogHelper::Log("WebGLLoginResponseCommand: the message holds no login data");
+        return;
+    }
+    const Api::LoginResponse& data = *login->LoginData;
+    SessionModel& session = *_sessionModel;
+    session.SetCmsId(data.customer_id);
+    session.CmsSignature = data.customer_signature;
+    session.IsNewUser = data.is_new_user;
+    session.SupportToken = data.support_token;
+    session.CmsInitToken = data.InitToken;
+    session.SessionToken = data.Token;
+    if (!data.MaintenanaceFlag) {
+        _eventsManager->Publish(NotificationNames::LoginComplete, 0);
+        return;
+    }
+    MakeDialog<UnderMaintenanceDialogData>(data.MaintenanaceMessage, data.MaintenanaceTimeSec)->Show();
+    _eventsManager->Publish(
+        NotificationNames::SendAnalytics,
+        AnalyticsVo(std::string(AnalyticsConsts::TrackAppsflyerEvent),
+                    std::string(AnalyticsConsts::AppUnderMaintenaneace),
+                    data.MaintenanaceMessage.value_or(std::to_string(data.ResponseCode))));
+}
+
+// Both buttons and the exit button reconnect: the dialog has no other way out.
+void WebGLLoginResponseCommand::ShowReconnect() {
+    auto reconnect = [this] { Reconnect(); };
+    auto dialog = MakeDialog<GenericDialogData>("ERROR", "you got disconnected from server", "RECONNECT",
+                                                reconnect, std::nullopt, reconnect);
+    _apiService->SendLogzIO({{"message", "Disconnect Impression"}});
+    dialog->Show();
+}
+
+void WebGLLoginResponseCommand::Reconnect() {
+    _apiService->SendLogzIO({{"message", "Reconnect Action Click"}});
+    _eventsManager->Publish(NotificationNames::ValidateBeforeLogin, 0);
+}
+
+}  // namespace Quimbel
