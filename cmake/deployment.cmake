@@ -1,6 +1,7 @@
 # The settings of one deployment of the game: its servers' addresses and its ids at outside services.
-# They reach src/core/config/app_config.cpp alone. The defaults name hosts under .invalid, which never
-# resolve, and ids that are plainly fake; the sandbox maps the hosts to its own servers.
+# They reach src/core/config/app_config.cpp and src/records/records_config.cpp alone. The defaults name
+# hosts under .invalid, which never resolve, and ids that are plainly fake; the sandbox maps the hosts
+# to its own servers.
 set(LUMORA_API_BASE_URL "https://gateway.lumora.invalid/" CACHE STRING "REST gateway base address, ending in /")
 set(LUMORA_SUPPORT_URL "https://support.lumora.invalid/" CACHE STRING "Support page, without a query")
 set(LUMORA_PRIVACY_POLICY_URL "https://lumora.invalid/privacy" CACHE STRING "Privacy policy page")
@@ -11,6 +12,9 @@ set(LUMORA_GAME_SERVER_STAGE_HOST "stage.play.lumora.invalid" CACHE STRING "Stag
 set(LUMORA_PUSH_APP_ID "11111111-2222-3333-4444-555555555555" CACHE STRING "Push-notification application id")
 set(LUMORA_ATTRIBUTION_KEY "FAKEATTRIBUTIONKEY0000" CACHE STRING "Attribution developer key")
 set(LUMORA_VOICE_APP_ID "0123456789abcdef0123456789abcdef" CACHE STRING "Voice-chat application id")
+# The gateway recognises a guest by the digest of these two texts around the device id.
+set(LUMORA_GUEST_TOKEN_PREFIX "LumoraGuest" CACHE STRING "Guest token: the text before the device id")
+set(LUMORA_GUEST_TOKEN_SUFFIX "DeviceToken" CACHE STRING "Guest token: the text after the device id")
 
 function(lumora_check_setting name pattern)
   if(NOT ${name} MATCHES "${pattern}")
@@ -25,6 +29,9 @@ string(REPEAT "[0-9A-Za-z]" 22 alnum22)
 lumora_check_setting(LUMORA_ATTRIBUTION_KEY "^${alnum22}$")
 string(REPEAT "[0-9a-f]" 32 hex32)
 lumora_check_setting(LUMORA_VOICE_APP_ID "^${hex32}$")
+string(REPEAT "[^\"\\\\]" 11 text11)
+lumora_check_setting(LUMORA_GUEST_TOKEN_PREFIX "^${text11}$")
+lumora_check_setting(LUMORA_GUEST_TOKEN_SUFFIX "^${text11}$")
 
 set(deployment_settings
     LUMORA_API_BASE_URL LUMORA_SUPPORT_URL LUMORA_PRIVACY_POLICY_URL LUMORA_TERMS_URL LUMORA_STORE_LISTING_URL
@@ -35,6 +42,8 @@ foreach(setting ${deployment_settings})
   list(APPEND definitions ${setting}="${${setting}}")
 endforeach()
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/core/config/app_config.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${definitions})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/records/records_config.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             LUMORA_GUEST_TOKEN_PREFIX="${LUMORA_GUEST_TOKEN_PREFIX}" LUMORA_GUEST_TOKEN_SUFFIX="${LUMORA_GUEST_TOKEN_SUFFIX}")
 
 # The device's view of the build, for the platform layer below the game.
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/platform/services/device/android_device_data_provider.cpp

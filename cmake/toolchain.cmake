@@ -27,5 +27,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts on a page of its own: mold 1.10 can otherwise put the thread-local image in
+  # the gap between two segments, and the loader then fails to protect it ("cannot apply additional
+  # memory protection after relocation").
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

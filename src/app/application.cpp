@@ -2,6 +2,7 @@
 
 #include "app/project_context_installer.h"
 #include "platform/engine/base/app_local.h"
+#include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
 #include "scenes/catalogue.h"
 
@@ -14,6 +15,7 @@ Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& 
     installer.InstallBindings();
     installer.Initialize();
     RegisterScenes(_engine->GetScenes());
+    RegisterContent(Project().Get<ContentBundles>());
 }
 
 Application::~Application() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Quimbel {
 
 class Injector;
@@ -17,6 +19,8 @@ public:
 private:
     void InitDeviceDataProvider();
     void InitCommands();
+    template <class Command>
+    void BindCommand(std::string_view notificationName);
 
     Injector& _container;
     EventsManager* _eventsManager = nullptr;

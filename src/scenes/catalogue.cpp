@@ -1,20 +1,44 @@
 #include "scenes/catalogue.h"
 
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/test_screen_dialog.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "platform/engine/base/enum_name.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/net/bundles/content_bundles.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
+#include "scenes/screens/widgets_showcase.h"
 
 namespace Quimbel {
 
 void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
+    scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
+    scenes.Register("Widgets", BuildWidgetsShowcase);
+    scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
+    scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
+    scenes.RegisterTemplate("ForceUpdateDialog", BuildForceUpdateDialog);
+    scenes.RegisterTemplate("ConnectionDialog", BuildConnectionDialog);
+    scenes.RegisterTemplate("PrivacyDialog", BuildPrivacyDialog);
+    scenes.RegisterTemplate("QuitValidationDialog", BuildQuitValidationDialog);
+    scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
+    scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
+}
+
+void RegisterContent(ContentBundles& bundles) {
+    // The lobby's content ships with the program.
+    bundles.AddBuiltIn(EnumName(eScreenType::Lobby));
 }
 
 std::vector<TourStop> TourStops() {
-    return {
+    std::vector<TourStop> stops{
         {"Login", [] {}},
+        {"Login-loading", [] {}, 0.3f},
+        {"Dialog", [] { MakeDialog<TestScreenDialogData>()->Show(); }},
         {"GenericDialog",
          [] {
              MakeDialog<GenericDialogData>("Oops!", "Something went wrong.\nPlease try again in a moment.",
@@ -27,7 +51,10 @@ std::vector<TourStop> TourStops() {
                                            "LOBBY")
                  ->Show();
          }},
+        {"Widgets", [] { Engine::Current().GetScenes().Load("Widgets", LoadMode::Single); }, 2},
     };
+    for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
+    return stops;
 }
 
 }  // namespace Quimbel

@@ -6,10 +6,13 @@
 
 namespace Quimbel {
 
+class ContentBundles;
 class Scenes;
 
 // Registers every screen and dialog template with the engine.
 void RegisterScenes(Scenes& scenes);
+// Adds the content that is part of the program, beyond its scenes, to the bundles' catalogue.
+void RegisterContent(ContentBundles& bundles);
 
 // A picture for the tour: how to bring a screen or dialog up from a freshly started game.
 struct TourStop {
@@ -18,5 +21,7 @@ struct TourStop {
     float Settle = 1.5f;         // seconds to let it arrive and animate in
 };
 std::vector<TourStop> TourStops();
+// The connection, maintenance, update, consent, quit, support and error dialogs.
+std::vector<TourStop> SystemDialogTourStops();
 
 }  // namespace Quimbel

@@ -3,16 +3,37 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/audio/audio.h"
 #include "platform/engine/base/decimal.h"
+#include "records/bus_payload.h"
 
 namespace Quimbel {
 
-// The base of the records made only to travel on the bus. A record published as this type reaches
-// the subscribers of this type alone.
-struct BasePayload {};
+enum class AudioType { Music = 0, SoundFX = 1 };
+
+// A sound request on "SoundManager/PlayAudio". A request without a clip stops that kind of sound.
+struct AudioRequestPayload : BasePayload {
+    AudioRequestPayload() = default;
+    AudioRequestPayload(float volumeMultiplyer, ClipRef clip, AudioType type, bool loop = false,
+                        bool queToPlay = false, bool silenceOthers = false)
+        : VolumeMultiplyer(volumeMultiplyer),
+          Clip(std::move(clip)),
+          Type(type),
+          Loop(loop),
+          QueToPlay(queToPlay),
+          SilenceOthers(silenceOthers) {}
+
+    float VolumeMultiplyer = 1;  // times the current music or effects level
+    ClipRef Clip;
+    AudioType Type = AudioType::SoundFX;
+    bool Loop = false;           // music: the clip loops
+    bool QueToPlay = false;      // music: waits for the current music to end instead of replacing it
+    bool SilenceOthers = false;  // effects: cuts the others and ducks the music while it plays
+};
 
 // Free spins begin (InOut) or end on a machine: the camera zooms towards Position, to the size Size.
 struct FreeSpinPayload : BasePayload {
@@ -63,6 +84,12 @@ struct LoginFlowFinishedPayload {};
 
 struct LoginFlowResetPayload {
     std::string UserMessage;
+};
+
+class BaseDialogData;
+
+struct DialogScreenData {
+    std::shared_ptr<BaseDialogData> DialogData;
 };
 
 }  // namespace Quimbel

@@ -7,6 +7,7 @@
 #include "platform/engine/draw/graphic.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/engine/world/camera.h"
 
 namespace Quimbel {
 namespace {
@@ -111,8 +112,27 @@ void Engine::LayoutAll() {
     screen[0][0] = ppu;
     screen[1][1] = ppu;
     for (Object* root : _scenes->Roots()) {
+        if (const Camera* camera = root->Get<Camera>(); camera && camera->Enabled()) {
+            LayoutWorld(*root, *camera, screen);
+            continue;
+        }
         root->Size = ScreenSize();
         root->Layout(screen, ScreenSize(), 1);
+    }
+}
+
+// A world root spans the camera's view, with the world's origin in its middle; its canvases are laid
+// out again over the screen.
+void Engine::LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen) {
+    root.Size = camera.ViewSize();
+    glm::mat3 view = screen;
+    view[0][0] *= camera.Zoom();
+    view[1][1] *= camera.Zoom();
+    view[2] = screen * glm::vec3(-camera.Position * camera.Zoom(), 1);
+    root.Layout(view, root.Size, 1);
+    for (const auto& child : root.Children()) {
+        if (child->ActiveSelf() && !child->IsDestroyed() && child->Get<Canvas>())
+            child->Layout(screen, ScreenSize(), root.WorldAlpha());
     }
 }
 

@@ -15,6 +15,7 @@
 namespace Quimbel {
 
 class Object;
+class Camera;
 
 // The frame loop and what it owns. One frame: input, fixed steps, Start and Update, routines, late
 // steps, end-of-frame waits, then deferred destruction and scene loads, then layout and drawing.
@@ -47,6 +48,9 @@ public:
     // Steps one frame that took `realSeconds`; clamps it first.
     void Frame(float realSeconds);
     void Render();
+    // Lays every scene out at once, for code that reads places on the screen before the frame's own
+    // layout: of objects shown or made in this frame.
+    void UpdateLayout() { LayoutAll(); }
 
     int TargetFrameRate = 60;
     bool RunInBackground = false;
@@ -65,6 +69,7 @@ private:
     void Step(void (*phase)(Component&));
     void Collect();
     void LayoutAll();
+    void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
     void PaintTree(Object& object, class Painter& painter);
 
     Graphics& _graphics;

@@ -213,6 +213,22 @@ Meter MakeMeter(Object& parent, const std::string& name, const Place& place, Col
     return {&frame, &fillObject, &text};
 }
 
+SlidingMeter MakeSlidingMeter(Object& parent, const std::string& name, const Place& place, Color fill) {
+    Meter plain = MakeMeter(parent, name, place, fill);
+    Object& frame = *plain.Frame;
+    Object& fillObject = *plain.Fill;
+    // The track takes the fill's place and clips it; the fill becomes its full-width child.
+    Object& track = Node(frame, "Track", {fillObject.Position, fillObject.Size, fillObject.Anchor});
+    track.Pivot = fillObject.Pivot;
+    track.Add<Mask>();
+    track.SetSiblingIndex(fillObject.SiblingIndex());
+    fillObject.SetParent(track);
+    fillObject.Position = {-track.Size.x, 0};
+    Object& empty = Node(track, "Empty", {{-track.Size.x, 0}, {0, 0}, {0, 0.5f}});
+    Object& full = Node(track, "Full", {{0, 0}, {0, 0}, {0, 0.5f}});
+    return {&frame, &track, &fillObject, &empty, &full, plain.Text};
+}
+
 Particles& Burst(Object& parent, const std::string& name, const Place& place, bool coins) {
     auto& particles = Node(parent, name, place).Add<Particles>();
     particles.Picture = Sprite::Document(coins ? Svg::Coin(64) : Svg::Sparkle(64, Color::Hex(0xfff3a0)));
@@ -226,6 +242,53 @@ Object& Spinner(Object& parent, const std::string& name, const Place& place) {
     spinner.Add<Image>(Sprite::Document(Svg::Spinner(place.Size.x, Colors::GoldLight)));
     Spin(spinner, 300);
     return spinner;
+}
+
+Object& Emblem(Object& parent, const std::string& name, const std::string& emoji, const Place& place,
+               Color glow) {
+    Object& emblem = Node(parent, name, place);
+    emblem.InputEnabled = false;
+    const float size = std::min(place.Size.x, place.Size.y);
+    Object& rays = Shape(emblem, "Rays", Svg::Rays(size * 1.7f, glow.WithAlpha(glow.A * 0.55f)),
+                         {{0, 0}, {size * 1.7f, size * 1.7f}})
+                       .GetObject();
+    Spin(rays, 14);
+    Shape(emblem, "Glow", Svg::Glow(size * 1.3f, glow), {{0, 0}, {size * 1.3f, size * 1.3f}});
+    Object& symbol = Symbol(emblem, "Symbol", emoji, {{0, 0}, {size * 0.78f, size * 0.78f}}).GetObject();
+    Pulse(symbol, 0.05f, 1.8f);
+    const glm::vec2 spots[] = {{-0.52f, -0.34f}, {0.5f, -0.18f}, {-0.36f, 0.42f}, {0.42f, 0.4f}};
+    for (int i = 0; i < 4; ++i) {
+        const float edge = size * (0.14f + 0.04f * (i % 2));
+        Object& sparkle =
+            Shape(emblem, "Sparkle", Svg::Sparkle(48, Color::Hex(0xfff6c0)), {spots[i] * size, {edge, edge}})
+                .GetObject();
+        Pulse(sparkle, 0.4f, 1.3f + i * 0.35f);
+    }
+    return emblem;
+}
+
+void VerticalStack::Arrange() {
+    const auto& children = GetObject().Children();
+    float height = 0;
+    int shown = 0;
+    for (const auto& child : children) {
+        if (!child->ActiveSelf()) continue;
+        height += child->Size.y;
+        ++shown;
+    }
+    float top = -(height + Spacing * std::max(0, shown - 1)) / 2;
+    for (const auto& child : children) {
+        if (!child->ActiveSelf()) continue;
+        child->Anchor = child->Pivot = {0.5f, 0.5f};
+        child->Position.y = top + child->Size.y / 2;
+        top += child->Size.y + Spacing;
+    }
+}
+
+Object& Stack(Object& parent, const std::string& name, const Place& place, float spacing) {
+    Object& stack = Node(parent, name, place);
+    stack.Add<VerticalStack>().Spacing = spacing;
+    return stack;
 }
 
 void Spin(Object& object, float degreesPerSecond) {

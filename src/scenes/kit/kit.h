@@ -88,11 +88,45 @@ struct Meter {
 Meter MakeMeter(Object& parent, const std::string& name, const Place& place,
                 Color fill = Color::Hex(0x39a0ff));
 
+// A framed bar whose fill slides in from the left, clipped to the track. The fill's left edge sits at
+// the Empty marker when the bar shows nothing and at the Full one when it is full; code that moves
+// the fill moves it between the two.
+struct SlidingMeter {
+    Object* Frame;
+    Object* Track;
+    Object* Fill;
+    Object* Empty;
+    Object* Full;
+    Label* Text;
+};
+SlidingMeter MakeSlidingMeter(Object& parent, const std::string& name, const Place& place,
+                              Color fill = Color::Hex(0x39a0ff));
+
 // A burst of coins or sparkles; it plays each time it is shown.
 Particles& Burst(Object& parent, const std::string& name, const Place& place, bool coins = true);
 
 // The loading spinner: a ring of dots that turns.
 Object& Spinner(Object& parent, const std::string& name, const Place& place);
+
+// The art at the heart of a dialog: a large colour symbol over a glow and slowly turning rays, with
+// sparkles that twinkle around it. The symbol breathes gently.
+Object& Emblem(Object& parent, const std::string& name, const std::string& emoji, const Place& place,
+               Color glow = Color::Hex(0xffd24a, 0.7f));
+
+// Stacks the shown children of its object from top to bottom, centred as a group, so that hiding one
+// closes the gap instead of leaving a hole.
+class VerticalStack final : public Component {
+public:
+    float Spacing = 0;
+
+protected:
+    void Start() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+
+private:
+    void Arrange();
+};
+Object& Stack(Object& parent, const std::string& name, const Place& place, float spacing = 0);
 
 // Turns an object for ever, degrees a second.
 void Spin(Object& object, float degreesPerSecond);

@@ -47,7 +47,7 @@ std::string Panel(glm::vec2 size, const PanelLook& look) {
     const float w = size.x, h = size.y;
     std::string defs = LinearDef("fill", look.Fill);
     if (!look.Frame.empty()) defs += LinearDef("frame", look.Frame);
-    defs += LinearDef("gloss", {{0, Color{1, 1, 1, look.Gloss}}, {1, Color{1, 1, 1, 0}}});
+    defs += LinearDef("gloss", {{0, Color{1, 1, 1, look.Gloss}}, {0.5f, Color{1, 1, 1, 0}}});
     std::string body = "<defs>" + defs + "</defs>";
     const float lip = look.Lip ? std::max(3.0f, h * 0.07f) : 0;
     body += RoundRect(0, 0, w, h, look.Radius, look.Rim.Css(), look.Rim.A);
@@ -62,8 +62,9 @@ std::string Panel(glm::vec2 size, const PanelLook& look) {
     if (look.Lip)
         body += RoundRect(inset, inset + lip, innerW, innerH, innerR, look.LipColor.Css(), look.LipColor.A);
     body += RoundRect(inset, inset, innerW, innerH, innerR, "url(#fill)");
-    // The gloss: a lighter band over the top half.
-    body += RoundRect(inset, inset, innerW, innerH * 0.5f, innerR, "url(#gloss)");
+    // The gloss: a lighter band over the top half, in the fill's own outline so that it stays inside
+    // the rounded ends of a short bar.
+    body += RoundRect(inset, inset, innerW, innerH, innerR, "url(#gloss)");
     return Document(size, body);
 }
 
@@ -136,6 +137,21 @@ std::string Glow(float size, Color color) {
                     R"~(<circle cx="{1}" cy="{1}" r="{1}" fill="url(#g)"/>)~",
                     Stops({{0, color}, {0.4f, color.WithAlpha(color.A * 0.5f)}, {1, color.WithAlpha(0)}}),
                     size / 2));
+}
+
+std::string Rays(float size, Color color, int count) {
+    const float c = size / 2, half = std::numbers::pi_v<float> / count / 2;
+    std::string body =
+        fmt::format(R"~(<defs><radialGradient id="r" cx="50%" cy="50%" r="50%">{}</radialGradient></defs>)~",
+                    Stops({{0, color}, {0.55f, color.WithAlpha(color.A * 0.45f)}, {1, color.WithAlpha(0)}}));
+    body += R"~(<g fill="url(#r)">)~";
+    for (int i = 0; i < count; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / count;
+        body += fmt::format(R"~(<path d="M{0:.2f} {0:.2f} L{1:.2f} {2:.2f} L{3:.2f} {4:.2f} Z"/>)~", c,
+                            c + std::cos(angle - half) * c, c + std::sin(angle - half) * c,
+                            c + std::cos(angle + half) * c, c + std::sin(angle + half) * c);
+    }
+    return Document({size, size}, body + "</g>");
 }
 
 }  // namespace Quimbel::Svg

@@ -46,4 +46,7 @@ std::string Sparkle(float size, Color color);
 // A soft round glow, bright in the middle.
 std::string Glow(float size, Color color);
 
+// A sunburst of soft wedges, bright at the centre and fading outwards.
+std::string Rays(float size, Color color, int count = 12);
+
 }  // namespace Quimbel::Svg

@@ -30,6 +30,9 @@ float Clip::Duration() const {
 Animator& Animator::AddClip(Clip clip) {
     if (_entry.empty()) _entry = clip.Name;
     _clips.push_back(std::move(clip));
+    // Added to an object already shown, the animator was enabled with nothing to play: it starts
+    // once its entry state arrives.
+    if (_state.empty() && _clips.back().Name == _entry && ActiveAndEnabled()) Play(_entry);
     return *this;
 }
 
@@ -59,8 +62,8 @@ void Animator::Play(const std::string& state) {
     _state = state;
     _time = 0;
     if (const Clip* clip = Current()) {
-        Apply(*clip, 0);
-        FireEvents(*clip, -1, 0);
+        clip->Apply(GetObject(), 0);
+        clip->FireEvents(-1, 0);
     }
 }
 
@@ -76,15 +79,15 @@ void Animator::Update() {
         const float from = _time;
         _time += delta;
         if (clip->Loop && duration > 0 && _time > duration) {
-            FireEvents(*clip, from, duration);
+            clip->FireEvents(from, duration);
             _time = std::fmod(_time, duration);
-            FireEvents(*clip, -1, _time);
+            clip->FireEvents(-1, _time);
         } else {
-            FireEvents(*clip, from, std::min(_time, std::max(duration, from)));
+            clip->FireEvents(from, std::min(_time, std::max(duration, from)));
         }
         // An event may have switched the state or hidden the object.
         if (clip == Current() && ActiveAndEnabled())
-            Apply(*clip, clip->Loop ? _time : std::min(_time, duration));
+            clip->Apply(GetObject(), clip->Loop ? _time : std::min(_time, duration));
     }
     for (int guard = 0; guard < 4 && TryTransition(); ++guard) {
     }
@@ -113,19 +116,15 @@ bool Animator::TryTransition() {
     return false;
 }
 
-void Animator::FireEvents(const Clip& clip, float from, float to) {
-    for (const auto& event : clip.Events) {
+void Clip::FireEvents(float from, float to) const {
+    for (const auto& event : Events) {
         if (event.Time > from && event.Time <= to && event.Action) Log::Contain(event.Action);
     }
 }
 
-Object* Animator::Resolve(const std::string& path) {
-    return path.empty() ? &GetObject() : GetObject().Find(path);
-}
-
-void Animator::Apply(const Clip& clip, float time) {
-    for (const auto& track : clip.Tracks) {
-        Object* target = Resolve(track.Path);
+void Clip::Apply(Object& root, float time) const {
+    for (const auto& track : Tracks) {
+        Object* target = track.Path.empty() ? &root : root.Find(track.Path);
         if (!target) continue;
         const float value = track.Values.Evaluate(time);
         switch (track.What) {

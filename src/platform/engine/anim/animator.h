@@ -36,6 +36,11 @@ struct Clip {
     Clip& Add(std::string path, Channel what, Curve values);
     Clip& On(float time, std::function<void()> action);
     float Duration() const;
+
+    // Sets the objects below `root` to the clip's values at `time`.
+    void Apply(Object& root, float time) const;
+    // Calls the events after `from`, up to and including `to`.
+    void FireEvents(float from, float to) const;
 };
 
 // Plays clips as the states of a small state machine. Parameters are set from code; a trigger stays
@@ -77,10 +82,7 @@ protected:
 
 private:
     const Clip* Current() const;
-    void Apply(const Clip& clip, float time);
-    void FireEvents(const Clip& clip, float from, float to);
     bool TryTransition();
-    Object* Resolve(const std::string& path);
 
     std::vector<Clip> _clips;
     std::vector<Transition> _transitions;

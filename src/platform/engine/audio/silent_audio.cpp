@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,13 +13,14 @@ namespace Quimbel {
 // playing?" reads as it would with a sound card.
 class SilentSource final : public AudioSource {
 public:
-    explicit SilentSource(SilentAudio& device) : _device(device) { device._sources.push_back(this); }
+    explicit SilentSource(SilentAudio& device) : _device(device) { _device._sources.push_back(this); }
     ~SilentSource() override { std::erase(_device._sources, this); }
     SilentSource(const SilentSource&) = delete;
     SilentSource& operator=(const SilentSource&) = delete;
 
     void Play() override {
-        _clipEnds = Clip ? Time().RealTime() + Clip->Length : 0;
+        _clipStarts = Time().RealTime();
+        _clipEnds = Clip ? _clipStarts + Clip->Length : 0;
         _playing = Clip != nullptr;
         if (Clip) _device._played.push_back({Clip->Name, _volume, false});
     }
@@ -27,6 +29,7 @@ public:
         _shots.clear();
     }
     bool IsPlaying() const override {
+        Follow();
         const double now = Time().RealTime();
         const bool clip = _playing && Clip && (Loop || now < _clipEnds);
         return clip || std::any_of(_shots.begin(), _shots.end(), [&](double end) { return now < end; });
@@ -38,17 +41,20 @@ public:
         _device._played.push_back({clip->Name, _volume * scale, true});
     }
     void SetVolume(float volume) override { _volume = volume; }
-    // While it loops, the clip's end moves on to the end of the current pass, so that with the loop
-    // switched off it ends where a mixed clip would.
-    void FollowLoop(double now) {
-        if (!_playing || !Loop || !Clip || Clip->Length <= 0) return;
-        while (_clipEnds <= now) _clipEnds += Clip->Length;
+
+    // While the clip loops, its end moves on to the end of the pass under way: switching the loop off
+    // lets that pass finish, as on the sound card.
+    void Follow() const {
+        if (!_playing || !Clip || !Loop || Clip->Length <= 0) return;
+        const double passes = std::floor((Time().RealTime() - _clipStarts) / Clip->Length) + 1;
+        _clipEnds = _clipStarts + passes * Clip->Length;
     }
 
 private:
     SilentAudio& _device;
     bool _playing = false;
-    double _clipEnds = 0;
+    double _clipStarts = 0;
+    mutable double _clipEnds = 0;
     std::vector<double> _shots;
 };
 
@@ -75,7 +81,7 @@ std::unique_ptr<AudioSource> SilentAudio::CreateSource() {
 }
 
 void SilentAudio::Update() {
-    for (SilentSource* source : _sources) source->FollowLoop(Time().RealTime());
+    for (const SilentSource* source : _sources) source->Follow();
 }
 
 }  // namespace Quimbel

@@ -6,7 +6,7 @@ namespace Quimbel {
 
 std::vector<Input::PointerChange> Input::TakeChanges() {
     for (const auto& change : _changes) {
-        if (change.What == PointerChange::Kind::Down) _held = true;
+        if (change.What == PointerChange::Kind::Down) _held = _wentDown = true;
         if (change.What == PointerChange::Kind::Up) _held = false;
     }
     return std::exchange(_changes, {});
@@ -14,6 +14,7 @@ std::vector<Input::PointerChange> Input::TakeChanges() {
 
 void Input::EndFrame() {
     _keysDown.clear();
+    _wentDown = false;
     _typed.clear();
 }
 

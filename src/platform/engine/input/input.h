@@ -29,6 +29,8 @@ public:
     const std::string& Typed() const { return _typed; }
     glm::vec2 Pointer() const { return _pointer; }
     bool PointerHeld() const { return _held; }
+    // The pointer went down in this frame: a touch that has just begun.
+    bool PointerWentDown() const { return _wentDown; }
 
     // The engine takes the pointer changes of a frame and then clears what is left.
     std::vector<PointerChange> TakeChanges();
@@ -41,6 +43,7 @@ private:
     std::string _typed;
     glm::vec2 _pointer{-1, -1};
     bool _held = false;
+    bool _wentDown = false;
 };
 
 struct PointerEvent {

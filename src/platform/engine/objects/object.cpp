@@ -228,8 +228,10 @@ bool Object::Contains(glm::vec2 world) const {
 void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
     glm::vec2 anchor = parentSize * Anchor;
     if (Stretch) {
-        Size = parentSize - glm::vec2(Stretch->Left + Stretch->Right, Stretch->Top + Stretch->Bottom);
-        anchor = glm::vec2(Stretch->Left, Stretch->Top) + Size * Pivot;
+        const glm::vec2 from = parentSize * StretchMin + glm::vec2(Stretch->Left, Stretch->Top);
+        const glm::vec2 to = parentSize * StretchMax - glm::vec2(Stretch->Right, Stretch->Bottom);
+        Size = to - from;
+        anchor = from + Size * Pivot;
     }
     _world = parent * Translate(anchor + Position) * RotateScale(Rotation, Scale) * Translate(-Pivot * Size);
     _worldAlpha = parentAlpha * Alpha;

@@ -36,6 +36,9 @@ public:
     float Rotation = 0;  // degrees, clockwise
     float Alpha = 1;     // multiplies into everything below
     std::optional<Insets> Stretch;
+    // The part of the parent that Stretch spans, as fractions of its size: a left half is (0, 0) to
+    // (0.5, 1). Insets are measured from these edges; a negative one reaches beyond them.
+    glm::vec2 StretchMin{0, 0}, StretchMax{1, 1};
     // Input: a hit target catches the pointer over its rectangle; with InputEnabled false the object
     // and everything below it are passed over, as if absent.
     bool HitTarget = false;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/base/singletons.h"
+#include "platform/engine/draw/image.h"
+
+namespace Quimbel {
+
+class HttpClient;
+
+enum class LoadingStatus { LoadingOrInactive = 0, Success = 1, Failiure = 2 };
+
+// Turns the web address of a picture from the servers into a sprite, kept for the rest of the run.
+// With a target image, the new sprite is scaled to take about the place of the placeholder that the
+// image shows, and replaces it.
+class ImageLoader final : public BaseBehaviourSingleton<ImageLoader> {
+public:
+    using Callback = std::function<void(bool)>;
+
+    // By the address as given. Only grows: an address loaded once is not fetched again.
+    std::map<std::string, SpriteRef> LoadedImages;
+
+    // The callback hears true once the sprite is there, false when the picture could not be had.
+    void LoadImage(const std::string& Address, Ref<Image> target = nullptr, Callback callback = nullptr);
+    // The outcome of the latest load of any caller.
+    static LoadingStatus LoadingSuccessful() { return loadingStatus(); }
+
+protected:
+    void Inject(Injector& injector) override;
+    void Start() override;
+
+private:
+    Routine Download(std::string address, Ref<Image> target, Callback callback);
+    static float PixelsPerUnitFor(const Texture& picture, const Image* target);
+    static LoadingStatus& loadingStatus();
+
+    HttpClient* _http = nullptr;
+};
+
+// Downloaded bytes as a texture; none when they are not a picture.
+TextureRef DecodePicture(std::string_view bytes);
+
+}  // namespace Quimbel

@@ -1,0 +1,99 @@
+#include "core/dialogs/system/connection_dialog.h"
+#include "core/dialogs/system/kicked_dialog.h"
+#include "core/dialogs/system/under_maintenance_dialog.h"
+#include "core/dialogs/system/update_dialogs.h"
+#include "scenes/dialogs/dialog_templates.h"
+#include "scenes/kit/kit.h"
+
+// The dialogs that stop the game when it cannot go on as usual: kicked, maintenance, forced update,
+// and the server selector of test builds.
+namespace Quimbel {
+namespace {
+
+Label& Message(Object& parent, const std::string& text, const kit::Place& place, float size = 28) {
+    Label& label = kit::Text(parent, "Message", text, kit::Body(size), place);
+    label.Wrap = true;
+    return label;
+}
+
+}  // namespace
+
+void BuildKickedDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<KickedDialog>();
+    Object& panel = kit::DialogPanel(root, {.Title = "DISCONNECTED", .Size = {640, 470}, .Close = false});
+    kit::Emblem(panel, "Emblem", "🔌", {{0, -95}, {170, 170}}, Color::Hex(0x7fd8ff, 0.75f));
+    Message(panel, "You were disconnected from the game.\nTap RELOAD to jump right back in!",
+            {{0, 40}, {560, 96}});
+    kit::MakeButton(panel, "Reload", {"RELOAD", {{0, -72}, {290, 90}, {0.5f, 1}}, kit::ButtonColor::Green})
+        .OnClick.Add(dialog, &KickedDialog::Reload);
+}
+
+void BuildUnderMaintenanceDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<UnderMaintenanceDialog>();
+    Object& panel = kit::DialogPanel(root, {.Title = "MAINTENANCE", .Size = {700, 540}, .Close = false});
+    Object& emblem =
+        kit::Emblem(panel, "Emblem", "🛠", {{0, -150}, {150, 150}}, Color::Hex(0xffb347, 0.75f));
+    kit::Spin(
+        kit::Shape(emblem, "Gear", Svg::Sparkle(48, Color::Hex(0xfff2b0)), {{58, 46}, {40, 40}}).GetObject(),
+        90);
+
+    Object& stack = kit::Stack(panel, "Content", {{0, 35}, {620, 210}}, 14);
+    dialog.MessageText = Message(stack, UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 92}});
+    Object& timer = kit::Panel(stack, "Timer", {{0, 0}, {330, 96}}, kit::Tone::Night);
+    TextStyle digits = kit::Title(70);
+    digits.Face = FontFace::Black;
+    dialog.TimerText = kit::Text(timer, "Time", "00:00:00", digits, {{0, -2}, {290, 80}});
+    kit::Symbol(timer, "Clock", "⏳", {{-200, 0}, {72, 72}});
+    kit::Pulse(timer, 0.03f, 1.0f);
+    dialog.TimerObj = timer;
+
+    kit::MakeButton(panel, "TryAgain",
+                    {"TRY AGAIN", {{0, -62}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green})
+        .OnClick.Add(dialog, &UnderMaintenanceDialog::OnTryAgain);
+}
+
+void BuildForceUpdateDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<ForceUpdateDialog>();
+    Object& panel = kit::DialogPanel(root, {.Title = "UPDATE NEEDED", .Size = {640, 470}, .Close = false});
+    kit::Emblem(panel, "Emblem", "🚀", {{0, -95}, {170, 170}});
+    auto& burst = kit::Burst(panel, "Sparkles", {{0, -95}, {40, 40}}, false);
+    burst.Rate = 6;
+    burst.Duration = 1e6f;
+    burst.Count = 14;
+    burst.Gravity = 300;
+    Message(panel, "A brand-new version of Lumora is here!\nUpdate now to keep on spinning.",
+            {{0, 40}, {560, 96}});
+    kit::MakeButton(panel, "Update", {"UPDATE", {{0, -72}, {290, 90}, {0.5f, 1}}, kit::ButtonColor::Green})
+        .OnClick.Add(dialog, &ForceUpdateDialog::OpenStoreUpdate);
+}
+
+void BuildConnectionDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<ConnectionDialog>();
+    Object& panel = kit::DialogPanel(root, {.Title = "SERVER", .Size = {600, 520}, .Close = false});
+    kit::Emblem(panel, "Emblem", "🌐", {{0, -145}, {120, 120}}, Color::Hex(0x7fd8ff, 0.7f));
+    const struct {
+        const char* Name;
+        const char* Text;
+        ServerEnvironment Value;
+    } choices[] = {{"Stage", "STAGE", ServerEnvironment::Stage},
+                   {"Production", "PRODUCTION", ServerEnvironment::Production}};
+    dialog.ChoiceMarks.resize(std::size(choices));
+    for (int i = 0; i < static_cast<int>(std::size(choices)); ++i) {
+        const auto& choice = choices[i];
+        Button& option = kit::MakeButton(
+            panel, choice.Name, {choice.Text, {{0, -30 + i * 92.0f}, {400, 76}}, kit::ButtonColor::Purple});
+        const int value = static_cast<int>(choice.Value);
+        option.OnClick.Add(dialog, [&dialog, value] { dialog.OnSelectionChange(value); });
+        Label& mark = kit::Symbol(option.GetObject(), "Mark", "✅", {{-166, 0}, {48, 48}});
+        mark.GetObject().InputEnabled = false;
+        dialog.ChoiceMarks[value] = mark.GetObject();
+    }
+    kit::MakeButton(panel, "Connect", {"CONNECT", {{0, -64}, {280, 86}, {0.5f, 1}}, kit::ButtonColor::Green})
+        .OnClick.Add(dialog, &ConnectionDialog::OnSelectEnvironmentClick);
+}
+
+}  // namespace Quimbel
