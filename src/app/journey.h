@@ -17,6 +17,9 @@ class Object;
 class SdlGraphics;
 class SilentAudio;
 class RecordingSystemBridge;
+namespace Net {
+class GameNetwork;
+}
 
 class JourneyError : public std::runtime_error {
 public:
@@ -33,6 +36,8 @@ public:
         std::uint64_t Seed = 1;
         std::filesystem::path Home;  // empty: a fresh temporary folder, removed at the end
         bool Start = true;           // load the first scene and let it settle
+        // Sets up the game-server carriers before the game connects, at its start.
+        std::function<void(Net::GameNetwork&)> GameServer;
     };
 
     Journey();
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<SdlGraphics> _graphics;
     std::unique_ptr<SilentAudio> _audio;
     std::unique_ptr<RecordingSystemBridge> _system;
+    std::unique_ptr<Net::GameNetwork> _gameNetwork;
     std::unique_ptr<Application> _app;
 };
 

@@ -18,6 +18,7 @@ public:
 
 private:
     void InitDeviceDataProvider();
+    void InitSmartfoxServer();
     void InitCommands();
     template <class Command>
     void BindCommand(std::string_view notificationName);
