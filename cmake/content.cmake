@@ -7,6 +7,10 @@ foreach(folder pictures machines)
   install(DIRECTORY content/${folder} DESTINATION share/lumora)
 endforeach()
 
+# The sandbox's catalogue: its machines, store, promotions and bonus settings.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/sandbox/data ${LUMORA_SHARE}/sandbox SYMBOLIC)
+install(DIRECTORY sandbox/data/ DESTINATION share/lumora/sandbox)
+
 add_custom_target(content ALL)
 
 # Sounds: every score in content/scores renders to share/lumora/sounds/NAME.ogg. ABC scores go

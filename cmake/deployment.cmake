@@ -36,7 +36,7 @@ lumora_check_setting(LUMORA_GUEST_TOKEN_SUFFIX "^${text11}$")
 set(deployment_settings
     LUMORA_API_BASE_URL LUMORA_SUPPORT_URL LUMORA_PRIVACY_POLICY_URL LUMORA_TERMS_URL LUMORA_STORE_LISTING_URL
     LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST LUMORA_PUSH_APP_ID LUMORA_ATTRIBUTION_KEY
-    LUMORA_VOICE_APP_ID)
+    LUMORA_VOICE_APP_ID LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
 set(definitions LUMORA_APP_VERSION="${PROJECT_VERSION}")
 foreach(setting ${deployment_settings})
   list(APPEND definitions ${setting}="${${setting}}")
@@ -49,3 +49,12 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/records/records_config.cpp APPEND 
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/platform/services/device/android_device_data_provider.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS LUMORA_APP_VERSION="${PROJECT_VERSION}"
              LUMORA_APP_PACKAGE="com.nuvex.pembarro")
+
+# The sandbox answers for the client's hosts and checks guest tokens as the client makes them.
+set(sandbox_settings LUMORA_API_BASE_URL LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST
+    LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
+set(sandbox_definitions "")
+foreach(setting ${sandbox_settings})
+  list(APPEND sandbox_definitions ${setting}="${${setting}}")
+endforeach()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/sandbox/hosts.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${sandbox_definitions})

@@ -81,6 +81,10 @@ Engine& Journey::GetEngine() {
     return _app->GetEngine();
 }
 
+const Engine& Journey::GetEngine() const {
+    return _app->GetEngine();
+}
+
 void Journey::Step(int frames) {
     for (int i = 0; i < frames; ++i) GetEngine().Frame(FrameSeconds);
 }
@@ -135,19 +139,22 @@ void Journey::Pointer(Input::PointerChange::Kind kind, glm::vec2 at, glm::vec2 w
     GetEngine().GetInput().Queue({kind, at, wheel});
 }
 
-void Journey::Tap(const std::string& path) {
+glm::vec2 Journey::Reach(const std::string& path) const {
     Object& target = Get(path);
     const glm::vec2 at = CentreOf(path);
-    const auto roots = GetEngine().GetScenes().Roots();
-    Object* hit = EventSystem::HitTest(roots, at);
+    Object* hit = EventSystem::HitTest(GetEngine().GetScenes().Roots(), at);
     Object* handler = EventSystem::HandlerOf(hit);
     bool reaches = handler && handler == EventSystem::HandlerOf(&target);
     for (Object* object = hit; object; object = object->Parent()) reaches = reaches || object == &target;
     if (!reaches) {
-        throw JourneyError(fmt::format("Can't tap {}: {} is under the pointer at ({:.0f}, {:.0f})", path,
+        throw JourneyError(fmt::format("Can't reach {}: {} is under the pointer at ({:.0f}, {:.0f})", path,
                                        Describe(hit), at.x, at.y));
     }
-    TapAt(at);
+    return at;
+}
+
+void Journey::Tap(const std::string& path) {
+    TapAt(Reach(path));
 }
 
 void Journey::TapAt(glm::vec2 pixels) {
@@ -159,7 +166,7 @@ void Journey::TapAt(glm::vec2 pixels) {
 }
 
 void Journey::Hold(const std::string& path, float seconds) {
-    const glm::vec2 at = CentreOf(path);
+    const glm::vec2 at = Reach(path);
     Pointer(Input::PointerChange::Kind::Move, at);
     Pointer(Input::PointerChange::Kind::Down, at);
     Wait(seconds);
@@ -168,7 +175,7 @@ void Journey::Hold(const std::string& path, float seconds) {
 }
 
 void Journey::Drag(const std::string& path, glm::vec2 byPixels, int frames) {
-    const glm::vec2 from = CentreOf(path);
+    const glm::vec2 from = Reach(path);
     Pointer(Input::PointerChange::Kind::Move, from);
     Pointer(Input::PointerChange::Kind::Down, from);
     Step();
@@ -181,7 +188,7 @@ void Journey::Drag(const std::string& path, glm::vec2 byPixels, int frames) {
 }
 
 void Journey::Scroll(const std::string& path, float notches) {
-    Pointer(Input::PointerChange::Kind::Wheel, CentreOf(path), {0, notches});
+    Pointer(Input::PointerChange::Kind::Wheel, Reach(path), {0, notches});
     Step();
 }
 

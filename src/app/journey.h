@@ -46,6 +46,7 @@ public:
 
     Application& App() { return *_app; }
     Engine& GetEngine();
+    const Engine& GetEngine() const;
     SilentAudio& Audio() { return *_audio; }
     // What the game asked of the operating system: addresses opened, clipboard, quit.
     RecordingSystemBridge& System() { return *_system; }
@@ -81,6 +82,8 @@ public:
 
 private:
     glm::vec2 CentreOf(const std::string& path) const;
+    // The middle of an object that a pointer there would reach; fails, naming what is on top, if not.
+    glm::vec2 Reach(const std::string& path) const;
     void Pointer(Input::PointerChange::Kind kind, glm::vec2 at, glm::vec2 wheel = {0, 0});
 
     Options _options;

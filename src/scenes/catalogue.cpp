@@ -18,7 +18,6 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
-    scenes.Register("Widgets", BuildWidgetsShowcase);
     scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
     scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
     scenes.RegisterTemplate("ForceUpdateDialog", BuildForceUpdateDialog);
@@ -51,7 +50,14 @@ std::vector<TourStop> TourStops() {
                                            "LOBBY")
                  ->Show();
          }},
-        {"Widgets", [] { Engine::Current().GetScenes().Load("Widgets", LoadMode::Single); }, 2},
+        {"Widgets",
+         [] {
+             // A showcase for the tour alone: no screen of the game leads to it.
+             Scenes& scenes = Engine::Current().GetScenes();
+             scenes.Register("Widgets", BuildWidgetsShowcase);
+             scenes.Load("Widgets", LoadMode::Single);
+         },
+         2},
     };
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     return stops;

@@ -62,6 +62,10 @@ void DialogManager::PresentNext() {
     });
     Entry entry = std::move(*next);
     _queue.erase(next);
+    if (entry.Template && !Tint) {
+        logError("Tint or Canvas not found!");
+        return;
+    }
     if (!entry.Template) {
         ShowLoading();
         Engine::Current().GetScenes().Load(2, LoadMode::Single);

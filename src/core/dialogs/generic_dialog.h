@@ -7,6 +7,7 @@
 #include "core/bus/events_manager.h"
 #include "core/dialogs/base_dialog.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
@@ -31,6 +32,8 @@ public:
     std::optional<std::string> NegativeButtonText;  // none or empty: one button
     Action PositiveClickCallback;
     Action NegativeClickCallback;
+    // Held against the back key while it shows, for a message whose every way out must run its action.
+    bool BlocksExit = false;
 };
 
 // Its template is "GenericDialog"; dialogs with texts of their own reuse it over their own record.
@@ -45,6 +48,11 @@ public:
 
 protected:
     void Start() override {
+        // One dialog shows at a time, so while this one shows the flag is its own.
+        if (this->Data() && this->Data()->BlocksExit && this->_screensAndDialogsModel) {
+            this->_screensAndDialogsModel->IsBlockedToExit = true;
+            _blocksExit = true;
+        }
         setData(ExitButtonBehaviour::AsNegative);
         setSingleButton();
         DialogManager::Instance().DialogDoneLoading();
@@ -87,7 +95,15 @@ protected:
         Press(this->Data() ? this->Data()->NegativeClickCallback : nullptr);
     }
 
+    void OnDestroy() override {
+        if (_blocksExit && this->_screensAndDialogsModel)
+            this->_screensAndDialogsModel->IsBlockedToExit = false;
+        BaseDialog<T>::OnDestroy();
+    }
+
 private:
+    bool _blocksExit = false;
+
     // The callback runs while this is still the current dialog; what it queues shows after it.
     void Press(const GenericDialogData::Action& callback) {
         EventsManager::Instance().Publish<bool>("SoundManager/PlayGenericClick", true);

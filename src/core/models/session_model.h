@@ -10,6 +10,7 @@
 
 #include "core/config/game_types.h"
 #include "core/models/session_params.h"
+#include "platform/engine/draw/image.h"
 
 namespace Quimbel {
 
@@ -21,9 +22,8 @@ struct SocialAccessToken {
     std::string UserId;
 };
 
-// The loaded picture of the player. An opaque handle until the engine's sprite type is there; the
-// setter's event carries it as published.
-using UserSprite = std::shared_ptr<const void>;
+// The loaded picture of the player.
+using UserSprite = SpriteRef;
 
 // What the client knows about the signed-in player and the progress of the login flow. One for the
 // whole run; logout resets a part of it (ClearRelevantParams).

@@ -10,6 +10,7 @@
 #include "platform/engine/base/enum_name.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "records/game/models/room_models.h"
 
 namespace Quimbel {
 namespace {
@@ -33,6 +34,9 @@ void AP_ScreenManager::Awake() {
     BaseBehaviourSingleton::Awake();
     if (GetObject().IsDestroyed()) return;
     subscribeToEvent(&AP_ScreenManager::OnPreloaderEvent);
+    // Any seat reply, successful or not, ends the entry.
+    subscribeToEvent<GameServer::Models::TakeSeatResponseModel>(
+        [this](const GameServer::Models::TakeSeatResponseModel&) { OnSeatTaken(); });
 }
 
 void AP_ScreenManager::LoadMachineAdditive(const std::string& machineName, bool /*isLoaded*/) {

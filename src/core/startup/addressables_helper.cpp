@@ -15,7 +15,6 @@ namespace Quimbel {
 void AddressablesHelper::Inject(Injector& injector) {
     BaseBehaviourSingleton::Inject(injector);
     _bundles = injector.TryGet<ContentBundles>();
-    _screensAndDialogsModel = injector.TryGet<ScreensAndDialogsModel>();
 }
 
 void AddressablesHelper::InitLobbyAssets() {
@@ -60,18 +59,18 @@ void AddressablesHelper::OfferRetry(const std::string& error) {
     logWarning("The lobby content couldn't be downloaded: " + error);
     if (_retryOffered) return;
     _retryOffered = true;
-    if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = true;
     auto retry = Weak(*this, &AddressablesHelper::Retry);
-    MakeDialog<GenericDialogData>("Oops!",
-                                  "The lobby couldn't be downloaded.\nPlease check your connection and "
-                                  "try again.",
-                                  "RETRY", retry, std::nullopt, retry)
-        ->Show();
+    auto message =
+        MakeDialog<GenericDialogData>("Oops!",
+                                      "The lobby couldn't be downloaded.\nPlease check your connection "
+                                      "and try again.",
+                                      "RETRY", retry, std::nullopt, retry);
+    message->BlocksExit = true;
+    message->Show();
 }
 
 void AddressablesHelper::Retry() {
     _retryOffered = false;
-    if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     InitLobbyAssets();
 }
 

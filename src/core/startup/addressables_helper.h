@@ -35,7 +35,6 @@ private:
     void Retry();
 
     ContentBundles* _bundles = nullptr;
-    ScreensAndDialogsModel* _screensAndDialogsModel = nullptr;
     bool _retryOffered = false;
 };
 

@@ -35,6 +35,7 @@ public:
 
     Injector& ProjectInjector() { return _project; }
     Scenes& GetScenes() { return *_scenes; }
+    const Scenes& GetScenes() const { return *_scenes; }
     RoutineRunner& Routines() { return _routines; }
     Input& GetInput() { return _input; }
     EventSystem& Events() { return _events; }

@@ -1,20 +1,30 @@
 #include "records/game/server_message.h"
 
 namespace Quimbel::GameServer {
+namespace {
+
+std::optional<std::string> TextMember(Json::Value object, std::string_view key) {
+    const auto member = object.Find(key);
+    if (!member || member->Type() != Json::Kind::Text) return std::nullopt;
+    return member->NumberOrText();
+}
+
+}  // namespace
 
 std::optional<ServerMessage> ServerMessage::Parse(std::string_view bytes, std::string& error,
                                                   const Json::Limits& limits) {
     auto document = Json::Document::Parse(bytes, error, limits);
-    if (!document) return std::nullopt;
-    if (document->Root().Type() != Json::Kind::Object) {
+    if (document && document->Root().Type() != Json::Kind::Object) {
         error = "a message is an object, not " + std::string(document->Root().TypeName());
+        document.reset();
+    }
+    if (!document) {
+        Log::Warning("Dropped a game-server message: " + error);
         return std::nullopt;
     }
     ServerMessage message(std::move(*document));
-    if (const auto command = message._document.Root().Find("cmd");
-        command && command->Type() == Json::Kind::Text) {
-        message._command = command->NumberOrText();
-    }
+    message._type = TextMember(message.Root(), "t");
+    message._command = TextMember(message.Root(), "cmd");
     return message;
 }
 

@@ -9,20 +9,24 @@
 #include "records/json/json_value.h"
 #include "records/json/json_writer.h"
 
-// One message of the game server on the wire: a JSON object with the command's name under "cmd" and
-// its record under "params", each record tagged with its class under "$class".
+// One message of the game server on the wire: a JSON object with its type under "t" and, for an
+// extension reply or push, the command's name under "cmd" and its record under "params", each record
+// tagged with its class under "$class". Read it from the frame's own bytes, so that numbers keep the
+// digits they were written with.
 namespace Quimbel::GameServer {
 
 inline constexpr std::string_view MissingParameters = "Parameters not received from server.";
 
 class ServerMessage {
 public:
-    // Reads a message within the limits; on failure gives none and says why in `error`.
+    // Reads a message within the limits; on failure gives none, logs it and says why in `error`.
     static std::optional<ServerMessage> Parse(std::string_view bytes, std::string& error,
                                               const Json::Limits& limits = {});
 
-    // None when the message names no command.
+    // None when the message has no type, or names no command.
+    const std::optional<std::string>& Type() const { return _type; }
     const std::optional<std::string>& Command() const { return _command; }
+    Json::Value Root() const { return _document.Root(); }
     // None when the message has no parameters, or null for them.
     std::optional<Json::Value> Params() const;
 
@@ -30,6 +34,7 @@ private:
     explicit ServerMessage(Json::Document document) : _document(std::move(document)) {}
 
     Json::Document _document;
+    std::optional<std::string> _type;
     std::optional<std::string> _command;
 };
 

@@ -1,5 +1,6 @@
 #include "records/json/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -168,6 +168,9 @@ bool ReadValue(Value value, T& out, Reader& reader) {
     } else if constexpr (std::is_floating_point_v<T>) {
         double number = 0;
         if (!ReadFloating(value, number, reader)) return false;
+        if (number > std::numeric_limits<T>::max() || number < std::numeric_limits<T>::lowest()) {
+            return reader.Fail("the number is out of range");
+        }
         out = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, Decimal>) {

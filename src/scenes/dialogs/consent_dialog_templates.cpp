@@ -50,7 +50,8 @@ void BuildPrivacyDialog(Object& root) {
     dialog.TitleText = panel.Find("Title/Text")->Get<Label>();
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, &PrivacyDialog::onExitButtonClick);
     kit::Emblem(panel, "Emblem", "🔐", {{0, -120}, {140, 140}}, Color::Hex(0x9ff0c0, 0.7f));
-    dialog.ContentText = Body(panel, std::string(TextsConfig::PrivacyContentText), {{0, 0}, {580, 70}});
+    // The template words the notice in two even lines.
+    dialog.ContentText = Body(panel, "Please Approve privacy policy\nand terms of use", {{0, 0}, {580, 70}});
 
     Object& links = kit::Node(panel, "Links", {{0, 82}, {580, 60}});
     kit::MakeButton(links, "PrivacyPolicy",

@@ -17,8 +17,8 @@ void BuildDialogScene(Object& root) {
     Object& panel = kit::DialogPanel(holder, {.Title = "TEST SCREEN", .Size = {700, 440}});
     kit::Shape(panel, "Glow", Svg::Glow(300, Color::Hex(0x7ff6e0, 0.55f)), {{0, -88}, {320, 240}});
     kit::Symbol(panel, "Badge", "🧪", {{0, -92}, {120, 120}});
-    Label& sample = kit::Text(panel, "SampleText", "All set!\nThis screen opens in a scene of its own.",
-                              kit::Body(30), {{0, 30}, {580, 90}});
+    Label& sample = kit::Text(panel, "SampleText", "All set!\nEverything is ready for you.", kit::Body(30),
+                              {{0, 30}, {580, 90}});
     sample.Wrap = true;
     dialog.SampleText = sample;
     Object& buttons = kit::Node(panel, "Buttons", {{0, -70}, {260, 84}, {0.5f, 1}});

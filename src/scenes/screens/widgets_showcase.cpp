@@ -146,7 +146,7 @@ void BuildPicks(Object& stage, TooltipPopup& tooltip) {
             item.textColor = kit::Colors::Gold;
         }
     }
-    Object& waiting = kit::Node(stage, "Waiting", {{0, 168}, {420, 40}});
+    Object& waiting = kit::Node(stage, "Waiting", {{0, 196}, {420, 40}});
     kit::Text(waiting, "Text", "CHOOSE ONE", kit::Heading(28), {{-20, 0}, {260, 40}});
     auto& dots = waiting.Add<DotsEffect>();
     for (int i = 0; i < 3; ++i) {

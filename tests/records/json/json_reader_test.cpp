@@ -24,6 +24,7 @@ struct Probe {
     std::int32_t Count = 0;
     std::int64_t Big = 0;
     double Ratio = 0;
+    float Single = 0;
     Decimal Price;
     std::optional<std::string> Name;
     bool Flag = false;
@@ -33,7 +34,8 @@ struct Probe {
     std::optional<Inner> Nested;
     std::optional<DateTime> When;
 };
-BOOST_DESCRIBE_STRUCT(Probe, (), (Count, Big, Ratio, Price, Name, Flag, Tone, List, Texts, Nested, When))
+BOOST_DESCRIBE_STRUCT(Probe, (),
+                      (Count, Big, Ratio, Single, Price, Name, Flag, Tone, List, Texts, Nested, When))
 
 // Reads `text` as a Probe and writes what it read, members sorted; or "fails".
 std::string ReadBack(std::string_view text, bool gateway) {
@@ -93,6 +95,7 @@ TEST(RecordReader, TakesWhatTheServersMaySendAndNothingElse) {
         {R"({"Count":null})", "fails"},
         {R"({"Count":true})", "fails"},
         {R"({"Ratio":"NaN"})", "fails"},
+        {R"({"Single":1e300})", "fails"},
         {R"({"Flag":1})", "fails"},
         {R"({"Flag":"true"})", "fails"},
         {R"({"Name":{"a":1}})", "fails"},

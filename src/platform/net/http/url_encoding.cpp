@@ -1,28 +1,15 @@
-#include <fmt/format.h>
+#include <curl/curl.h>
 
 #include "platform/net/http/http_client.h"
 
 namespace Quimbel {
-namespace {
-
-bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-}  // namespace
 
 std::string UrlEncode(std::string_view value) {
-    std::string encoded;
-    encoded.reserve(value.size());
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (Unreserved(byte)) {
-            encoded += c;
-        } else {
-            encoded += fmt::format("%{:02X}", byte);
-        }
-    }
+    // libcurl keeps the RFC 3986 unreserved characters and writes every other byte as %XX.
+    char* escaped = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+    if (!escaped) return {};
+    std::string encoded(escaped);
+    curl_free(escaped);
     return encoded;
 }
 

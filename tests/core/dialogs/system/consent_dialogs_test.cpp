@@ -7,6 +7,7 @@
 #include "core/models/session_model.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/services/device/platform_identity.h"
 #include "platform/services/system/system_bridge.h"
 #include "tests/core/dialogs/system/system_dialog_journey.h"
 
@@ -21,10 +22,10 @@ protected:
         Session().SetCmsId("12 34");
         Session().CmsSignature = "a+b&c=d/é";
     }
-    static std::string Support(const std::string& query) {
+    static std::string Support(const std::string& query, const char* handheld = "1") {
         return std::string(AppConfig::SupportUrl) +
-               "?cid=12%2034&sig=a%2Bb%26c%3Dd%2F%C3%A9&iphone=1&game=0&unity=" +
-               std::string(AppConfig::AppVersion) + query;
+               "?cid=12%2034&sig=a%2Bb%26c%3Dd%2F%C3%A9&iphone=" + handheld +
+               "&game=0&unity=" + std::string(AppConfig::AppVersion) + query;
     }
 };
 
@@ -47,6 +48,13 @@ TEST_F(ConsentJourney, SupportOpensThePageWithTheEncodedIdentityAndCloses) {
         EXPECT_FALSE(journey->Find(path)) << close;
     }
     EXPECT_EQ(journey->System().Opened.size(), 1u) << "closing opens nothing";
+
+    // The web build is no phone or tablet.
+    Identity().Platform = RuntimePlatform::Web;
+    Open(MakeDialog<SupportDialogData>("NOTICE", "", "Contact Support"), "SupportDialog");
+    journey->Tap(path + "/Panel/Contact");
+    journey->Step();
+    EXPECT_EQ(journey->System().Opened.back(), Support("", "0"));
 }
 
 TEST_F(ConsentJourney, SupportInsideAMachineStopsTheSpinFirst) {

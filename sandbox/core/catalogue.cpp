@@ -1,0 +1,104 @@
+#include "sandbox/core/catalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace Quimbel::Sandbox {
+namespace {
+
+using nlohmann::json;
+
+std::unique_ptr<json> Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("The sandbox's data file " + file.string() + " is missing");
+    try {
+        return std::make_unique<json>(json::parse(in));
+    } catch (const json::exception& error) {
+        throw std::runtime_error("The sandbox's data file " + file.string() +
+                                 " is not JSON: " + error.what());
+    }
+}
+
+Machine ToMachine(const json& entry, int roomId) {
+    Machine m;
+    m.RoomId = roomId;
+    m.Name = entry.at("name").get<std::string>();
+    m.ServerName = entry.at("server_name").get<std::string>();
+    m.Title = entry.value("title", m.Name);
+    m.Lines = entry.value("lines", m.Lines);
+    m.Reels = entry.value("reels", m.Reels);
+    m.Rows = entry.value("rows", m.Rows);
+    m.Seats = entry.value("seats", m.Seats);
+    m.Bots = std::clamp(entry.value("bots", m.Bots), 0, m.Seats - 1);
+    m.RoomBonusTotal = entry.value("roomBonusSpins", 0);
+    m.JackpotSeed = entry.value("jackpotSeed", std::int64_t{0});
+    m.Symbols = entry.at("symbols").get<std::vector<std::string>>();
+    m.Bets = entry.at("bets").get<std::vector<std::int64_t>>();
+    std::ranges::sort(m.Bets);
+    if (m.Symbols.size() < 3 || m.Bets.empty() || m.Lines < 1) {
+        throw std::runtime_error("The sandbox machine " + m.Name + " needs symbols, bets and lines");
+    }
+    return m;
+}
+
+// The keys of a lobby entry that the gateway sends; the rest of a machine's entry is the room's.
+json LobbyEntry(const json& entry, int order) {
+    return {{"name", entry.at("name")},
+            {"server_name", entry.at("server_name")},
+            {"title", entry.value("title", "")},
+            {"order", entry.value("order", order)},
+            {"isActive", 1},
+            {"isElimination", entry.value("isElimination", false)},
+            {"asset", entry.value("asset", "")},
+            {"label", entry.value("label", "none")},
+            {"unlockLevel", entry.value("unlockLevel", 0)},
+            {"isVoiceChat", false},
+            {"in_test_mode", false},
+            {"view_for_users_group", 1}};
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const std::filesystem::path& folder)
+    : _store(Read(folder / "store.json")),
+      _promotions(Read(folder / "promotions.json")),
+      _bonuses(Read(folder / "bonuses.json")) {
+    const auto machines = Read(folder / "machines.json");
+    _machineList = std::make_unique<json>(json::array());
+    int roomId = 1;
+    for (const auto& entry : machines->at("machines")) {
+        _machines.push_back(ToMachine(entry, roomId));
+        _machineList->push_back(LobbyEntry(entry, roomId));
+        ++roomId;
+    }
+}
+
+Catalogue::~Catalogue() = default;
+
+const Machine* Catalogue::FindByServerName(const std::string& serverName) const {
+    const auto found = std::ranges::find(_machines, serverName, &Machine::ServerName);
+    return found == _machines.end() ? nullptr : &*found;
+}
+
+const Machine* Catalogue::FindByRoomId(int roomId) const {
+    const auto found = std::ranges::find(_machines, roomId, &Machine::RoomId);
+    return found == _machines.end() ? nullptr : &*found;
+}
+
+const json& Catalogue::MachineList() const {
+    return *_machineList;
+}
+const json& Catalogue::Store() const {
+    return *_store;
+}
+const json& Catalogue::Promotions() const {
+    return *_promotions;
+}
+const json& Catalogue::Bonuses() const {
+    return *_bonuses;
+}
+
+}  // namespace Quimbel::Sandbox

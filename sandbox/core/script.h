@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quimbel::Sandbox {
+
+// The outcome of one scripted spin. The wallet pays what it says: the win of the spin and of each
+// free spin it releases.
+struct SpinOutcome {
+    std::int64_t Win = 0;                    // hundredths
+    std::vector<std::string> Symbols;        // the visible grid reel after reel; empty: made to fit the win
+    std::vector<std::int64_t> FreeSpinWins;  // one free spin per entry, with its win
+    bool Jackpot = false;                    // also pays the room's jackpot, on a jackpot machine
+};
+
+// What goes wrong with the next reply of one kind (a game-server command such as "sr", a message
+// type such as "roomJoin", or a gateway operation such as "login" or "getStore").
+struct Fault {
+    enum class Kind { Drop, Late, Malformed };
+    Kind What = Kind::Drop;
+    double Seconds = 0;  // for Late
+};
+
+}  // namespace Quimbel::Sandbox

@@ -1,0 +1,233 @@
+// Spins: the bet leaves the wallet, the outcome's wins come back, and the whole room sees the spin.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <numeric>
+
+#include "sandbox/core/catalogue.h"
+#include "sandbox/core/world.h"
+#include "sandbox/game/game_server.h"
+#include "sandbox/game/records.h"
+
+namespace Quimbel::Sandbox {
+namespace {
+
+using nlohmann::json;
+
+constexpr int MaxLines = 100;
+constexpr std::int64_t MaxBetPerLine = 1'000'000'000;
+constexpr int MiddleRow = 1;
+constexpr std::int64_t BotMoney = 25'000'000;
+
+std::string Indexes(const std::vector<int>& cells) {
+    std::string text;
+    for (int cell : cells) text += (text.empty() ? "" : ";") + std::to_string(cell);
+    return text;
+}
+
+json Line(int number, std::int64_t won, const std::vector<std::string>& symbols,
+          const std::vector<int>& cells, int type) {
+    return Records::Make(Records::Ext("vo.SpinLineResultVO"), {{"lineNumber", number},
+                                                               {"wonAmount", won},
+                                                               {"streak", static_cast<int>(cells.size())},
+                                                               {"symbols", symbols},
+                                                               {"symbolIndexes", Indexes(cells)},
+                                                               {"symbolStreak", symbols.front()},
+                                                               {"lineType", type}});
+}
+
+// A result of the grid's middle row, over its first `streak` reels.
+json MiddleLine(const std::vector<std::string>& grid, const Machine& machine, std::int64_t won, int streak) {
+    std::vector<std::string> symbols;
+    std::vector<int> cells;
+    for (int reel = 0; reel < std::min(streak, machine.Reels); ++reel) {
+        cells.push_back(reel * machine.Rows + MiddleRow);
+        symbols.push_back(grid.at(cells.back()));
+    }
+    return Line(1, won, symbols, cells, 0);
+}
+
+json Outcome(std::int64_t won, const std::vector<std::string>& grid, json lines, bool jackpot) {
+    return Records::Make(Records::Ext("vo.SpinResultVO"), {{"totalWon", won},
+                                                           {"symbolsList", grid},
+                                                           {"freeSpinMultiplier", 1},
+                                                           {"scatter", 0},
+                                                           {"lines", std::move(lines)},
+                                                           {"specialSym", ""},
+                                                           {"totalBonusLvl", 0},
+                                                           {"isJackpot", jackpot},
+                                                           {"isStickyFS", false},
+                                                           {"spinEffects", json::array()},
+                                                           {"lotteryWin", 0}});
+}
+
+}  // namespace
+
+std::vector<std::string> GameServer::Grid(const Machine& machine, bool winning) {
+    // The last symbol of a machine is its scatter; it never lands on the paying row by chance.
+    const auto plain = machine.Symbols.size() - 1;
+    std::uniform_int_distribution<std::size_t> pick(0, plain - 1);
+    std::vector<std::size_t> cells(machine.Reels * machine.Rows);
+    for (auto& cell : cells) cell = pick(_random);
+    auto middle = [&](int reel) -> std::size_t& { return cells[reel * machine.Rows + MiddleRow]; };
+    // A win is three alike from the left on the middle row, and a loss never is.
+    if (winning) middle(1) = middle(2) = middle(0);
+    if (!winning && middle(1) == middle(0) && middle(2) == middle(0)) middle(2) = (middle(0) + 1) % plain;
+    if (winning && machine.Reels > 3 && middle(3) == middle(0)) middle(3) = (middle(0) + 1) % plain;
+    std::vector<std::string> grid;
+    for (auto cell : cells) grid.push_back(machine.Symbols[cell]);
+    return grid;
+}
+
+// The house's own luck when no outcome is scripted: generous, so that free spins and big wins come
+// within a few dozen spins.
+SpinOutcome GameServer::MakeOutcome(std::int64_t totalBet, const Machine& machine) {
+    const double roll = std::uniform_real_distribution<double>(0, 1)(_random);
+    auto times = [&](int from, int to) {
+        return totalBet * std::uniform_int_distribution<int>(from, to)(_random);
+    };
+    SpinOutcome outcome;
+    if (machine.JackpotSeed > 0 && roll < 0.006) {
+        outcome.Jackpot = true;
+    } else if (roll < 0.04) {
+        for (int i = 0; i < 5; ++i) outcome.FreeSpinWins.push_back(i % 2 ? times(1, 3) : 0);
+    } else if (roll < 0.08) {
+        outcome.Win = times(12, 30);
+    } else if (roll < 0.45) {
+        outcome.Win = times(1, 4) / (roll < 0.2 ? 2 : 1);
+    }
+    return outcome;
+}
+
+json GameServer::SpinRecord(const SpinOutcome& outcome, const Machine& machine, std::int64_t jackpot) {
+    auto grid = outcome.Symbols.empty() ? Grid(machine, outcome.Win > 0) : outcome.Symbols;
+    grid.resize(machine.Reels * machine.Rows, machine.Symbols.front());
+    json lines = json::array();
+    if (outcome.Win > 0) lines.push_back(MiddleLine(grid, machine, outcome.Win, 3));
+    if (!outcome.FreeSpinWins.empty()) {
+        const std::vector<int> cells = {0, 2 * machine.Rows, 4 * machine.Rows};
+        for (int cell : cells) grid[cell] = machine.Symbols.back();
+        lines.push_back(Line(0, 0, std::vector<std::string>(3, machine.Symbols.back()), cells, 1));
+    }
+    if (jackpot > 0) {
+        lines.push_back(MiddleLine(grid, machine, jackpot, machine.Reels));
+        lines.back()["lineType"] = 5;
+    }
+    return Outcome(outcome.Win + jackpot, grid, std::move(lines), jackpot > 0);
+}
+
+json GameServer::FreeSpinRecords(const SpinOutcome& outcome, const Machine& machine) {
+    json spins = json::array();
+    for (const auto won : outcome.FreeSpinWins) {
+        const auto grid = Grid(machine, won > 0);
+        json lines = json::array();
+        if (won > 0) lines.push_back(MiddleLine(grid, machine, won, 3));
+        spins.push_back(Outcome(won, grid, std::move(lines), false));
+    }
+    return spins;
+}
+
+namespace {
+
+json SpinResponse(int seat, int userId, std::int64_t balance, std::int64_t experience, json result,
+                  json freeSpins, int tickets) {
+    return Records::Make(Records::Ext("responses.spin.SpinResultResponse"),
+                         {{"seatNum", seat},
+                          {"userId", userId},
+                          {"TicketsWon", tickets},
+                          {"moneyOnSeat", balance},
+                          {"avlMoney", balance},
+                          {"exp", experience},
+                          {"multIndex", 0},
+                          {"spinResult", std::move(result)},
+                          {"spinResultJson", ""},
+                          {"freeSpinResults", std::move(freeSpins)},
+                          {"bonusWinResults", json::array()},
+                          {"piggyBalance", 0},
+                          {"specialSym", ""},
+                          {"totalBonusLvl", 0},
+                          {"lotteryWin", tickets}});
+}
+
+}  // namespace
+
+void GameServer::Spin(int id, Connection& connection, const json& params) {
+    Room* room = RoomOf(connection);
+    Customer* customer = CustomerOf(connection);
+    if (!room || !customer) return SendError(id, "NOT SEATED", "Join a machine before spinning.");
+    const auto& machine = *room->Slot;
+    const auto betPerLine =
+        params.value("0", json()).is_number_integer() ? params["0"].get<std::int64_t>() : 0;
+    const auto lines = params.value("1", json()).is_number_integer() ? params["1"].get<std::int64_t>() : 0;
+    if (betPerLine <= 0 || betPerLine > MaxBetPerLine || lines < 1 || lines > MaxLines) {
+        return SendError(id, "BAD BET", "That bet is not allowed.");
+    }
+    const std::int64_t totalBet = betPerLine * lines;
+    if (totalBet > customer->Balance)
+        return SendError(id, "NOT ENOUGH COINS", "The balance does not cover the bet.");
+
+    SpinOutcome outcome = MakeOutcome(totalBet, machine);
+    if (!_scriptedSpins.empty()) {
+        outcome = std::move(_scriptedSpins.front());
+        _scriptedSpins.pop_front();
+    }
+    const std::int64_t jackpot = machine.JackpotSeed > 0 && outcome.Jackpot ? room->Jackpot : 0;
+    const std::int64_t won =
+        outcome.Win + jackpot +
+        std::accumulate(outcome.FreeSpinWins.begin(), outcome.FreeSpinWins.end(), std::int64_t{0});
+    customer->Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer->BiggestWin = std::max(customer->BiggestWin, won);
+    _world.Credit(*customer, won - totalBet);
+    const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;
+    _tickets[customer->Id] += tickets;
+
+    const auto record =
+        SpinResponse(connection.Seat, customer->UserId, customer->Balance, customer->Experience,
+                     SpinRecord(outcome, machine, jackpot), FreeSpinRecords(outcome, machine), tickets);
+    SendExt(id, "sr", record);
+    Broadcast(*room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}}, id);
+    AfterSpin(*room, connection.Seat, totalBet, jackpot, customer);
+}
+
+void GameServer::AfterSpin(Room& room, int seat, std::int64_t totalBet, std::int64_t jackpotWon,
+                           const Customer* customer) {
+    std::vector<std::string> changed;
+    if (room.Slot->RoomBonusTotal > 0 && room.Counter < room.Slot->RoomBonusTotal) {
+        ++room.Counter;
+        changed.push_back("p");
+    }
+    if (room.Slot->JackpotSeed > 0) {
+        room.Jackpot = jackpotWon > 0 ? room.Slot->JackpotSeed
+                                      : room.Jackpot + std::max<std::int64_t>(1, totalBet / 100);
+        changed.push_back("JackPot");
+    }
+    if (jackpotWon > 0 && customer) {
+        // The client counts its seat from 0 here, unlike everywhere else.
+        const auto record =
+            Records::Make(Records::Ext("responses.JackPotResponse"), {{"fullName", customer->Name},
+                                                                      {"seatNum", seat - 1},
+                                                                      {"smallPicUrl", ""},
+                                                                      {"wonAmount", jackpotWon},
+                                                                      {"name", customer->Id}});
+        Broadcast(room, "jp", {{"t", "ext"}, {"cmd", "jp"}, {"params", record}});
+    }
+    if (!changed.empty()) SendRoomVars(room, changed);
+}
+
+void GameServer::BotSpins(Room& room) {
+    const double now = _clock();
+    const auto& machine = *room.Slot;
+    for (auto& [seat, bot] : room.Bots) {
+        if (bot.NextSpin > now) continue;
+        bot.NextSpin = now + std::uniform_real_distribution<double>(6, 14)(_random);
+        const std::int64_t bet = machine.Bets.front();
+        auto outcome = MakeOutcome(bet * machine.Lines, machine);
+        outcome.Jackpot = false;
+        const auto record = SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0),
+                                         FreeSpinRecords(outcome, machine), 0);
+        Broadcast(room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}});
+        AfterSpin(room, seat, bet * machine.Lines, 0, nullptr);
+    }
+}
+
+}  // namespace Quimbel::Sandbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quimbel::Sandbox {
+
+// The host names the sandbox answers for: the client's servers as its build settings name them.
+struct Hosts {
+    std::string Gateway;
+    std::vector<std::string> GameServer;
+};
+
+Hosts BuildHosts();
+
+// The two fixed texts around a device id in the guest token, as the deployment sets them.
+struct GuestTokenTexts {
+    std::string Prefix, Suffix;
+};
+GuestTokenTexts BuildGuestTokenTexts();
+
+}  // namespace Quimbel::Sandbox
