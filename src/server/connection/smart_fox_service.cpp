@@ -10,6 +10,7 @@
 #include "core/models/session_model.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/services/device/platform_identity.h"
 #include "records/json/json_reader.h"
 #include "server/connection/connection_status_model.h"
 
@@ -54,7 +55,7 @@ void SmartFoxService::OnConnectionProcessed(const BaseServerConnection::ConnectR
         _injector.Get<ConnectionStatusModel>().OnConnectionError();
     } else if (_sessionModel.CmsSignature && !_sessionModel.CmsSignature->empty()) {
         _eventsManager.Publish(NotificationNames::LoginComplete, 0);
-    } else if (RunningPlatform == GamePlatform::Web) {
+    } else if (Identity().IsWeb()) {
         _eventsManager.Publish(NotificationNames::WebGLLoginRequest, 0);
     }
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/config/game_types.h"
 #include "platform/engine/base/ref.h"
 #include "server/connection/base_server_connection.h"
 
@@ -33,7 +32,6 @@ public:
 
     // The lottery state holder lives with the room features; the composition root sets its start.
     std::function<void()> InitializeLottery;
-    GamePlatform RunningPlatform = GamePlatform::Android;
 
 private:
     void OnConnectionProcessed(const BaseServerConnection::ConnectResponse& response);
