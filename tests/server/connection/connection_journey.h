@@ -65,7 +65,8 @@ protected:
     // Every type published on the bus's type channel of these types, in order.
     template <class... T>
     void Record() {
-        (EventsManager::Instance().Subscribe<T>([this](const T&) { published.emplace_back(typeid(T)); }), ...);
+        (EventsManager::Instance().Subscribe<T>([this](const T&) { published.emplace_back(typeid(T)); }),
+         ...);
     }
     // The title of the dialog on screen, once it has come up.
     std::string DialogTitle(const std::string& dialog = "GenericDialog") {

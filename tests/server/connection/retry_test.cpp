@@ -15,10 +15,10 @@ protected:
     Retry() { Listen(); }
 
     void Listen() {
-        for (std::string_view name : {NotificationNames::LoginComplete, NotificationNames::SFSConnectionLost}) {
-            EventsManager::Instance().Subscribe<Payload>(name, [this, name](const Payload&) {
-                heard.emplace_back(name);
-            });
+        for (std::string_view name :
+             {NotificationNames::LoginComplete, NotificationNames::SFSConnectionLost}) {
+            EventsManager::Instance().Subscribe<Payload>(
+                name, [this, name](const Payload&) { heard.emplace_back(name); });
         }
     }
     // Refuses the attempt under way and lets the game hear of it.
@@ -26,7 +26,9 @@ protected:
         carrier.Refuse();
         journey->Step();
     }
-    int Count(std::string_view name) const { return static_cast<int>(std::count(heard.begin(), heard.end(), name)); }
+    int Count(std::string_view name) const {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), name));
+    }
     bool Shows(const std::string& title) {
         const std::string path = std::string(Testing::DialogRoot) + "/GenericDialog/Panel/Title";
         return journey->Find(path) && journey->Text(path) == title;

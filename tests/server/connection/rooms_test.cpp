@@ -28,7 +28,9 @@ protected:
                    {"name", name},
                    {"groupId", "slots"},
                    {"vars", vars},
-                   {"users", {{{"id", Me}, {"name", "me"}, {"playerId", 1}}, {{"id", 9}, {"name", "ana"}, {"playerId", 3}}}}}}});
+                   {"users",
+                    {{{"id", Me}, {"name", "me"}, {"playerId", 1}},
+                     {{"id", 9}, {"name", "ana"}, {"playerId", 3}}}}}}});
         journey->Step();
     }
     void Sit(int userId, int seat, const std::string& name = "player") {
@@ -123,19 +125,25 @@ TEST_F(Rooms, OtherVariablesResetTheCounterOnlyInTheActiveRoom) {
 TEST_F(Rooms, MessagesAndUsersComeAndGoWithTheirRoom) {
     Join();
     std::vector<std::string> heard;
-    EventsManager::Instance().Subscribe<Response::MessageResponse>([&](const Response::MessageResponse& message) {
-        heard.push_back(*message.Message + (message.Sender->IsItMe ? " from me" : " from " + *message.Sender->Name));
-    });
-    EventsManager::Instance().Subscribe<Response::UserActionResponse>([&](const Response::UserActionResponse& action) {
-        heard.push_back(std::string(action.Action == Response::UserActionResponse::PlayerAction::Enter ? "in " : "out ") +
-                        *action.Player->Name + " of " + std::to_string(action.Room->Players.size()));
-    });
+    EventsManager::Instance().Subscribe<Response::MessageResponse>(
+        [&](const Response::MessageResponse& message) {
+            heard.push_back(*message.Message +
+                            (message.Sender->IsItMe ? " from me" : " from " + *message.Sender->Name));
+        });
+    EventsManager::Instance().Subscribe<Response::UserActionResponse>(
+        [&](const Response::UserActionResponse& action) {
+            heard.push_back(std::string(action.Action == Response::UserActionResponse::PlayerAction::Enter
+                                            ? "in "
+                                            : "out ") +
+                            *action.Player->Name + " of " + std::to_string(action.Room->Players.size()));
+        });
     PushRaw({{"t", "userEnter"}, {"room", 3}, {"user", {{"id", 11}, {"name", "cy"}, {"playerId", 4}}}});
     PushRaw({{"t", "pubmsg"}, {"room", 3}, {"sender", {{"id", 9}, {"name", "ana"}}}, {"text", "Nudge_2"}});
     PushRaw({{"t", "pubmsg"}, {"room", 3}, {"sender", {{"id", Me}, {"name", "me"}}}, {"text", "smile"}});
     PushRaw({{"t", "userExit"}, {"room", 3}, {"user", 11}});
     journey->Step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"in cy of 3", "Nudge_2 from ana", "smile from me", "out cy of 2"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"in cy of 3", "Nudge_2 from ana", "smile from me", "out cy of 2"}));
 
     Connection().SendPublicMessage("Nudge_3");
     EXPECT_EQ(Sent().back(), Json::parse(R"({"t":"pubmsg","room":3,"text":"Nudge_3"})"));

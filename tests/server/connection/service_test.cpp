@@ -3,12 +3,12 @@
 #include "core/bus/notification_names.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/helpers/extensions.h"
+#include "core/helpers/level_helper.h"
 #include "core/models/session_model.h"
 #include "platform/services/device/platform_identity.h"
 #include "records/game/records/account_records.h"
 #include "records/game/records/hourly_records.h"
 #include "records/game/server_message.h"
-#include "core/helpers/level_helper.h"
 #include "server/connection/smart_fox_service.h"
 #include "tests/server/connection/connection_journey.h"
 
@@ -21,9 +21,10 @@ using namespace GameServer;
 class Service : public Testing::ConnectionJourney {
 protected:
     void Heard(std::string_view name) {
-        EventsManager::Instance().Subscribe<Payload>(name, [this, name = std::string(name)](const Payload& payload) {
-            names.push_back(name + (payload.Is<std::string>() ? "=" + payload.As<std::string>() : ""));
-        });
+        EventsManager::Instance().Subscribe<Payload>(
+            name, [this, name = std::string(name)](const Payload& payload) {
+                names.push_back(name + (payload.Is<std::string>() ? "=" + payload.As<std::string>() : ""));
+            });
     }
     void LoginReply(std::int64_t exp = 0) {
         Records::LoginResponse login;
@@ -47,8 +48,9 @@ TEST_F(Service, LoginSendsTheDigestAndTheClientsIdentityAndLogsNoSecret) {
         LoginType Type;
         int Sent;
     };
-    for (const Case& each : {Case{LoginType::Facebook, 1}, Case{LoginType::WebGL, 1}, Case{LoginType::Apple, 4},
-                             Case{LoginType::Guest, 3}, Case{LoginType::Default, 3}}) {
+    for (const Case& each :
+         {Case{LoginType::Facebook, 1}, Case{LoginType::WebGL, 1}, Case{LoginType::Apple, 4},
+          Case{LoginType::Guest, 3}, Case{LoginType::Default, 3}}) {
         Session().CurrentLoginType = each.Type;
         Get<SmartFoxService>().Login("cms-1", "s3cret-signature", true);
         const Json login = Sent().at(0);
@@ -96,7 +98,8 @@ TEST_F(Service, AFailedLoginShowsItsErrorAndStillAsksForTheLottery) {
         PushRaw(each.Message);
         journey->Step();
         EXPECT_EQ(DialogTitle(), "GENERAL ERROR");
-        EXPECT_EQ(journey->Text(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/Content"), each.Shown);
+        EXPECT_EQ(journey->Text(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/Content"),
+                  each.Shown);
         EXPECT_EQ(Sent().back()["cmd"], "ltrreq");
         DialogManager::Instance().DismissCurretDialog();
         journey->Step(30);
@@ -171,15 +174,18 @@ TEST_F(Service, AMaintenancePushOpensItsDialogOnlyWhenItSaysSo) {
         const char* Data;
         bool Shows;
     };
-    for (const Case& each : {Case{R"({"event_name":"under_maintenance","enable":true,"message":"Back soon","time":90})", true},
-                             Case{R"({"event_name":"under_maintenance","enable":true})", true},
-                             Case{R"({"event_name":"under_maintenance","enable":false})", false},
-                             Case{R"({"event_name":"other","enable":true})", false},
-                             Case{R"({"event_name":"under_maintenance"})", false}, Case{"not json", false}}) {
+    for (const Case& each :
+         {Case{R"({"event_name":"under_maintenance","enable":true,"message":"Back soon","time":90})", true},
+          Case{R"({"event_name":"under_maintenance","enable":true})", true},
+          Case{R"({"event_name":"under_maintenance","enable":false})", false},
+          Case{R"({"event_name":"other","enable":true})", false},
+          Case{R"({"event_name":"under_maintenance"})", false}, Case{"not json", false}}) {
         SCOPED_TRACE(each.Data);
-        Push("res_notification", {{"$class", std::string(Records::SfsPushResponse::ClassName)}, {"data", each.Data}});
+        Push("res_notification",
+             {{"$class", std::string(Records::SfsPushResponse::ClassName)}, {"data", each.Data}});
         journey->Step(3);
-        EXPECT_EQ(DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0, each.Shows);
+        EXPECT_EQ(DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0,
+                  each.Shows);
         EXPECT_LE(DialogManager::Instance().Queued(), 0u) << "one push, one dialog";
         if (DialogManager::Instance().IsShowingDialog()) DialogManager::Instance().DismissCurretDialog();
         journey->Step(30);
