@@ -16,6 +16,7 @@
 #include "platform/net/http/curl_http_client.h"
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/system/system_bridge.h"
+#include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
@@ -33,6 +34,7 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
     _container.BindSingle<IGameServer>(
         [](Injector& in) { return std::make_shared<DummyGameServer>(in.Get<EventsManager>()); });
+    _container.BindSingle<ApiService>();
     _container.BindSingle<ContentBundles>(
         [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
     // A scene-independent component: the container hands out the one instance and owns nothing.
@@ -64,6 +66,7 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<ScreensAndDialogsModel>();
     _container.Get<PromotionsModel>();
     _container.Get<EliminationModel>();
+    WireGameServer();
     // The start-up services, in binding order. The game-server service connects at once.
     _container.Get<SmartFoxService>().Initialize();
 }
@@ -74,6 +77,24 @@ void ProjectContextInstaller::InitDeviceDataProvider() {
 
 void ProjectContextInstaller::InitSmartfoxServer() {
     _container.BindSingle<BaseServerConnection, SmartFoxServerConnection>();
+}
+
+// What the gateway client reaches on the game-server side.
+void ProjectContextInstaller::WireGameServer() {
+    auto& api = _container.Get<ApiService>();
+    auto* status = &_container.Get<ConnectionStatusModel>();
+    auto* service = &_container.Get<SmartFoxService>();
+    auto* promotions = &_container.Get<PromotionsModel>();
+    api.KeepLoginRequest = [status](const Api::ApiLoginRequest& request) {
+        status->TempLoginRequest = request;
+    };
+    api.LoginToGameServer = [service](const std::string& cmsId, const std::string& cmsSignature, bool force) {
+        service->Login(cmsId, cmsSignature, force);
+    };
+    api.LogoutFromGameServer = [service] { service->Logout(); };
+    api.VipLevelName = [promotions]() -> std::optional<std::string> {
+        return promotions->LoyaltyParams ? promotions->LoyaltyParams->VipLevelName : std::nullopt;
+    };
 }
 
 // Each command is one instance of the container, made with its services at the first publish of its

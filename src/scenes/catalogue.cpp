@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/system/support_dialog.h"
 #include "core/dialogs/test_screen_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "platform/engine/base/enum_name.h"
@@ -26,6 +27,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("QuitValidationDialog", BuildQuitValidationDialog);
     scenes.RegisterTemplate("SupportDialog", BuildSupportDialog);
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
+    scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -58,8 +60,24 @@ std::vector<TourStop> TourStops() {
              scenes.Load("Widgets", LoadMode::Single);
          },
          2},
+        // The notices of a smart link that gives nothing.
+        {"GenericDialog-bonus-expired",
+         [] {
+             MakeDialog<GenericDialogData>(
+                 "Bonus Expired",
+                 "Sorry... this bonus expired on 2024-05-01 22:00:00\nMore Bonuses are on the way!", "OK")
+                 ->Show();
+         }},
+        {"SupportDialog-bonus-invalid",
+         [] {
+             MakeDialog<SupportDialogData>(
+                 "Oops!", "Looks like something went wrong...Please try again or contact our support.",
+                 "SUPPORT")
+                 ->Show();
+         }},
     };
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

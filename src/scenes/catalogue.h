@@ -23,5 +23,7 @@ struct TourStop {
 std::vector<TourStop> TourStops();
 // The connection, maintenance, update, consent, quit, support and error dialogs.
 std::vector<TourStop> SystemDialogTourStops();
+// The campaign pop-up, with and without the campaign's button picture.
+std::vector<TourStop> InfoDialogTourStops();
 
 }  // namespace Quimbel

@@ -27,6 +27,9 @@ public:
     void LoadImage(const std::string& Address, Ref<Image> target = nullptr, Callback callback = nullptr);
     // The outcome of the latest load of any caller.
     static LoadingStatus LoadingSuccessful() { return loadingStatus(); }
+    // For a picture that replaces the placeholder the target shows: 100 x the larger of the two
+    // ratios of their sizes; the plain 100 when there is no target or its placeholder has no size.
+    static float PixelsPerUnitFor(const Texture& picture, const Image* target);
 
 protected:
     void Inject(Injector& injector) override;
@@ -34,7 +37,6 @@ protected:
 
 private:
     Routine Download(std::string address, Ref<Image> target, Callback callback);
-    static float PixelsPerUnitFor(const Texture& picture, const Image* target);
     static LoadingStatus& loadingStatus();
 
     HttpClient* _http = nullptr;

@@ -26,6 +26,13 @@ BOOST_DESCRIBE_STRUCT(BaseResponse, (), (IsSuccess, Message, ResponseCode))
 template <class T>
 struct BasePayload : BaseResponse {
     std::optional<T> Content;
+
+    // IsSuccess says only that the text was read, also under an error status or with no answer at all.
+    // Whatever pays, confirms, collects or merges asks this instead: a record that was read from an
+    // answer below 400.
+    bool Accepted() const {
+        return IsSuccess && ResponseCode >= 1 && ResponseCode <= 399 && Content.has_value();
+    }
 };
 
 }  // namespace Quimbel::Api

@@ -14,5 +14,6 @@ void BuildPrivacyDialog(Object& root);
 void BuildQuitValidationDialog(Object& root);
 void BuildSupportDialog(Object& root);
 void BuildOopsDialog(Object& root);
+void BuildInfoDialog(Object& root);
 
 }  // namespace Quimbel

@@ -139,6 +139,25 @@ Object& DialogPanel(Object& parent, const DialogLook& look) {
     return panel;
 }
 
+Object& PictureFrame(Object& parent, const std::string& name, const Place& place, float border) {
+    Object& frame = Node(parent, name, place);
+    frame.HitTarget = true;
+    const float radius = std::min(28.0f, place.Size.y * 0.1f);
+    Svg::PanelLook backing;
+    backing.Fill = ToneFill(Tone::Night);
+    backing.Radius = radius;
+    backing.Gloss = 0;
+    frame.Add<Image>(Sprite::Document(Svg::Panel(place.Size, backing)));
+    Object& opening = frame.AddChild("Picture");
+    opening.Stretch = Insets{border - 1, border - 1, border - 1, border - 1};
+    opening.Add<Mask>();
+    Shape(frame, "Border", Svg::Frame(place.Size, border, radius, GoldFrame(), Colors::Plum),
+          {{0, 0}, place.Size})
+        .GetObject()
+        .InputEnabled = false;
+    return opening;
+}
+
 Button& MakeButton(Object& parent, const std::string& name, const ButtonLook& look) {
     Object& node = Node(parent, name, look.Where);
     const ButtonTones tones = TonesOf(look.Color);

@@ -64,6 +64,10 @@ struct DialogLook {
 };
 Object& DialogPanel(Object& parent, const DialogLook& look);
 
+// A picture in a gold frame that is drawn over the picture's edges. Returns the opening, which clips
+// what is put in it.
+Object& PictureFrame(Object& parent, const std::string& name, const Place& place, float border = 14);
+
 enum class ButtonColor { Green, Red, Blue, Gold, Purple };
 struct ButtonLook {
     std::string Text;

@@ -68,6 +68,24 @@ std::string Panel(glm::vec2 size, const PanelLook& look) {
     return Document(size, body);
 }
 
+std::string Frame(glm::vec2 size, float border, float radius, const Gradient& metal, Color rim) {
+    // Strokes along the middle of the band: each covers the band from that line outwards and inwards.
+    const float half = border / 2, w = size.x - border, h = size.y - border;
+    const float r = std::max(0.0f, radius - half);
+    const auto band = [&](const std::string& paint, float width, float opacity) {
+        return fmt::format(
+            R"~(<rect x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}" rx="{:.2f}" fill="none" stroke="{}" stroke-width="{:.2f}" stroke-opacity="{:.3f}"/>)~",
+            half, half, w, h, r, paint, width, opacity);
+    };
+    std::string body = fmt::format(
+        R"~(<defs><linearGradient id="metal" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{:.1f}">{}</linearGradient></defs>)~",
+        size.y, Stops(metal));
+    body += band(rim.Css(), border, rim.A);
+    body += band("url(#metal)", border - 6, 1);
+    body += band("#ffffff", 2, 0.5f);
+    return Document(size, body);
+}
+
 std::string Backdrop(glm::vec2 size, Color centre, Color edge, Color spots, unsigned seed) {
     std::string body =
         fmt::format(R"~(<defs><radialGradient id="glow" cx="50%" cy="45%" r="75%">{}</radialGradient>)~"

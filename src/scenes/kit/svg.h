@@ -31,6 +31,10 @@ struct PanelLook {
 };
 std::string Panel(glm::vec2 size, const PanelLook& look);
 
+// A frame of `border` around an opening, to lay over the edges of a picture: a dark rim on each side
+// of a metallic band with a thin highlight.
+std::string Frame(glm::vec2 size, float border, float radius, const Gradient& metal, Color rim);
+
 // A full-screen backdrop: a radial glow over a vertical gradient, with soft light spots.
 std::string Backdrop(glm::vec2 size, Color centre, Color edge, Color spots, unsigned seed);
 

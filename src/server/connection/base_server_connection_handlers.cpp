@@ -11,6 +11,8 @@
 #include "core/helpers/log_helper.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
+#include "platform/engine/inject/injector.h"
+#include "server/api/api_service.h"
 #include "server/connection/base_server_connection.h"
 #include "server/connection/connection_status_model.h"
 
@@ -98,7 +100,11 @@ void BaseServerConnection::onDisconnect(const DisconnectResponse& response) {
 }
 
 void BaseServerConnection::SendClientLog(std::vector<std::pair<std::string, std::string>> fields) {
-    (void)fields;
+    auto* api = _injector.TryGet<ApiService>();
+    if (!api) return;
+    ApiService::ParameterMap log;
+    for (auto& [key, value] : fields) log.Set(key, std::move(value));
+    api->SendLogzIO(log);
 }
 
 }  // namespace Quimbel

@@ -6,6 +6,7 @@
 #include "core/helpers/log_helper.h"
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
+#include "server/api/api_service.h"
 #include "server/connection/base_server_connection.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_service.h"
@@ -100,6 +101,10 @@ Routine ConnectionRetry::Relogin() {
     isRetrying = false;
 }
 
-void ConnectionRetry::SendGatewayLogin() {}
+void ConnectionRetry::SendGatewayLogin() {
+    if (auto* api = _injector ? _injector->TryGet<ApiService>() : nullptr) {
+        api->Login(*_connectionStatusModel->TempLoginRequest);
+    }
+}
 
 }  // namespace Quimbel

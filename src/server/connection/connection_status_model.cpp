@@ -6,6 +6,7 @@
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
+#include "server/api/api_service.h"
 #include "server/connection/base_server_connection.h"
 #include "server/connection/connection_retry.h"
 
@@ -51,7 +52,7 @@ void ConnectionStatusModel::KickToLogin() {
 }
 
 void KickedDialogServer::SendClientLog(std::string_view message) {
-    (void)message;
+    if (auto* api = _injector.TryGet<ApiService>()) api->SendLogzIO({{"message", std::string(message)}});
 }
 
 void KickedDialogServer::ReconnectUnlessConnected() {

@@ -44,8 +44,12 @@ private:
 // What the kicked dialog asks of the connection: a client-log line and a reconnect.
 class KickedDialogServer final : public IKickedDialogServer {
 public:
+    explicit KickedDialogServer(Injector& injector) : _injector(injector) {}
     void SendClientLog(std::string_view message) override;
     void ReconnectUnlessConnected() override;
+
+private:
+    Injector& _injector;
 };
 
 }  // namespace Quimbel

@@ -71,13 +71,23 @@ int OnProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t, cu
     return 0;
 }
 
+// A mapped host is the sandbox on loopback, which speaks plain HTTP: its secure addresses go there plainly.
+std::string AddressFor(const std::string& url, const std::map<std::string, int>& hosts) {
+    constexpr std::string_view secure = "https://";
+    if (url.rfind(secure, 0) != 0) return url;
+    const std::size_t end = url.find_first_of(":/?#", secure.size());
+    const std::string host = url.substr(secure.size(), end - secure.size());
+    return hosts.contains(host) ? "http://" + url.substr(secure.size()) : url;
+}
+
 // Sets every option of the request; a refusal gives its reason.
 std::string Configure(Transfer& transfer, const std::map<std::string, int>& hosts) {
     const HttpRequest& request = transfer.Handle->Request;
     if (request.Method != "GET" && request.Method != "POST") return "Unsupported method " + request.Method;
     CURL* easy = transfer.Easy;
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorText);
-    if (curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str()) != CURLE_OK) return "Malformed address";
+    const std::string address = AddressFor(request.Url, hosts);
+    if (curl_easy_setopt(easy, CURLOPT_URL, address.c_str()) != CURLE_OK) return "Malformed address";
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

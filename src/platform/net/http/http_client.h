@@ -43,7 +43,8 @@ public:
     virtual ~HttpClient() = default;
     virtual HttpTransferHandle Send(HttpRequest request) = 0;
     virtual void Poll() = 0;
-    // Sends requests for `host` to 127.0.0.1:`port` instead: the sandbox's servers on loopback.
+    // Sends requests for `host` to 127.0.0.1:`port` instead: the sandbox's servers on loopback, which
+    // speak plain HTTP, so that an https address of that host goes there as http.
     virtual void MapHost(const std::string& host, int port) = 0;
 };
 

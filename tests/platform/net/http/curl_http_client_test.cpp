@@ -111,9 +111,12 @@ TEST_F(HttpClientTest, ASlowAnswerNeitherHoldsUpAFrameNorOutlastsTheTimeout) {
 TEST_F(HttpClientTest, AMappedHostIsServedOnLoopback) {
     server.Route("/lobby.png", {200, "LOBBY"});
     client.MapHost("pictures.lumora.invalid", server.Port());
-    auto transfer = Fetch({.Url = "http://pictures.lumora.invalid/lobby.png"});
-    EXPECT_TRUE(transfer->Succeeded()) << transfer->Error();
-    EXPECT_EQ(transfer->Response.Body, "LOBBY");
+    // The sandbox on loopback speaks plain HTTP, so a secure address of a mapped host goes there too.
+    for (const char* scheme : {"http", "https"}) {
+        auto transfer = Fetch({.Url = std::string(scheme) + "://pictures.lumora.invalid/lobby.png"});
+        EXPECT_TRUE(transfer->Succeeded()) << scheme << ": " << transfer->Error();
+        EXPECT_EQ(transfer->Response.Body, "LOBBY") << scheme;
+    }
 }
 
 TEST(UrlEncoding, KeepsTheUnreservedCharactersAndEncodesTheRest) {
