@@ -14,6 +14,7 @@
 #include "server/connection/base_server_connection.h"
 #include "tests/journeys/journey_test.h"
 #include "tests/support/memory_carrier.h"
+#include "tests/support/scripted_http_client.h"
 
 namespace Quimbel::Testing {
 
@@ -26,7 +27,29 @@ struct CarrierHolder {
 // opens at start, feeds it the server's messages and reads what the game sent.
 class ConnectionJourney : protected CarrierHolder, public JourneyTest {
 protected:
-    ConnectionJourney() : JourneyTest(Options(carrier)) {}
+    ConnectionJourney() : JourneyTest(Options(carrier)) { BindGateway(); }
+
+    // A journey afresh, the same carrier serving it.
+    void Restart() {
+        http.reset();
+        journey.reset();
+        journey = std::make_unique<Journey>(Options(carrier));
+        BindGateway();
+    }
+    // The gateway's requests stay in the test, unanswered.
+    void BindGateway() {
+        http = std::make_unique<ScriptedHttpClient>(journey->GetEngine());
+        journey->App().Project().BindInstance<HttpClient>(*http);
+    }
+    // The "message" of each client-log line sent so far, with its "username" when it has one.
+    std::vector<std::string> ClientLog() const {
+        std::vector<std::string> lines;
+        for (const auto* sent : http->To("clientLog")) {
+            lines.push_back(sent->Value("message").value_or("") +
+                            (sent->Value("username") ? " " + *sent->Value("username") : ""));
+        }
+        return lines;
+    }
 
     static Journey::Options Options(MemoryCarrier& carrier) {
         Journey::Options options;
@@ -75,6 +98,7 @@ protected:
         return journey->Text(title);
     }
 
+    std::unique_ptr<ScriptedHttpClient> http;
     std::vector<std::type_index> published;
 };
 

@@ -72,8 +72,7 @@ TEST_F(Retry, AGiveUpLogsInAgainOrLogsOutByWhatTheSessionHasReached) {
                              Case{"logged in to the game server", true, false, true, true, false},
                              Case{"neither", true, false, false, false, true}}) {
         SCOPED_TRACE(each.Name);
-        journey.reset();
-        journey = std::make_unique<Journey>(Options(carrier));
+        Restart();
         heard.clear();
         Listen();
         Session().IsLoginFlowFinished = each.FlowFinished;

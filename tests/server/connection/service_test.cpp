@@ -66,6 +66,12 @@ TEST_F(Service, LoginSendsTheDigestAndTheClientsIdentityAndLogsNoSecret) {
     }
     const std::string digest = Extensions::ToMD5("s3cret-signature", true);
     ASSERT_EQ(digest.size(), 32u);
+    journey->Step(2);
+    EXPECT_EQ(ClientLog(), std::vector<std::string>(5, "Smartfox Login data cms-1"));
+    for (const auto& sent : http->Requests()) {
+        EXPECT_EQ(sent.Request.Url.find("s3cret"), std::string::npos);
+        EXPECT_EQ(sent.Request.Body.find(digest), std::string::npos);
+    }
     for (const std::string& line : Testing::LogLines()) {
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
         EXPECT_EQ(line.find(digest), std::string::npos) << line;
@@ -162,6 +168,9 @@ TEST_F(Service, AKickShowsTheKickedDialogAndAnyOtherLossStartsTheReconnect) {
     journey->Step();
     EXPECT_EQ(names, (std::vector<std::string>{"SFS_CONNECTION_LOST"}));
     EXPECT_EQ(carrier.Opens(), 3) << "the reconnect's first attempt";
+    journey->Step(2);
+    EXPECT_EQ(ClientLog(), (std::vector<std::string>{"Disconnect Impression", "Kick_Dialog_Imppression",
+                                                     "Disconnect Impression"}));
     EXPECT_FALSE(Connection().IsConnected());
 }
 

@@ -3,10 +3,12 @@
 namespace Quimbel::Net {
 
 void GameNetwork::MapHost(const std::string& host, int port) {
+    _carriers.erase(host);
     _mapped[host] = port;
 }
 
 void GameNetwork::UseCarrier(const std::string& host, GameServerTransportFactory factory) {
+    _mapped.erase(host);
     _carriers[host] = std::move(factory);
 }
 
