@@ -77,6 +77,7 @@ void ProjectContextInstaller::InitDeviceDataProvider() {
 
 void ProjectContextInstaller::InitSmartfoxServer() {
     _container.BindSingle<BaseServerConnection, SmartFoxServerConnection>();
+    _container.BindAlias<IServerKeepAlive, BaseServerConnection>();
 }
 
 // What the gateway client reaches on the game-server side.

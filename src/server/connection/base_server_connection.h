@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/server_keep_alive.h"
 #include "core/bus/events_manager.h"
 #include "platform/engine/base/event.h"
 #include "platform/engine/base/ref.h"
@@ -29,7 +30,7 @@ class SlotMachineModel;
 // server, one event per kind of reply or push, and a handler for each that does its own work, raises
 // its event and then publishes the payload on the bus under the payload's own type. Most features
 // subscribe on the bus; the events are for the few services that the container wires.
-class BaseServerConnection : public Tracked {
+class BaseServerConnection : public IServerKeepAlive {
 public:
     using ConnectResponse = GameServer::Response::ConnectResponse;
     using DisconnectResponse = GameServer::Response::DisconnectResponse;
@@ -154,7 +155,7 @@ public:
     virtual void RequestContestData(const std::string& contestName) = 0;
     virtual void RequestRudeStateData(const std::string& data) = 0;
     virtual void RequestZelvoChangeBet(std::int64_t bet, const std::vector<std::string>& userNames) = 0;
-    virtual void PingServer() = 0;
+    void PingServer() override = 0;
 
     // The client library's record of a user, or none.
     virtual std::shared_ptr<Net::GameUser> GetUserById(std::int32_t id) const;

@@ -174,6 +174,21 @@ TEST_F(Service, AKickShowsTheKickedDialogAndAnyOtherLossStartsTheReconnect) {
     EXPECT_FALSE(Connection().IsConnected());
 }
 
+TEST_F(Service, TheStartUpScreenKeepsTheConnectionAliveEveryFifteenSeconds) {
+    Connect();
+    auto pings = [this] {
+        int count = 0;
+        for (const Json& message : Sent()) count += message.value("cmd", "") == "req_ping";
+        return count;
+    };
+    journey->Wait(14);
+    EXPECT_EQ(pings(), 0) << "the first ping went out before the connection was up, and was dropped";
+    journey->Wait(1.5f);
+    EXPECT_EQ(pings(), 1);
+    journey->Wait(15);
+    EXPECT_EQ(pings(), 1);
+}
+
 TEST_F(Service, AMaintenancePushOpensItsDialogOnlyWhenItSaysSo) {
     Connect();
     auto& push = Get<SfsPushEvents>();
