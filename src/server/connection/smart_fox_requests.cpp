@@ -1,11 +1,13 @@
 // The extension requests: a command and its parameter object each.
+#include "core/helpers/log_helper.h"
 #include "core/models/slot_machine_model.h"
 #include "server/connection/smart_fox_server_connection.h"
 
 namespace Quimbel {
 
 void SmartFoxServerConnection::Send(const std::string& command, const Net::ParamObject& params) {
-    if (_server) _server->SendExtensionRequest(command, params);
+    if (!_server) return LogHelper::Warning("No game-server client for \"" + command + "\"");
+    _server->SendExtensionRequest(command, params);
 }
 
 void SmartFoxServerConnection::JoinRoom(const std::string& name, std::int64_t minBet) {
@@ -71,8 +73,11 @@ void SmartFoxServerConnection::PingServer() {
 }
 
 void SmartFoxServerConnection::LeaveRoom() {
-    if (_server) {
-        if (const auto room = _server->LastJoinedRoom()) _server->LeaveRoom(room->Id);
+    const auto room = _server ? _server->LastJoinedRoom() : nullptr;
+    if (room) {
+        _server->LeaveRoom(room->Id);
+    } else {
+        LogHelper::Warning("LeaveRoom: no room to leave");
     }
     // At once, without waiting for the server.
     _slotMachineModel.Clear();
@@ -80,8 +85,9 @@ void SmartFoxServerConnection::LeaveRoom() {
 }
 
 void SmartFoxServerConnection::SendPublicMessage(const std::string& message) {
-    if (!_server) return;
-    if (const auto room = _server->LastJoinedRoom()) _server->SendPublicMessage(message, room->Id);
+    const auto room = _server ? _server->LastJoinedRoom() : nullptr;
+    if (!room) return LogHelper::Warning("SendPublicMessage: no room to send to");
+    _server->SendPublicMessage(message, room->Id);
 }
 
 }  // namespace Quimbel

@@ -105,11 +105,13 @@ void SmartFoxServerConnection::Login(const std::string& username, const std::str
         .PutInt("login_type", loginType)
         .PutBool("force", force);
     SendClientLog({{"message", "Smartfox Login data"}, {"username", username}});
-    if (_server) _server->Login(username, digest, Zone(), params);
+    if (!_server) return LogHelper::Warning("Login: no game-server client");
+    _server->Login(username, digest, Zone(), params);
 }
 
 void SmartFoxServerConnection::Logout() {
-    if (_server) _server->Logout();
+    if (!_server) return LogHelper::Warning("Logout: no game-server client");
+    _server->Logout();
 }
 
 void SmartFoxServerConnection::Disconnect() {

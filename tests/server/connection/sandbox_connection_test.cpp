@@ -42,7 +42,8 @@ TEST_F(SandboxConnection, AGuestConnectsLogsInSitsAndSpinsOverALoopbackSocket) {
     const auto ports = Box().Start(ContentFolder() / "sandbox");
     Journey::Options options;
     options.GameServer = [&](Net::GameNetwork& network) {
-        for (const std::string& host : Box().AnsweredHosts().GameServer) network.MapHost(host, ports.GameServer);
+        for (const std::string& host : Box().AnsweredHosts().GameServer)
+            network.MapHost(host, ports.GameServer);
     };
     Journey journey(options);
     Testing::ScriptedHttpClient gateway(journey.GetEngine());
@@ -54,8 +55,9 @@ TEST_F(SandboxConnection, AGuestConnectsLogsInSitsAndSpinsOverALoopbackSocket) {
     ASSERT_TRUE(Until(journey, [&] { return connection.IsConnected(); }));
 
     bool gate = false;
-    EventsManager::Instance().Subscribe<std::string>(NotificationNames::ValidateBeforeLobby,
-                                                     [&](const std::string& source) { gate = source == "smartfox"; });
+    EventsManager::Instance().Subscribe<std::string>(
+        NotificationNames::ValidateBeforeLobby,
+        [&](const std::string& source) { gate = source == "smartfox"; });
     project.Get<SmartFoxService>().Login(login.CustomerId, login.Signature, false);
     ASSERT_TRUE(Until(journey, [&] { return gate; }));
     EXPECT_EQ(session.Username, login.CustomerId);
