@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "server/connection/web_gl_smart_fox_server_connection.h"
 #include "tests/server/connection/connection_journey.h"
 
 namespace Quimbel {
@@ -72,6 +73,21 @@ TEST_F(Requests, ARequestWithoutAConnectionIsDroppedAndTheGameGoesOn) {
     Connect();
     Connection().Spin(100, 9);
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(Requests, TheWebBuildsConnectionIsASecureSocketOnItsOwnPort) {
+    EXPECT_FALSE(carrier.Endpoint().Secure);
+    EXPECT_EQ(carrier.Endpoint().Port, 444);
+    WebGlSmartFoxServerConnection web(journey->App().Project());
+    EXPECT_EQ(BaseServerConnection::Instance(), &web);
+    web.Connect();
+    EXPECT_EQ(carrier.Opens(), 2);
+    EXPECT_TRUE(carrier.Endpoint().Secure);
+    EXPECT_EQ(carrier.Endpoint().Port, 8444);
+    EXPECT_EQ(carrier.Endpoint().Host, std::string(AppConfig::SfsProdAddress));
+    carrier.Accept();
+    journey->Step();
+    EXPECT_TRUE(web.IsConnected());
 }
 
 }  // namespace
