@@ -40,15 +40,22 @@ void ConnectionStatusModel::OnCmsLoginFail() {
 }
 
 void ConnectionStatusModel::KickToLobby() {
-    MakeDialog<GenericDialogData>("CONNECTION TIMEOUT", "Please check your internet connecton.", "OK", [] {
-        EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
-    })->Show();
+    Kick(_lobbyKick, "CONNECTION TIMEOUT",
+         [] { EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby); });
 }
 
 void ConnectionStatusModel::KickToLogin() {
-    MakeDialog<GenericDialogData>("CONNECTION ERROR", "Please check your internet connecton.", "OK", [] {
-        EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
-    })->Show();
+    Kick(_loginKick, "CONNECTION ERROR",
+         [] { EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0); });
+}
+
+void ConnectionStatusModel::Kick(std::weak_ptr<BaseDialogData>& shown, const char* title,
+                                 std::function<void()> action) {
+    if (!shown.expired()) return;
+    auto dialog = MakeDialog<GenericDialogData>(title, "Please check your internet connecton.", "OK",
+                                                std::move(action));
+    shown = dialog;
+    dialog->Show();
 }
 
 void KickedDialogServer::SendClientLog(std::string_view message) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/dialogs/system/kicked_dialog.h"
+
+#include <functional>
 #include "records/api/account_records.h"
 
 namespace Quimbel {
@@ -36,6 +39,10 @@ public:
     std::optional<Api::ApiLoginRequest> TempLoginRequest;
 
 private:
+    // One of each while it is queued or showing: the retries must not stack them up.
+    void Kick(std::weak_ptr<BaseDialogData>& shown, const char* title, std::function<void()> action);
+
+    std::weak_ptr<BaseDialogData> _lobbyKick, _loginKick;
     ScreensAndDialogsModel& _screenModel;
     SessionModel& _sessionModel;
     EventsManager& _eventsManager;

@@ -122,6 +122,23 @@ TEST_F(Retry, ARelogInAskedForDuringTheReconnectRunsOnceItHasConnected) {
     EXPECT_TRUE(Shows("CONNECTION ERROR")) << "three relogins that never reached the lobby";
 }
 
+TEST_F(Retry, AConnectionDialogIsNotStackedOnItself) {
+    auto& status = Get<ConnectionStatusModel>();
+    status.KickToLogin();
+    status.KickToLogin();
+    status.KickToLobby();
+    journey->Step(3);
+    EXPECT_EQ(DialogManager::Instance().Queued(), 1u) << "one of each";
+    DialogManager::Instance().DismissCurretDialog();
+    journey->Step(40);
+    DialogManager::Instance().DismissCurretDialog();
+    journey->Step(40);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingDialog());
+    status.KickToLogin();
+    journey->Step(3);
+    EXPECT_TRUE(Shows("CONNECTION ERROR")) << "once the first has gone, a new one shows";
+}
+
 TEST_F(Retry, NothingHappensWhileThePlayerIsKicked) {
     Session().UserKicked = true;
     Refuse();
