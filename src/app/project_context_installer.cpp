@@ -9,6 +9,9 @@
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "login/services/deep_link_service.h"
+#include "login/web/webgl_message_listener.h"
+#include "login/web/webgl_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
@@ -35,6 +38,13 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<IGameServer>(
         [](Injector& in) { return std::make_shared<DummyGameServer>(in.Get<EventsManager>()); });
     _container.BindSingle<ApiService>();
+    _container.BindSingle<WebGLService>();
+    // Reached through its Instance by the hosting page; the container hands out the one instance.
+    _container.BindSingle<WebGLMessageListener>([](Injector&) {
+        return std::shared_ptr<WebGLMessageListener>(std::shared_ptr<void>(),
+                                                     &WebGLMessageListener::Instance());
+    });
+    _container.BindSingle<Services::DeepLinkService>();
     _container.BindSingle<ContentBundles>(
         [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
     // A scene-independent component: the container hands out the one instance and owns nothing.

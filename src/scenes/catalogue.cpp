@@ -4,6 +4,7 @@
 #include "core/dialogs/system/support_dialog.h"
 #include "core/dialogs/test_screen_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
+#include "login/web/webgl_message_listener.h"
 #include "platform/engine/base/enum_name.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
@@ -68,6 +69,9 @@ std::vector<TourStop> TourStops() {
                  "Sorry... this bonus expired on 2024-05-01 22:00:00\nMore Bonuses are on the way!", "OK")
                  ->Show();
          }},
+        // The hosting page's bonus notice, as the page hands it over.
+        {"GenericDialog-page-bonus",
+         [] { WebGLMessageListener::Instance().Receive("TeakBonus", R"({"Data":"25,000","Error":false})"); }},
         {"SupportDialog-bonus-invalid",
          [] {
              MakeDialog<SupportDialogData>(
