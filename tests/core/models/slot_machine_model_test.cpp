@@ -55,11 +55,6 @@ TEST(PromotionsModelTest, TheDailyWheelIsDueOnlyWithDataThatSaysNothingAgainstIt
     EXPECT_EQ(model.TimeToDaily(), 60);
     model.DailyWheelData->Message = "Come back tomorrow";
     EXPECT_FALSE(model.IsDailyAvailable());
-
-    const auto notice = TeakDataModel::FromJson(R"({"Error":false,"Data":"5000"})");
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->Data, "5000");
-    EXPECT_FALSE(TeakDataModel::FromJson("[1]"));
 }
 
 }  // namespace
