@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "core/config/app_config.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/draw/sdl_graphics.h"
@@ -13,10 +14,18 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/net/gameserver/game_network.h"
 #include "platform/services/system/system_bridge.h"
 
 namespace Quimbel {
 namespace {
+
+class SilentCarrier final : public Net::GameServerTransport {
+public:
+    void Open(const Net::GameServerEndpoint&, Handlers) override {}
+    void Send(std::string) override {}
+    void Close() override {}
+};
 
 std::filesystem::path FreshHome() {
     std::random_device entropy;
@@ -45,7 +54,14 @@ Journey::Journey(Options options) : _options(std::move(options)) {
     _graphics = std::make_unique<SdlGraphics>(_options.Size);
     _audio = std::make_unique<SilentAudio>((ContentFolder() / "sounds" / "manifest.txt").string());
     _system = std::make_unique<RecordingSystemBridge>();
-    _app = std::make_unique<Application>(*_graphics, *_audio, *_system);
+    _gameNetwork = std::make_unique<Net::GameNetwork>();
+    // Unless the journey scripts it, the game server neither answers nor fails: the game waits for
+    // it as for a slow network, and nothing about the connection comes between the journey and its
+    // screens.
+    _gameNetwork->UseCarrier(std::string(AppConfig::SfsProdAddress),
+                             [] { return std::make_unique<SilentCarrier>(); });
+    if (_options.GameServer) _options.GameServer(*_gameNetwork);
+    _app = std::make_unique<Application>(*_graphics, *_audio, *_system, _gameNetwork.get());
     Chance().Seed(_options.Seed);
     if (_options.Consented) PlayerPrefsHelper::Set(PlayerPrefsKey::PrivacyApproved, true);
     if (_options.Start) {

@@ -17,6 +17,9 @@ class Object;
 class SdlGraphics;
 class SilentAudio;
 class RecordingSystemBridge;
+namespace Net {
+class GameNetwork;
+}
 
 class JourneyError : public std::runtime_error {
 public:
@@ -36,6 +39,8 @@ public:
         // The player gave the privacy consent on an earlier run, so no consent question covers the
         // first screen; the journeys of a first start clear it.
         bool Consented = true;
+        // Sets up the game-server carriers before the game connects, at its start.
+        std::function<void(Net::GameNetwork&)> GameServer;
     };
 
     Journey();
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<SdlGraphics> _graphics;
     std::unique_ptr<SilentAudio> _audio;
     std::unique_ptr<RecordingSystemBridge> _system;
+    std::unique_ptr<Net::GameNetwork> _gameNetwork;
     std::unique_ptr<Application> _app;
 };
 

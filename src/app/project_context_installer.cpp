@@ -3,8 +3,10 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/dialogs/dialog_provider.h"
+#include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
 #include "login/lobby_gate.h"
@@ -18,10 +20,15 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/net/gameserver/game_network.h"
 #include "platform/net/http/curl_http_client.h"
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/system/system_bridge.h"
 #include "server/api/api_service.h"
+#include "server/connection/connection_status_model.h"
+#include "server/connection/smart_fox_server_connection.h"
+#include "server/connection/smart_fox_service.h"
+#include "server/offline/dummy_game_server.h"
 
 namespace Quimbel {
 
@@ -29,7 +36,12 @@ void ProjectContextInstaller::InstallBindings() {
     _eventsManager = &EventsManager::Instance();
     _container.BindInstance<EventsManager>(*_eventsManager);
     _container.BindSingle<HttpClient, CurlHttpClient>();
+    // The sandbox and tests bring their own carriers for the game server.
+    if (!_container.Has<Net::GameNetwork>()) _container.BindSingle<Net::GameNetwork>();
+    _container.BindSingle<SmartFoxService>();
     _container.BindSingle<IDialogProvider, ResourceDialogProvider>();
+    _container.BindSingle<IGameServer>(
+        [](Injector& in) { return std::make_shared<DummyGameServer>(in.Get<EventsManager>()); });
     _container.BindSingle<ApiService>();
     _container.BindSingle<WebGLService>();
     // Reached through its Instance by the hosting page; the container hands out the one instance.
@@ -45,20 +57,60 @@ void ProjectContextInstaller::InstallBindings() {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
     InitDeviceDataProvider();
+    InitSmartfoxServer();
+    _container.BindSingle<SfsPushEvents>();
+    _container.BindSingle<ConnectionStatusModel>();
+    _container.BindSingle<IKickedDialogServer, KickedDialogServer>();
     _container.BindSingle<SessionModel>(
         [](Injector& in) { return std::make_shared<SessionModel>(in.Get<EventsManager>()); });
+    _container.BindSingle<SlotMachineModel>();
     _container.BindSingle<ScreensAndDialogsModel>();
+    _container.BindSingle<PromotionsModel>();
+    _container.BindSingle<EliminationModel>();
     InitCommands();
 }
 
 void ProjectContextInstaller::Initialize() {
-    // The models made at start exist whether anything asks for them or not.
+    // What is made at start exists whether anything asks for it or not; the push listener takes the
+    // connection as it is made.
+    _container.Get<BaseServerConnection>();
+    _container.Get<SfsPushEvents>();
+    _container.Get<ConnectionStatusModel>();
     _container.Get<SessionModel>();
+    _container.Get<SlotMachineModel>();
     _container.Get<ScreensAndDialogsModel>();
+    _container.Get<PromotionsModel>();
+    _container.Get<EliminationModel>();
+    WireGameServer();
+    // The start-up services, in binding order. The game-server service connects at once.
+    _container.Get<SmartFoxService>().Initialize();
 }
 
 void ProjectContextInstaller::InitDeviceDataProvider() {
     _container.BindSingle<IDeviceDataProvider, AndroidDeviceDataProvider>();
+}
+
+void ProjectContextInstaller::InitSmartfoxServer() {
+    _container.BindSingle<BaseServerConnection, SmartFoxServerConnection>();
+    _container.BindAlias<IServerKeepAlive, BaseServerConnection>();
+}
+
+// What the gateway client reaches on the game-server side.
+void ProjectContextInstaller::WireGameServer() {
+    auto& api = _container.Get<ApiService>();
+    auto* status = &_container.Get<ConnectionStatusModel>();
+    auto* service = &_container.Get<SmartFoxService>();
+    auto* promotions = &_container.Get<PromotionsModel>();
+    api.KeepLoginRequest = [status](const Api::ApiLoginRequest& request) {
+        status->TempLoginRequest = request;
+    };
+    api.LoginToGameServer = [service](const std::string& cmsId, const std::string& cmsSignature, bool force) {
+        service->Login(cmsId, cmsSignature, force);
+    };
+    api.LogoutFromGameServer = [service] { service->Logout(); };
+    api.VipLevelName = [promotions]() -> std::optional<std::string> {
+        return promotions->LoyaltyParams ? promotions->LoyaltyParams->VipLevelName : std::nullopt;
+    };
 }
 
 // Each command is one instance of the container, made with its services at the first publish of its

@@ -18,6 +18,8 @@ public:
 
 private:
     void InitDeviceDataProvider();
+    void InitSmartfoxServer();
+    void WireGameServer();
     void InitCommands();
     template <class Command>
     void BindCommand(std::string_view notificationName);

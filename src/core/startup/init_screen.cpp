@@ -11,6 +11,7 @@ namespace Quimbel {
 void InitScreen::Inject(Injector& injector) {
     BaseBehaviour::Inject(injector);
     _eventsManager = injector.TryGet<EventsManager>();
+    gameServer = injector.TryGet<IServerKeepAlive>();
 }
 
 void InitScreen::Start() {
@@ -29,11 +30,10 @@ void InitScreen::Update() {
     AddressablesHelper::Instance().ShowPercentage(PercentageText);
 }
 
-// Without a connection there is nothing to keep alive and the routine ends at once. The ping, now and
-// every 15 seconds, goes through the connection's interface, which the server layer brings; until
-// then the reference is always none and the loop never runs.
+// Without a connection there is nothing to keep alive and the routine ends at once.
 Routine InitScreen::KeepAlive() {
     while (gameServer) {
+        gameServer->PingServer();
         co_await Seconds{15};
     }
 }

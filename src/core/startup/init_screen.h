@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/base_behaviour.h"
+#include "core/base/server_keep_alive.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/routines/routine.h"
@@ -15,9 +16,8 @@ class InitScreen final : public BaseBehaviour {
 public:
     ClipRef InitMusic;
     Ref<Label> PercentageText;
-    // The game-server connection as it was when the screen was made. Its interface comes with the
-    // server layer; until then no connection exists this early, so this reads as none.
-    Ref<Tracked> gameServer;
+    // The game-server connection as it was when the screen was made; none when there was none.
+    Ref<IServerKeepAlive> gameServer;
 
 protected:
     void Inject(Injector& injector) override;

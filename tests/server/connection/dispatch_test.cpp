@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/bus/notification_names.h"
+#include "core/models/session_model.h"
+#include "records/game/commands.h"
+#include "records/game/server_message.h"
+#include "tests/server/connection/connection_journey.h"
+
+namespace Quimbel {
+namespace {
+
+using Json = nlohmann::json;
+using namespace GameServer;
+
+class Dispatch : public Testing::ConnectionJourney {
+protected:
+    Dispatch() { Connect(); }
+
+    // The message of a command with a record of its class, its required records present and every
+    // field at its default.
+    template <class Record>
+    void PushDefault(std::string_view command) {
+        Record record{};
+        if constexpr (requires { record.user.emplace(); }) record.user.emplace();
+        if constexpr (requires { record.response.emplace(); }) record.response.emplace();
+        if constexpr (requires { record.inventory.emplace(); }) record.inventory.emplace();
+        if constexpr (requires { record.ud.emplace(); }) record.ud.emplace();
+        if constexpr (requires { record.machineList.emplace(); }) record.machineList.emplace();
+        if constexpr (requires { record.spinResult = std::make_shared<Records::SpinResultVO>(); }) {
+            record.spinResult = std::make_shared<Records::SpinResultVO>();
+        }
+        Json message = Json::parse(WriteMessage(command, record));
+        message["t"] = "ext";
+        PushRaw(message);
+    }
+};
+
+TEST_F(Dispatch, EachCommandPublishesItsModelOnItsOwnChannel) {
+    std::apply(
+        [&](const auto&... entry) {
+            (
+                [&] {
+                    using Record = typename std::decay_t<decltype(entry)>::Record;
+                    using Model = typename Record::Model;
+                    int heard = 0;
+                    bool success = false;
+                    const Guid id = EventsManager::Instance().Subscribe<Model>([&](const Model& model) {
+                        ++heard;
+                        success = model.IsSuccess;
+                    });
+                    PushDefault<Record>(entry.Name);
+                    journey->Step();
+                    EXPECT_EQ(heard, 1) << entry.Name;
+                    EXPECT_TRUE(success) << entry.Name << ": a converted model is a success";
+                    EventsManager::Instance().Unsubscribe<Model>(id);
+                }(),
+                ...);
+        },
+        Commands);
+}
+
+TEST_F(Dispatch, CommandsOutsideTheTableAreLoggedAndGoNowhere) {
+    Record<Models::LoginResponseModel>();
+    Push("uis", Json::object());
+    PushRaw({{"t", "ext"}, {"params", Json::object()}});
+    Push("fabgr", Json::object());
+    Push("LOGIN", Json::object());  // names are case-sensitive
+    journey->Step();
+    EXPECT_TRUE(published.empty());
+    EXPECT_TRUE(Testing::Logged("Unhandled SFS event: uis"));
+    EXPECT_TRUE(Testing::Logged("Unhandled SFS event: LOGIN"));
+    EXPECT_FALSE(Testing::Logged("Unhandled SFS event: fabgr"));
+    EXPECT_TRUE(Testing::Logged("SFS event without command: "));
+    EXPECT_TRUE(Testing::Logged("Server command received: fabgr"));
+    EXPECT_FALSE(Testing::Logged("Server command received: uis"));
+}
+
+TEST_F(Dispatch, ARecordOfAnotherClassCostsOnlyItsMessage) {
+    Record<Models::MoneyUpdateResponseModel>();
+    Push("smu", {{"$class", std::string(Records::LoginResponse::ClassName)}});
+    Push("smu", {{"$class", std::string(Records::MoneyUpdateResponse::ClassName)}, {"avlMoney", 125}});
+    journey->Step();
+    EXPECT_EQ(published.size(), 1u);
+    EXPECT_EQ(Session().Balance(), 125);
+}
+
+TEST_F(Dispatch, ReplyWithoutItsRecordChangesNoBalanceButIsStillHeard) {
+    Session().SetBalance(5000);
+    int raised = 0;
+    Connection().MoneyUpdated.Add([&](const auto& model) { raised += !model.IsSuccess; });
+    Connection().BonusEndUpdated.Add([&](const auto& model) { raised += !model.IsSuccess; });
+    Record<Models::MoneyUpdateResponseModel, Models::BonusEndResponseModel>();
+    Push("smu", nullptr);
+    Push("shhe", nullptr);
+    journey->Step(30);
+    EXPECT_EQ(Session().Balance(), 5000);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(published.size(), 2u);
+    EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
+}
+
+TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
+    struct Case {
+        int CmdType;
+        const char* Dialog;  // none: no dialog
+    };
+    for (const Case& each : {Case{8, "TournamentWin"}, Case{3, "GenericDialog"}, Case{12, "GenericDialog"},
+                             Case{-1, "GenericDialog"}, Case{7, nullptr}, Case{11, nullptr}}) {
+        SCOPED_TRACE(each.CmdType);
+        Session().SetBalance(100);
+        Push("shhe", {{"$class", std::string(Records::BonusEndResponse::ClassName)},
+                      {"amount", 10000},
+                      {"cmdType", each.CmdType},
+                      {"index", 2},
+                      {"crownRank", 3}});
+        journey->Step();
+        EXPECT_EQ(Session().Balance(), 10100);
+        if (each.Dialog && std::string(each.Dialog) == "GenericDialog") {
+            EXPECT_EQ(DialogTitle(), "CONGRATULATIONS!");
+            EXPECT_EQ(journey->Text(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/Content"),
+                      "You've received $100 coins!");
+            journey->Tap(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/PositiveHolder/Positive");
+            journey->Step(30);
+        } else if (each.Dialog) {
+            // The room features bring its template; until then the queue refuses it by name.
+            EXPECT_TRUE(Testing::Logged("No template for the dialog TournamentWin"));
+        } else {
+            journey->Step(30);
+            EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
+        }
+    }
+}
+
+TEST_F(Dispatch, AnEventListenerRunsBeforeTheBusSubscribersOfItsModel) {
+    std::vector<std::string> order;
+    Connection().SeatTaken.Add([&](const auto&) { order.push_back("event"); });
+    EventsManager::Instance().Subscribe<Models::TakeSeatResponseModel>(
+        [&](const Models::TakeSeatResponseModel&) { order.push_back("bus"); });
+    EventsManager::Instance().Subscribe<Response::BaseGameServerResponse>(
+        [&](const Response::BaseGameServerResponse&) { order.push_back("base"); });
+    PushDefault<Records::UserSitResponse>("us");
+    journey->Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "bus"}));
+}
+
+}  // namespace
+}  // namespace Quimbel
