@@ -9,6 +9,7 @@
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
 #include "login/logout_command.h"
@@ -126,10 +127,13 @@ void ProjectContextInstaller::BindCommand(std::string_view notificationName) {
 void ProjectContextInstaller::InitCommands() {
     BindCommand<GuestLoginRequestCommand>(NotificationNames::GuestLoginStart);
     BindCommand<LoginResponseCommand>(NotificationNames::LoginResponse);
+    BindCommand<LoginCompleteCommand>(NotificationNames::LoginComplete);
     BindCommand<ValidateBeforeLobbyCommand>(NotificationNames::ValidateBeforeLobby);
     BindCommand<ToggleSettingsCommand>(NotificationNames::SettingsToggle);
     BindCommand<GoBackCommand>(NotificationNames::GoBack);
     BindCommand<GoToScreenCommand>(NotificationNames::GoToScreen);
+    BindCommand<PromotionsResponseCommand>(NotificationNames::PromotionsResponse);
+    BindCommand<MachinesListResponseCommand>(NotificationNames::MachinesListResponse);
     BindCommand<LogoutRequestCommand>(NotificationNames::LogoutStart);
     BindCommand<WebGLLoginRequestCommand>(NotificationNames::WebGLLoginRequest);
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);

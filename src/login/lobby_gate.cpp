@@ -6,17 +6,40 @@
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/config/app_config.h"
 #include "core/config/game_types.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
 #include "server/api/api_service.h"
+#include "server/connection/connection_status_model.h"
+#include "server/connection/smart_fox_service.h"
 
 namespace Quimbel {
 
-namespace {
-constexpr std::string_view SmartfoxSource = "smartfox";
+LoginCompleteCommand::LoginCompleteCommand(Injector& injector)
+    : _sessionModel(&injector.Get<SessionModel>()),
+      _smartfoxService(&injector.Get<SmartFoxService>()),
+      _apiService(&injector.Get<ApiService>()),
+      _connectionStatusModel(&injector.Get<ConnectionStatusModel>()) {}
+
+void LoginCompleteCommand::Execute(std::string_view, const Payload&) {
+    const bool connected = _smartfoxService->IsConnected();
+    LogHelper::Log(fmt::format("LoginCompleteCommand.Execute() _smartfoxService.IsConnected {}",
+                               connected ? "True" : "False"));
+    SessionModel& session = *_sessionModel;
+    if (connected) {
+        _smartfoxService->Login(session.CmsId(), session.CmsSignature.value_or(""), session.ForceLogin);
+    } else {
+        // The connection that comes of this completes the login again.
+        session.ReconnectingSmartfox = true;
+        _connectionStatusModel->OnConnectionError();
+    }
+    _apiService->GetMachinesList();
+    _apiService->GetPromotions({.CustomerId = session.CmsId(),
+                                .OperationSystem = std::string(AppConfig::OperationSystem),
+                                .Trigger = "login"});
 }
 
 ValidateBeforeLobbyCommand::ValidateBeforeLobbyCommand(Injector& injector)
@@ -33,7 +56,7 @@ void ValidateBeforeLobbyCommand::Execute(std::string_view, const Payload& payloa
         session.IsMachinesListLoaded = true;
         Report(AnalyticsConsts::PromotionsLoaded, source);
     }
-    if (source == SmartfoxSource) {
+    if (source == SmartFoxService::Smartfox) {
         session.IsLoggedInToSmartfox = true;
         Report(AnalyticsConsts::SfsLogin, source);
         LogHelper::Log("SFS login event: " + source);

@@ -6,9 +6,26 @@
 
 namespace Quimbel {
 
+class ApiService;
+class ConnectionStatusModel;
 class EventsManager;
 class Injector;
 class SessionModel;
+class SmartFoxService;
+
+// "LOGIN_COMPLETE": with the gateway's identity, logs in to the game server (or has the connection
+// made first) and asks for the machine list and the promotions.
+class LoginCompleteCommand final : public ICommand {
+public:
+    explicit LoginCompleteCommand(Injector& injector);
+    void Execute(std::string_view notificationName, const Payload& payload) override;
+
+private:
+    SessionModel* _sessionModel;
+    SmartFoxService* _smartfoxService;
+    ApiService* _apiService;
+    ConnectionStatusModel* _connectionStatusModel;
+};
 
 // "VALIDATE_BEFORE_LOBBY": the lobby gate. It opens when the lobby content, the machine list and the
 // game-server login have all arrived, in any order; its memory is the session's flags, which only

@@ -21,6 +21,7 @@
 #include "platform/services/device/device_data_provider.h"
 #include "records/api/legacy_login_records.h"
 #include "server/api/api_service.h"
+#include "server/connection/connection_status_model.h"
 
 namespace Quimbel {
 
@@ -63,7 +64,9 @@ void GuestLoginRequestCommand::Execute(std::string_view, const Payload&) {
 }
 
 LoginResponseCommand::LoginResponseCommand(Injector& injector)
-    : _sessionModel(&injector.Get<SessionModel>()), _eventsManager(&injector.Get<EventsManager>()) {}
+    : _sessionModel(&injector.Get<SessionModel>()),
+      _eventsManager(&injector.Get<EventsManager>()),
+      _connectionStatusModel(&injector.Get<ConnectionStatusModel>()) {}
 
 void LoginResponseCommand::Execute(std::string_view, const Payload& payload) {
     const auto result = payload.As<LoginResult>();
@@ -132,6 +135,8 @@ void LoginResponseCommand::Fail(const LoginResult& result) {
         question->Show();
     } else if (reply && reply->Type == "forced_update") {
         MakeDialog<ForceUpdateDialogData>()->Show();
+    } else {
+        _connectionStatusModel->OnCmsLoginFail();
     }
     Attribute("unity_login_error", code);
 }

@@ -7,6 +7,7 @@
 namespace Quimbel {
 
 class ApiService;
+class ConnectionStatusModel;
 class EventsManager;
 class IDeviceDataProvider;
 class Injector;
@@ -45,6 +46,7 @@ private:
 
     SessionModel* _sessionModel;
     EventsManager* _eventsManager;
+    ConnectionStatusModel* _connectionStatusModel;
 };
 
 // Brings back the login choice of the login screen when it is loaded; the sign-in error and consent

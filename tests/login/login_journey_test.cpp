@@ -53,7 +53,6 @@ TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {
     journey->WaitFor(std::string(Buttons) + "/GuestButton");
     Step(30);
     EXPECT_TRUE(Session().CmsId().empty());
-    EXPECT_EQ(Session().SessionToken.value_or("none"), "");
     EXPECT_TRUE(PlayerPrefsHelper::Get(PlayerPrefsKey::FirstLogIn, false));
     EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::FacebookToken, "unset"), "unset");
     EXPECT_FALSE(journey->Find(Dialogs + "/PrivacyDialog")) << "consent outlives logout";

@@ -53,7 +53,8 @@ TEST_F(Retry, ThreeAttemptsThreeSecondsApartThenOneConnectionError) {
     journey->Wait(3.1f);
     EXPECT_EQ(carrier.Opens(), 4) << "three attempts, no more";
     EXPECT_EQ(Count(NotificationNames::LoginComplete), 1);
-    EXPECT_EQ(Count(NotificationNames::SFSConnectionLost), 4) << "each failure says so; no dialog for them";
+    // The login completion that the give-up publishes finds no connection and says so too.
+    EXPECT_EQ(Count(NotificationNames::SFSConnectionLost), 5) << "each failure says so; no dialog for them";
     journey->Wait(1);
     EXPECT_TRUE(Shows("CONNECTION ERROR")) << "a login flow that never finished is not left waiting";
     DialogManager::Instance().DismissCurretDialog();
