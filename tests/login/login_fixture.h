@@ -11,10 +11,12 @@
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/config/app_config.h"
 #include "core/models/session_model.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time/clock.h"
+#include "platform/net/gameserver/game_network.h"
 #include "sandbox/sandbox.h"
 #include "tests/journeys/journey_test.h"
 #include "tests/support/fault_guard.h"
@@ -41,8 +43,13 @@ protected:
     // A run of the game; the previous one, if any, ends first.
     void Run(bool consented = false) {
         journey.reset();
-        journey = std::make_unique<Journey>(
-            Journey::Options{.Home = home->Path(), .Start = false, .Consented = consented});
+        journey = std::make_unique<Journey>(Journey::Options{
+            .Home = home->Path(),
+            .Start = false,
+            .Consented = consented,
+            .GameServer = [this](Net::GameNetwork& network) {
+                network.UseCarrier(std::string(AppConfig::SfsProdAddress), sandbox->TransportFactory());
+            }});
         journey->App().Project().BindInstance<HttpClient>(*http);
         // The lobby itself is another screen's; a bare one is enough to arrive in.
         journey->GetEngine().GetScenes().Register("Lobby", [](Object&) {});

@@ -30,6 +30,11 @@ TEST_F(LoginJourney, ANewPlayerConsentsSignsInAsGuestAndIsSignedInByItselfNextTi
     EXPECT_FALSE(account.empty());
     EXPECT_TRUE(Session().CmsSignature);
     EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::FirstLogIn, true));
+    WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
+    EXPECT_TRUE(Session().IsLoggedInToSmartfox && Session().IsMachinesListLoaded && Session().IsLobbyReady);
+    EXPECT_TRUE(Session().Initialized());
+    const double balance = Session().Balance();
+    EXPECT_GT(balance, 0);
 
     Run();
     Step(10);
@@ -39,6 +44,8 @@ TEST_F(LoginJourney, ANewPlayerConsentsSignsInAsGuestAndIsSignedInByItselfNextTi
     EXPECT_EQ(Session().CurrentLoginType, LoginType::Guest);
     WaitUntil("the returning guest's login", [&] { return completions > 0; });
     EXPECT_EQ(Session().CmsId(), account) << "the device is the guest's account";
+    WaitUntil("the lobby again", [&] { return journey->Find("Lobby") != nullptr; });
+    EXPECT_EQ(Session().Balance(), balance);
 }
 
 TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {

@@ -73,7 +73,7 @@ TEST_F(LoginResult, TheConsentQuestionGivesTheLoginChoiceBackHoweverItCloses) {
         NewDevice();
         Run(true);
         // The sign-in that meets the question goes unanswered itself.
-        sandbox->ScriptGatewayFault("login", {});
+        sandbox->ScriptGatewayFault("login", {.What = Sandbox::Fault::Kind::Late, .Seconds = 600});
         journey->Tap(std::string(Buttons) + "/GuestButton");
         EXPECT_FALSE(journey->Shows(std::string(Buttons) + "/GuestButton"));
         EventsManager::Instance().Publish(NotificationNames::LoginResponse, Reply(400, Typed("gdpr")));
