@@ -8,9 +8,11 @@
 
 namespace Quimbel {
 
-Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system)
+Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system,
+                         const PlatformBindings& platform)
     : _engine(std::make_unique<Engine>(graphics, audio)) {
     Project().BindInstance<ISystemBridge>(system);
+    if (platform) platform(Project());
     ProjectContextInstaller installer(Project());
     installer.InstallBindings();
     installer.Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/engine.h"
@@ -12,7 +13,12 @@ class ISystemBridge;
 // and template, started at the first scene. It can be made and torn down many times in a process.
 class Application {
 public:
-    Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system);
+    // Binds what this platform brings of its own (an outside service's stand-in, say) before the
+    // composition root fills in the rest.
+    using PlatformBindings = std::function<void(Injector& project)>;
+
+    Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system,
+                const PlatformBindings& platform = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

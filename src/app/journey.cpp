@@ -44,7 +44,7 @@ Journey::Journey(Options options) : _options(std::move(options)) {
     _graphics = std::make_unique<SdlGraphics>(_options.Size);
     _audio = std::make_unique<SilentAudio>((ContentFolder() / "sounds" / "manifest.txt").string());
     _system = std::make_unique<RecordingSystemBridge>();
-    _app = std::make_unique<Application>(*_graphics, *_audio, *_system);
+    _app = std::make_unique<Application>(*_graphics, *_audio, *_system, _options.Platform);
     Chance().Seed(_options.Seed);
     if (_options.Start) {
         _app->Start();

@@ -13,6 +13,7 @@ namespace Quimbel {
 
 class Application;
 class Engine;
+class Injector;
 class Object;
 class SdlGraphics;
 class SilentAudio;
@@ -33,6 +34,9 @@ public:
         std::uint64_t Seed = 1;
         std::filesystem::path Home;  // empty: a fresh temporary folder, removed at the end
         bool Start = true;           // load the first scene and let it settle
+        // Binds the platform's own services before the composition root: a scripted social network,
+        // the sandbox's sign-in.
+        std::function<void(Injector&)> Platform;
     };
 
     Journey();
