@@ -42,9 +42,10 @@ void AppleSignInService::loginResponse(const AppleSignInAnswer& arguments) {
     siwa.ErrorCallbacks.Clear();
     AppleSignInAnswer answer = arguments;
     const auto state = answer.CredentialState;
-    if (state && *state != AppleCredentialState::Authorized && !answer.Error) {
+    if (state && *state != AppleCredentialState::Authorized) {
         ForgetStoredAccount();
-        answer.Error = *state == AppleCredentialState::Revoked ? RevokedError : NotFoundError;
+        if (!answer.Error)
+            answer.Error = *state == AppleCredentialState::Revoked ? RevokedError : NotFoundError;
     }
     m_EventsManager->Publish(NotificationNames::AppleLoginResponse, answer);
 }

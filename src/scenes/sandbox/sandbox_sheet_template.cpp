@@ -1,5 +1,6 @@
 #include "scenes/sandbox/sandbox_sheet_template.h"
 
+#include "core/bus/events_manager.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/kit/kit.h"
@@ -36,6 +37,11 @@ void BuildChoices(Object& sheet, SandboxSheet& component) {
         kit::MakeButton(sheet, "Cancel", {"CANCEL", {{-138, 152}, {264, 72}}, kit::ButtonColor::Purple});
     component.ErrorButton =
         kit::MakeButton(sheet, "Error", {"ERROR", {{138, 152}, {264, 72}}, kit::ButtonColor::Red});
+    for (Button* button : {&*component.AcceptButton, &*component.CancelButton, &*component.ErrorButton}) {
+        button->OnClick.Add(component, [] {
+            EventsManager::Instance().Publish<bool>("SoundManager/PlayGenericClick", true);
+        });
+    }
 }
 
 // Rises into place with a little overshoot while the game behind it dims.

@@ -51,16 +51,17 @@ TEST_F(AppleSignIn, OneAnswerDetachesTheServiceFromEveryList) {
 TEST_F(AppleSignIn, AStoredAccountIsKeptOnlyWhileItsCredentialIsAuthorised) {
     struct Case {
         AppleCredentialState State;
-        std::optional<std::string> Error;
+        std::optional<std::string> Given, Error;
         bool Kept;
     };
     for (const Case& each :
-         {Case{AppleCredentialState::Authorized, std::nullopt, true},
-          Case{AppleCredentialState::Revoked, AppleSignInService::RevokedError, false},
-          Case{AppleCredentialState::NotFound, AppleSignInService::NotFoundError, false}}) {
+         {Case{AppleCredentialState::Authorized, std::nullopt, std::nullopt, true},
+          Case{AppleCredentialState::Revoked, std::nullopt, AppleSignInService::RevokedError, false},
+          Case{AppleCredentialState::NotFound, std::nullopt, AppleSignInService::NotFoundError, false},
+          Case{AppleCredentialState::Revoked, "Apple's own words", "Apple's own words", false}}) {
         Store();
         Get<AppleSignInService>().Login();
-        apple.CredentialStateCallbacks.Raise({.CredentialState = each.State});
+        apple.CredentialStateCallbacks.Raise({.CredentialState = each.State, .Error = each.Given});
         const auto state = static_cast<int>(each.State);
         EXPECT_EQ(Last().Error, each.Error) << state;
         EXPECT_EQ(Last().CredentialState, each.State) << state;
