@@ -3,17 +3,16 @@
 #include "app/project_context_installer.h"
 #include "platform/engine/base/app_local.h"
 #include "platform/net/bundles/content_bundles.h"
-#include "platform/net/gameserver/game_network.h"
 #include "platform/services/system/system_bridge.h"
 #include "scenes/catalogue.h"
 
 namespace Quimbel {
 
 Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system,
-                         Net::GameNetwork* gameNetwork)
+                         const PlatformBindings& platform)
     : _engine(std::make_unique<Engine>(graphics, audio)) {
     Project().BindInstance<ISystemBridge>(system);
-    if (gameNetwork) Project().BindInstance<Net::GameNetwork>(*gameNetwork);
+    if (platform) platform(Project());
     ProjectContextInstaller installer(Project());
     installer.InstallBindings();
     installer.Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/engine.h"
@@ -7,17 +8,17 @@
 namespace Quimbel {
 
 class ISystemBridge;
-namespace Net {
-class GameNetwork;
-}
 
 // The game as one object on the devices it is given: the engine, the composition root, every scene
 // and template, started at the first scene. It can be made and torn down many times in a process.
 class Application {
 public:
-    // `gameNetwork`, when given, carries the game-server connections (the sandbox's, a test's).
+    // Binds what this platform brings of its own (an outside service's stand-in, say) before the
+    // composition root fills in the rest.
+    using PlatformBindings = std::function<void(Injector& project)>;
+
     Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system,
-                Net::GameNetwork* gameNetwork = nullptr);
+                const PlatformBindings& platform = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -61,7 +61,10 @@ Journey::Journey(Options options) : _options(std::move(options)) {
     _gameNetwork->UseCarrier(std::string(AppConfig::SfsProdAddress),
                              [] { return std::make_unique<SilentCarrier>(); });
     if (_options.GameServer) _options.GameServer(*_gameNetwork);
-    _app = std::make_unique<Application>(*_graphics, *_audio, *_system, _gameNetwork.get());
+    _app = std::make_unique<Application>(*_graphics, *_audio, *_system, [this](Injector& project) {
+        project.BindInstance<Net::GameNetwork>(*_gameNetwork);
+        if (_options.Platform) _options.Platform(project);
+    });
     Chance().Seed(_options.Seed);
     if (_options.Consented) PlayerPrefsHelper::Set(PlayerPrefsKey::PrivacyApproved, true);
     if (_options.Start) {

@@ -13,6 +13,7 @@ namespace Quimbel {
 
 class Application;
 class Engine;
+class Injector;
 class Object;
 class SdlGraphics;
 class SilentAudio;
@@ -41,6 +42,9 @@ public:
         bool Consented = true;
         // Sets up the game-server carriers before the game connects, at its start.
         std::function<void(Net::GameNetwork&)> GameServer;
+        // Binds the platform's own services before the composition root: a scripted social network,
+        // the sandbox's sign-in.
+        std::function<void(Injector&)> Platform;
     };
 
     Journey();

@@ -9,11 +9,17 @@
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "login/analytics/send_analytics_command.h"
+#include "login/analytics/send_apps_flyer_command.h"
 #include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
 #include "login/logout_command.h"
+#include "login/services/apple_sign_in_service.h"
+#include "login/services/apps_flyer_service.h"
 #include "login/services/deep_link_service.h"
+#include "login/services/facebook_service.h"
+#include "login/services/push_notification_service.h"
 #include "login/web/web_commands.h"
 #include "login/web/web_login_response.h"
 #include "login/web/webgl_message_listener.h"
@@ -23,7 +29,12 @@
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/net/gameserver/game_network.h"
 #include "platform/net/http/curl_http_client.h"
+#include "platform/services/apple/apple_sign_in.h"
+#include "platform/services/attribution/attribution_sdk.h"
+#include "platform/services/deeplink/deep_link_sdk.h"
 #include "platform/services/device/device_data_provider.h"
+#include "platform/services/push/push_sdk.h"
+#include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
@@ -32,10 +43,24 @@
 #include "server/offline/dummy_game_server.h"
 
 namespace Quimbel {
+namespace {
+
+// A platform that has an outside service of its own (the sandbox, a test) binds it before the
+// composition root runs; the desktop has none of them.
+template <class Sdk, class Desktop>
+void BindUnlessGiven(Injector& container) {
+    if (!container.Has<Sdk>()) container.BindSingle<Sdk, Desktop>();
+}
+
+}  // namespace
 
 void ProjectContextInstaller::InstallBindings() {
     _eventsManager = &EventsManager::Instance();
     _container.BindInstance<EventsManager>(*_eventsManager);
+    InitOutsideServices();
+    _container.BindSingle<Services::PushNotificationService>();
+    _container.BindSingle<Services::FacebookService>();
+    _container.BindSingle<Services::AppleSignInService>();
     _container.BindSingle<HttpClient, CurlHttpClient>();
     // The sandbox and tests bring their own carriers for the game server.
     if (!_container.Has<Net::GameNetwork>()) _container.BindSingle<Net::GameNetwork>();
@@ -57,13 +82,22 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
+    _container.BindSingle<Services::AppsFlyerService>();
     InitDeviceDataProvider();
     InitSmartfoxServer();
     _container.BindSingle<SfsPushEvents>();
     _container.BindSingle<ConnectionStatusModel>();
     _container.BindSingle<IKickedDialogServer, KickedDialogServer>();
-    _container.BindSingle<SessionModel>(
-        [](Injector& in) { return std::make_shared<SessionModel>(in.Get<EventsManager>()); });
+    _container.BindSingle<SessionModel>([](Injector& in) {
+        auto model = std::make_shared<SessionModel>(in.Get<EventsManager>());
+        // The session reads the social network's token straight from its SDK.
+        model->CurrentSocialToken = [&sdk = in.Get<ISocialSdk>()]() -> std::optional<SocialAccessToken> {
+            const auto token = sdk.CurrentAccessToken();
+            if (!token) return std::nullopt;
+            return SocialAccessToken{token->TokenString, token->UserId};
+        };
+        return model;
+    });
     _container.BindSingle<SlotMachineModel>();
     _container.BindSingle<ScreensAndDialogsModel>();
     _container.BindSingle<PromotionsModel>();
@@ -84,7 +118,19 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<EliminationModel>();
     WireGameServer();
     // The start-up services, in binding order. The game-server service connects at once.
+    _container.Get<Services::PushNotificationService>().Initialize();
+    _container.Get<Services::FacebookService>().Initialize();
+    _container.Get<Services::AppleSignInService>().Initialize();
     _container.Get<SmartFoxService>().Initialize();
+    _container.Get<Services::AppsFlyerService>().Initialize();
+}
+
+void ProjectContextInstaller::InitOutsideServices() {
+    BindUnlessGiven<IPushSdk, UnavailablePushSdk>(_container);
+    BindUnlessGiven<ISocialSdk, UnavailableSocialSdk>(_container);
+    BindUnlessGiven<IAppleSignIn, UnavailableAppleSignIn>(_container);
+    BindUnlessGiven<IAttributionSdk, UnavailableAttributionSdk>(_container);
+    BindUnlessGiven<IDeepLinkSdk, UnavailableDeepLinkSdk>(_container);
 }
 
 void ProjectContextInstaller::InitDeviceDataProvider() {
@@ -134,6 +180,8 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<GoToScreenCommand>(NotificationNames::GoToScreen);
     BindCommand<PromotionsResponseCommand>(NotificationNames::PromotionsResponse);
     BindCommand<MachinesListResponseCommand>(NotificationNames::MachinesListResponse);
+    BindCommand<SendAnalyticsCommand>(NotificationNames::SendAnalytics);
+    BindCommand<SendAppsFlyerCommand>(NotificationNames::SendAppsFlyerEvent);
     BindCommand<LogoutRequestCommand>(NotificationNames::LogoutStart);
     BindCommand<WebGLLoginRequestCommand>(NotificationNames::WebGLLoginRequest);
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);

@@ -17,6 +17,7 @@ public:
     void Initialize();
 
 private:
+    void InitOutsideServices();
     void InitDeviceDataProvider();
     void InitSmartfoxServer();
     void WireGameServer();

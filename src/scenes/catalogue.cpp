@@ -10,7 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
 #include "scenes/screens/widgets_showcase.h"
@@ -31,6 +33,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
+    scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -86,6 +89,7 @@ std::vector<TourStop> TourStops() {
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -1,0 +1,15 @@
+#include "app/sandbox_sign_in.h"
+
+#include "platform/engine/inject/injector.h"
+#include "platform/services/social/sandbox_social_sdk.h"
+
+namespace Quimbel {
+
+void UseSandboxSocialNetwork(Injector& project, SocialTokenIssuer issue) {
+    project.BindSingle<ISocialSdk>([issue = std::move(issue)](Injector&) {
+        return std::make_shared<SandboxSocialSdk>(
+            [issue](const SandboxPlayer& player) { return issue("facebook", player.Id, player.Name); });
+    });
+}
+
+}  // namespace Quimbel
