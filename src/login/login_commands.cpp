@@ -4,6 +4,7 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
+#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/config/app_config.h"
@@ -16,6 +17,7 @@
 #include "core/models/session_model.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "login/login_screen.h"
+#include "login/services/push_notification_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/services/device/device_data_provider.h"
@@ -66,6 +68,7 @@ void GuestLoginRequestCommand::Execute(std::string_view, const Payload&) {
 LoginResponseCommand::LoginResponseCommand(Injector& injector)
     : _sessionModel(&injector.Get<SessionModel>()),
       _eventsManager(&injector.Get<EventsManager>()),
+      _pushService(&injector.Get<Services::PushNotificationService>()),
       _connectionStatusModel(&injector.Get<ConnectionStatusModel>()) {}
 
 void LoginResponseCommand::Execute(std::string_view, const Payload& payload) {
@@ -94,6 +97,7 @@ void LoginResponseCommand::Succeed(const LoginResult& result) {
     session.CmsInitToken = reply.InitToken;
     session.AbTestGroup = reply.AbTestGroup;
     if (reply.CustomerName && !reply.CustomerName->empty()) session.CustomerName = reply.CustomerName;
+    _pushService->SendTags({{"cid", *reply.customer_id}});
     if (reply.Type == "soft_update") session.ShowSoftUpdate = true;
     if (PlayerPrefsHelper::Get(PlayerPrefsKey::FirstLogIn, true))
         PlayerPrefsHelper::Set(PlayerPrefsKey::FirstLogIn, false);
@@ -141,11 +145,9 @@ void LoginResponseCommand::Fail(const LoginResult& result) {
     Attribute("unity_login_error", code);
 }
 
-// Attribution events go out as their record once the attribution pipeline is there; the analytics
-// mirror of each is what the pipeline adds.
 void LoginResponseCommand::Attribute(std::string_view name, std::string value) {
-    LogHelper::Log(fmt::format("LoginResponseCommand attribution: {}", name));
-    (void)value;
+    _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
+                            AppsFlyerVo(std::string(name), std::move(value)));
 }
 
 }  // namespace Quimbel

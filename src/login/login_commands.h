@@ -12,6 +12,9 @@ class EventsManager;
 class IDeviceDataProvider;
 class Injector;
 class SessionModel;
+namespace Services {
+class PushNotificationService;
+}
 
 namespace Api {
 struct LoginResponse;
@@ -46,6 +49,7 @@ private:
 
     SessionModel* _sessionModel;
     EventsManager* _eventsManager;
+    Services::PushNotificationService* _pushService;
     ConnectionStatusModel* _connectionStatusModel;
 };
 

@@ -7,14 +7,21 @@
 #include "core/models/session_model.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "core/prefs/player_prefs_json.h"
+#include "login/services/facebook_service.h"
 #include "platform/engine/inject/injector.h"
+#include "server/connection/smart_fox_service.h"
 
 namespace Quimbel {
 
 LogoutRequestCommand::LogoutRequestCommand(Injector& injector)
-    : _sessionModel(&injector.Get<SessionModel>()), _eventsManager(&injector.Get<EventsManager>()) {}
+    : _facebookService(&injector.Get<Services::FacebookService>()),
+      _sessionModel(&injector.Get<SessionModel>()),
+      _smartfoxService(&injector.Get<SmartFoxService>()),
+      _eventsManager(&injector.Get<EventsManager>()) {}
 
 void LogoutRequestCommand::Execute(std::string_view, const Payload&) {
+    _facebookService->Logout();
+    _smartfoxService->Logout();
     SessionModel& session = *_sessionModel;
     session.SessionToken = "";
     session.SetCurrentLoginType(LoginType::Guest);

@@ -9,6 +9,10 @@ namespace Quimbel {
 class EventsManager;
 class Injector;
 class SessionModel;
+class SmartFoxService;
+namespace Services {
+class FacebookService;
+}
 
 // "LOGOUT_START": forgets the gateway session and the stored login identity, resets the session and
 // returns to the login screen, which then offers the login choice. The game-server connection and
@@ -21,7 +25,9 @@ public:
 private:
     static void ForgetStoredLogin();
 
+    Services::FacebookService* _facebookService;
     SessionModel* _sessionModel;
+    SmartFoxService* _smartfoxService;
     EventsManager* _eventsManager;
 };
 

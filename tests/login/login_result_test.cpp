@@ -1,3 +1,4 @@
+#include "core/analytics/apps_flyer_vo.h"
 #include "records/api/account_records.h"
 #include "tests/login/login_fixture.h"
 
@@ -65,6 +66,36 @@ TEST_F(LoginResult, EachReplyEndsInTheLoginOrItsNotice) {
         if (each.Notice) {
             EXPECT_TRUE(journey->Shows(Dialogs + "/" + each.Notice)) << each.Name;
         }
+    }
+}
+
+TEST_F(LoginResult, EachOutcomeIsReportedForAttribution) {
+    Api::LoginResponse newcomer = Identified();
+    newcomer.is_new_user = true;
+    Api::LoginResponse maintenance;
+    maintenance.MaintenanaceFlag = true;
+    maintenance.MaintenanaceMessage = "Back soon";
+    struct Case {
+        Api::BasePayload<Api::LoginResponse> Result;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {Reply(200, newcomer), {"unity_retention_day -1", "unity_login 200", "unity_first_login_v2 1234"}},
+        {Reply(500, maintenance), {"unity_login_error Back soon", "unity_login_error 500"}},
+        {Reply(403, std::nullopt), {"unity_login_error 403"}},
+    };
+    for (const Case& each : cases) {
+        NewDevice();
+        Run(true);
+        std::vector<std::string> sent;
+        EventsManager::Instance().Subscribe<AppsFlyerVo>(
+            NotificationNames::SendAppsFlyerEvent, [&](const AppsFlyerVo& vo) {
+                if (vo.EventName.starts_with("unity_l") || vo.EventName.starts_with("unity_r") ||
+                    vo.EventName.starts_with("unity_f"))
+                    sent.push_back(vo.EventName + " " + vo.Value);
+            });
+        EventsManager::Instance().Publish(NotificationNames::LoginResponse, each.Result);
+        EXPECT_EQ(sent, each.Expected) << each.Result.ResponseCode;
     }
 }
 

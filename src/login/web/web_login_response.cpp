@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
+#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/dialogs/generic_dialog.h"

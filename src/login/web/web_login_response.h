@@ -21,6 +21,7 @@ public:
 private:
     void ShowReconnect();
     void Reconnect();
+    void Attribute(std::string_view name, std::string value);
 
     SessionModel* _sessionModel;
     EventsManager* _eventsManager;
