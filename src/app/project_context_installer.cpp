@@ -20,6 +20,7 @@
 #include "login/services/deep_link_service.h"
 #include "login/services/facebook_service.h"
 #include "login/services/push_notification_service.h"
+#include "login/social_login_commands.h"
 #include "login/web/web_commands.h"
 #include "login/web/web_login_response.h"
 #include "login/web/webgl_message_listener.h"
@@ -171,7 +172,10 @@ void ProjectContextInstaller::BindCommand(std::string_view notificationName) {
 }
 
 void ProjectContextInstaller::InitCommands() {
+    BindCommand<ValidateBeforeLoginCommand>(NotificationNames::ValidateBeforeLogin);
     BindCommand<GuestLoginRequestCommand>(NotificationNames::GuestLoginStart);
+    BindCommand<FacebookLoginRequestCommand>(NotificationNames::FacebookLoginStart);
+    BindCommand<FacebookLoginResponseCommand>(NotificationNames::FacebookLoginResponse);
     BindCommand<LoginResponseCommand>(NotificationNames::LoginResponse);
     BindCommand<LoginCompleteCommand>(NotificationNames::LoginComplete);
     BindCommand<ValidateBeforeLobbyCommand>(NotificationNames::ValidateBeforeLobby);
