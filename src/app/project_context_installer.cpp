@@ -11,6 +11,7 @@
 #include "core/startup/addressables_helper.h"
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
+#include "login/apple_login_commands.h"
 #include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
@@ -176,6 +177,8 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<GuestLoginRequestCommand>(NotificationNames::GuestLoginStart);
     BindCommand<FacebookLoginRequestCommand>(NotificationNames::FacebookLoginStart);
     BindCommand<FacebookLoginResponseCommand>(NotificationNames::FacebookLoginResponse);
+    BindCommand<AppleLoginRequestCommand>(NotificationNames::AppleLoginRequest);
+    BindCommand<AppleLoginResponseCommand>(NotificationNames::AppleLoginResponse);
     BindCommand<LoginResponseCommand>(NotificationNames::LoginResponse);
     BindCommand<LoginCompleteCommand>(NotificationNames::LoginComplete);
     BindCommand<ValidateBeforeLobbyCommand>(NotificationNames::ValidateBeforeLobby);
