@@ -103,7 +103,9 @@ std::string Configure(Transfer& transfer, const std::map<std::string, int>& host
     const std::string address = AddressFor(request.Url, hosts);
     if (curl_easy_setopt(easy, CURLOPT_URL, address.c_str()) != CURLE_OK) return "Malformed address";
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+    // A secure request never follows a redirect to a plain address, which would send its query in the clear.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     address.rfind("https://", 0) == 0 ? "https" : Protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
