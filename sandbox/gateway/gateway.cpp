@@ -21,8 +21,9 @@ std::string Decode(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(text[i + 1]) &&
-                   std::isxdigit(text[i + 2])) {
+        } else if (text[i] == '%' && i + 2 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
             out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
             i += 2;
         } else {
@@ -63,7 +64,8 @@ GatewayRequest ParseGatewayRequest(std::string method, std::string_view target, 
     const auto question = target.find('?');
     auto path = target.substr(0, question);
     while (path.starts_with('/')) path.remove_prefix(1);
-    request.Path = Decode(path);
+    // Each segment is decoded on its own, so that an encoded "/" inside a customer id stays inside it.
+    request.Path = std::string(path);
     if (question != std::string_view::npos) request.Query = Pairs(target.substr(question + 1));
     if (contentType.starts_with("application/x-www-form-urlencoded")) request.Form = Pairs(body);
     return request;
@@ -117,7 +119,7 @@ GatewayReply Gateway::Route(const GatewayRequest& request, std::string& operatio
     if (request.Method == "GET" && path.starts_with("request/") && path.ends_with("/promotions")) {
         const auto rest = path.substr(8);
         operation = "promotions";
-        return Promotions(request, rest.substr(0, rest.find('/')));
+        return Promotions(request, Decode(rest.substr(0, rest.find('/'))));
     }
     return Refuse(404, "No such operation.");
 }

@@ -83,9 +83,12 @@ void RequestHandler::Send(const IServerRequest& request, Handler handler) {
 
 void RequestHandler::ReportUnreadable(const Reply& reply, const std::string& error) {
     if (reply.ReportsUnreadable) {
-        ParameterMap report{{"message", "cms_response_fail"},
-                            {"errorMessage", error},
-                            {"json_response", MaskSecrets(reply.Body)}};
+        // The report goes out as a query: a reply of any size must not make an address of that size.
+        constexpr std::size_t reported = 4096;
+        std::string text = MaskSecrets(reply.Body);
+        if (text.size() > reported) text = text.substr(0, reported) + "...";
+        ParameterMap report{
+            {"message", "cms_response_fail"}, {"errorMessage", error}, {"json_response", text}};
         _apiService->SendLogzIO(report);
     }
     LogHelper::Warning("Error parsing server response");

@@ -71,25 +71,41 @@ int OnProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t, cu
     return 0;
 }
 
+// The host of an http or https address, or the empty text.
+std::string HostOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    const std::size_t start = scheme + 3;
+    return url.substr(start, url.find_first_of(":/?#", start) - start);
+}
+
 // A mapped host is the sandbox on loopback, which speaks plain HTTP: its secure addresses go there plainly.
 std::string AddressFor(const std::string& url, const std::map<std::string, int>& hosts) {
     constexpr std::string_view secure = "https://";
-    if (url.rfind(secure, 0) != 0) return url;
-    const std::size_t end = url.find_first_of(":/?#", secure.size());
-    const std::string host = url.substr(secure.size(), end - secure.size());
-    return hosts.contains(host) ? "http://" + url.substr(secure.size()) : url;
+    if (url.rfind(secure, 0) != 0 || !hosts.contains(HostOf(url))) return url;
+    return "http://" + url.substr(secure.size());
+}
+
+// Names under ".invalid" never resolve (RFC 6761): no resolver is asked about them.
+bool IsInvalidName(const std::string& host) {
+    constexpr std::string_view suffix = ".invalid";
+    return host == "invalid" || (host.size() > suffix.size() && host.ends_with(suffix));
 }
 
 // Sets every option of the request; a refusal gives its reason.
 std::string Configure(Transfer& transfer, const std::map<std::string, int>& hosts) {
     const HttpRequest& request = transfer.Handle->Request;
     if (request.Method != "GET" && request.Method != "POST") return "Unsupported method " + request.Method;
+    const std::string host = HostOf(request.Url);
+    if (IsInvalidName(host) && !hosts.contains(host)) return "Could not resolve host: " + host;
     CURL* easy = transfer.Easy;
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorText);
     const std::string address = AddressFor(request.Url, hosts);
     if (curl_easy_setopt(easy, CURLOPT_URL, address.c_str()) != CURLE_OK) return "Malformed address";
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+    // A secure request never follows a redirect to a plain address, which would send its query in the clear.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     address.rfind("https://", 0) == 0 ? "https" : Protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

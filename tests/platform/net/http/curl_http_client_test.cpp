@@ -1,4 +1,5 @@
 #include "platform/net/http/curl_http_client.h"
+#include <algorithm>
 
 #include <chrono>
 
@@ -86,7 +87,10 @@ TEST_F(HttpClientTest, AConnectionThatIsNeverAcceptedTimesOut) {
     auto transfer = Fetch(
         {.Url = "http://127.0.0.1:" + std::to_string(port.Port()) + "/", .ConnectTimeoutSeconds = 0.3f});
     EXPECT_FALSE(transfer->Response.Answered());
-    EXPECT_NE(transfer->Error().find("Timeout"), std::string::npos) << transfer->Error();
+    std::string error = transfer->Error();
+    std::transform(error.begin(), error.end(), error.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(error.find("timeout"), std::string::npos) << transfer->Error();
 }
 
 TEST_F(HttpClientTest, ASlowAnswerNeitherHoldsUpAFrameNorOutlastsTheTimeout) {
@@ -117,6 +121,10 @@ TEST_F(HttpClientTest, AMappedHostIsServedOnLoopback) {
         EXPECT_TRUE(transfer->Succeeded()) << scheme << ": " << transfer->Error();
         EXPECT_EQ(transfer->Response.Body, "LOBBY") << scheme;
     }
+    // An unmapped name under ".invalid" fails without asking any resolver.
+    auto unmapped = Fetch({.Url = "https://gateway.lumora.invalid/login"});
+    EXPECT_FALSE(unmapped->Response.Answered());
+    EXPECT_EQ(unmapped->Error(), "Could not resolve host: gateway.lumora.invalid");
 }
 
 TEST(UrlEncoding, KeepsTheUnreservedCharactersAndEncodesTheRest) {
