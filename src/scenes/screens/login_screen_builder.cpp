@@ -39,7 +39,7 @@ void BuildParticles(Object& screen, LoginScreen& login) {
 
 // While a login is under way: a turning ring and a word, where the buttons were.
 Object& BuildLoadingView(Object& screen) {
-    Object& view = kit::Node(screen, "LoadingScreen", {{0, 145}, {460, 72}});
+    Object& view = kit::Node(screen, "LoadingScreen", {{0, 118}, {460, 72}});
     kit::Spinner(view, "Spinner", {{-130, 0}, {56, 56}});
     kit::Text(view, "Caption", "SIGNING IN", kit::Heading(30), {{30, 0}, {260, 44}});
     view.SetActive(false);
@@ -53,7 +53,7 @@ void BuildLoginScreen(Object& root) {
     Object& screen = kit::FullScreen(root, "LoginScreen");
     auto& login = screen.Add<LoginScreen>();
     BuildParticles(screen, login);
-    Object& holder = kit::Node(screen, "LoginButtons", {{0, 145}, {740, 76}});
+    Object& holder = kit::Node(screen, "LoginButtons", {{0, 118}, {740, 76}});
     login.GuestButton =
         LoginButton(holder, "GuestButton", "PLAY AS GUEST", "🎮", kit::ButtonColor::Green, -185);
     login.FacebookButton =

@@ -36,7 +36,7 @@ void BuildSoundManager(Object& root) {
 }
 
 void BuildLogo(Object& parent) {
-    Object& logo = kit::Node(parent, "Logo", {{0, -70}, {760, 300}});
+    Object& logo = kit::Node(parent, "Logo", {{0, -105}, {760, 300}});
     kit::Shape(logo, "Glow", Svg::Glow(520, Color::Hex(0xffc94a, 0.55f)), {{0, -10}, {720, 420}});
     kit::Symbol(logo, "Machine", "🎰", {{0, -110}, {140, 140}});
     kit::Text(logo, "Name", "Lumora", kit::Title(150), {{0, 40}, {760, 190}});
