@@ -11,6 +11,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "platform/engine/base/type_traits.h"
+
 namespace Quimbel {
 
 // A payload that a subscriber's parameter cannot take.
@@ -21,14 +23,8 @@ public:
 
 namespace Detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+using Traits::IsOptional;
+using Traits::IsSharedPtr;
 
 // The parameter types that take "none".
 template <class T>

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/base/type_traits.h"
+
 // What the record reader and writer know of a record type. A record lists its fields once with
 // BOOST_DESCRIBE_STRUCT; the members' names are the names on the wire unless the record renames some
 // in `JsonKeys`. A record with a static `ClassName` is tagged on the wire with a "$class" member.
@@ -43,14 +45,9 @@ struct RecordVariants {
 
 namespace Detail {
 
+using Traits::IsOptional;
 template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
+using IsShared = Traits::IsSharedPtr<T>;
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
