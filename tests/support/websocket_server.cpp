@@ -17,6 +17,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Quimbel::Testing {
@@ -76,6 +77,9 @@ struct LoopbackWebSocketServer::State {
     tcp::acceptor Acceptor{Io};
     std::vector<std::shared_ptr<tcp::socket>> Mute;
     std::shared_ptr<Peer> Newest;
+    // What a test asked of a session that had not finished its upgrade yet: done once it has.
+    std::vector<std::string> Pending;
+    bool DropPending = false;
     std::thread Thread;
 
     mutable std::mutex Mutex;
@@ -142,6 +146,11 @@ private:
             self->_state.Newest = self;
             self->_state.Arrived.notify_all();
             self->Read();
+            for (std::string& text : std::exchange(self->_state.Pending, {})) self->Write(std::move(text));
+            if (std::exchange(self->_state.DropPending, false)) {
+                self->Drop();
+                self->_state.Newest.reset();
+            }
         });
     }
     void Read() {
@@ -220,13 +229,21 @@ std::optional<std::string> LoopbackWebSocketServer::Next(float seconds) {
 
 void LoopbackWebSocketServer::Send(std::string text) {
     asio::post(_state->Io, [state = _state.get(), text = std::move(text)]() mutable {
-        if (state->Newest) state->Newest->Write(std::move(text));
+        if (state->Newest) {
+            state->Newest->Write(std::move(text));
+        } else {
+            state->Pending.push_back(std::move(text));
+        }
     });
 }
 
 void LoopbackWebSocketServer::Drop() {
     asio::post(_state->Io, [state = _state.get()] {
-        if (state->Newest) state->Newest->Drop();
+        if (state->Newest) {
+            state->Newest->Drop();
+        } else {
+            state->DropPending = true;
+        }
         state->Newest.reset();
     });
 }

@@ -122,6 +122,10 @@ TEST_F(GameClientTest, ConnectsLogsInJoinsFollowsTheRoomAndLosesTheConnection) {
     events.clear();
     Open(server);
     EXPECT_TRUE(Await(GameEventType::Connection).Success);
+    // The client may hear its upgrade before the server's thread has counted it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.Upgraded() < 2 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(server.Upgraded(), 2);
     server.Drop();
     EXPECT_EQ(Await(GameEventType::ConnectionLost).Reason, "unknown");
