@@ -38,6 +38,7 @@
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
+#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
@@ -83,6 +84,9 @@ void ProjectContextInstaller::InstallBindings() {
     // A scene-independent component: the container hands out the one instance and owns nothing.
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
+    });
+    _container.BindSingle<LotteryHelper>([](Injector&) {
+        return std::shared_ptr<LotteryHelper>(std::shared_ptr<void>(), &LotteryHelper::Instance());
     });
     _container.BindSingle<Services::AppsFlyerService>();
     InitDeviceDataProvider();
@@ -157,6 +161,7 @@ void ProjectContextInstaller::WireGameServer() {
         service->Login(cmsId, cmsSignature, force);
     };
     api.LogoutFromGameServer = [service] { service->Logout(); };
+    service->InitializeLottery = [] { LotteryHelper::Instance().Initialize(); };
     api.VipLevelName = [promotions]() -> std::optional<std::string> {
         return promotions->LoyaltyParams ? promotions->LoyaltyParams->VipLevelName : std::nullopt;
     };
