@@ -13,6 +13,7 @@
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
 #include "scenes/dialogs/machine/machine_dialog_templates.h"
+#include "scenes/rooms/room_templates.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -36,6 +37,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
     RegisterMachineDialogs(scenes);
+    RegisterRoomTemplates(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -93,6 +95,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : RoomTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
