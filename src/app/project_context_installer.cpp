@@ -38,6 +38,7 @@
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
+#include "rooms/chat/send_public_message_command.h"
 #include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
@@ -199,6 +200,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
+    BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
 }
 
 }  // namespace Quimbel

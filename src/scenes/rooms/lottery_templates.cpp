@@ -111,6 +111,7 @@ void BuildLotteryInfoDialog(Object& root) {
 void RegisterRoomTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("LotteryMachinePanel", BuildLotteryMachinePanel);
     scenes.RegisterTemplate("LotteryInfoDialog", BuildLotteryInfoDialog);
+    scenes.RegisterTemplate("EmojiButton", BuildEmojiButton);
 }
 
 }  // namespace Quimbel

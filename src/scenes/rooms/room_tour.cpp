@@ -3,6 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
+#include "rooms/chat/chat_manager.h"
+#include "rooms/chat/social_buttons_manager.h"
 #include "rooms/lottery/lottery_helper.h"
 #include "rooms/lottery/lottery_machine_panel.h"
 #include "scenes/kit/kit.h"
@@ -35,6 +37,27 @@ void BuildRoomStage(Object& root) {
         .Fit = ImageFit::Cover;
     Object& top = kit::Node(hud, "Top", {{0, 110}, {440, 132}, {0.5f, 0}});
     Engine::Current().GetScenes().Instantiate("LotteryMachinePanel", top);
+    // Where the player's reels would be.
+    Object& reels = kit::Panel(hud, "Reels", {{80, 30}, {620, 360}}, kit::Tone::Purple);
+    BuildRoomSocial(hud, reels, false);
+}
+
+enum class Chat { Closed, Open, Bubble };
+
+Routine ChatLater(Chat chat) {
+    co_await Seconds{0.3f};
+    Object* root = Engine::Current().GetScenes().Active();
+    if (!root) co_return;
+    if (chat == Chat::Open) {
+        if (Object* bar = FindNamed(*root, "ButtonsBar")) bar->Get<SocialButtonsManager>()->OnChatClick();
+    } else if (chat == Chat::Bubble) {
+        GameServer::Response::MessageResponse message;
+        message.IsSuccess = true;
+        message.Sender.emplace();
+        message.Sender->IsItMe = true;
+        message.Message = "14";
+        EventsManager::Instance().Publish(message);
+    }
 }
 
 Routine WinATicketLater() {
@@ -42,12 +65,13 @@ Routine WinATicketLater() {
     EventsManager::Instance().Publish<bool>(NotificationNames::LotteryTicketWon, true);
 }
 
-void ShowStage(bool ticket) {
+void ShowStage(bool ticket, Chat chat = Chat::Closed) {
     RunningLottery();
     Scenes& scenes = Engine::Current().GetScenes();
     scenes.Register("RoomStage", BuildRoomStage);
     scenes.Load("RoomStage", LoadMode::Single);
     if (ticket) CoroutinesManager::Instance().RunCoroutine(WinATicketLater());
+    if (chat != Chat::Closed) CoroutinesManager::Instance().RunCoroutine(ChatLater(chat));
 }
 
 }  // namespace
@@ -56,6 +80,8 @@ std::vector<TourStop> RoomTourStops() {
     return {
         {"LotteryMachinePanel", [] { ShowStage(false); }, 2.5f},
         {"LotteryMachinePanel-ticket", [] { ShowStage(true); }, 2.5f},
+        {"ChatPanel", [] { ShowStage(false, Chat::Open); }, 1},
+        {"ChatPanel-own-emoji", [] { ShowStage(false, Chat::Bubble); }, 1},
         {"LotteryInfoDialog",
          [] {
              RunningLottery();
