@@ -74,11 +74,19 @@ public:
     StartMachineModel MachineModel;
 };
 
+// One page of a machine's paytable as its data file writes it; emoji in the text show as symbols.
+struct PaytablePage {
+    std::string Title;
+    std::string Text;
+};
+
 class PaytableDialogData : public BaseDialogData {
 public:
     PaytableDialogData() : BaseDialogData(DialogViewType::Paytable, Priority::Normal, DialogType::UI) {}
 
-    std::vector<SpriteRef> BackgroundImages;  // the pages in order; the opener sets them
+    // The pages in order; the opener sets them. A page has a picture, a text, or both.
+    std::vector<SpriteRef> BackgroundImages;
+    std::vector<PaytablePage> Pages;
 };
 
 // The bet rooms offered before a machine opens. Only the scene name is read; the rest is plain data.
