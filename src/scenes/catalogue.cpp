@@ -5,7 +5,6 @@
 #include "core/dialogs/test_screen_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "login/logout_dialog.h"
-#include "login/merge/merge_dialog.h"
 #include "login/web/webgl_message_listener.h"
 #include "platform/engine/base/enum_name.h"
 #include "platform/engine/engine.h"
@@ -89,9 +88,9 @@ std::vector<TourStop> TourStops() {
     };
     stops.push_back({"LogoutDialog",
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
-    stops.push_back({"MergeDialog", [] { MakeDialog<Dialogs::MergeDialog::MergeDialogData>()->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     return stops;
 }

@@ -50,7 +50,8 @@ protected:
             .Consented = consented,
             .GameServer =
                 [this](Net::GameNetwork& network) {
-                    network.UseCarrier(std::string(AppConfig::SfsProdAddress), sandbox->TransportFactory());
+                    network.UseCarrier(std::string(AppConfig::SfsProdAddress),
+                                       gameServer ? gameServer : sandbox->TransportFactory());
                 },
             .Platform = platform});
         journey->App().Project().BindInstance<HttpClient>(*http);
@@ -114,6 +115,8 @@ protected:
     // Binds the platform's own services of each run; runs before each start, once the run exists.
     std::function<void(Injector&)> platform;
     std::function<void()> beforeStart;
+    // The game server's carrier of each run; empty: the sandbox's.
+    Net::GameServerTransportFactory gameServer;
 };
 
 }  // namespace Quimbel::Testing
