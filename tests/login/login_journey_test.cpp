@@ -68,6 +68,8 @@ TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {
     journey->Tap(std::string(Buttons) + "/GuestButton");
     WaitUntil("the second login", [&] { return completions == 2; });
     EXPECT_EQ(Session().CmsId(), account);
+    // The lobby's content is on the device by now; the gate still hears of it again.
+    WaitUntil("the lobby after the second login", [&] { return journey->Find("Lobby") != nullptr; });
 }
 
 TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
