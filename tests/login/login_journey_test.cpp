@@ -81,5 +81,13 @@ TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
     EXPECT_TRUE(Analysed(AnalyticsConsts::AppUnderMaintenaneace));
 }
 
+TEST_F(LoginJourney, TheGameServersMaintenanceNoticeReachesASignedInPlayer) {
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
+    sandbox->SetMaintenance(std::pair<std::string, int>{"Polishing the reels", 600});
+    journey->WaitFor(Dialogs + "/UnderMaintenanceDialog/Panel");
+}
+
 }  // namespace
 }  // namespace Quimbel
