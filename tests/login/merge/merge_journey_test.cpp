@@ -1,6 +1,8 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "login/merge/merge_dialog.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/services/social/recording_social_sdk.h"
 #include "tests/login/login_fixture.h"
 
 // A guest joins their account to the social network's: the lobby offers it when the promotions ask.
@@ -73,6 +75,26 @@ TEST_F(MergeAsGuest, AnAccountTheGatewayWillNotMergeEndsInLoginFailedAndTheGuest
     EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
     EXPECT_EQ(Session().CmsId(), second);
     EXPECT_EQ(Session().CurrentLoginType, LoginType::Guest);
+}
+
+TEST_F(MergeAsGuest, TheSignInWaitsForTheSocialNetworkToBeReady) {
+    RecordingSocialSdk sdk;
+    sdk.InitAtOnce = false;
+    platform = [&](Injector& project) { project.BindInstance<ISocialSdk>(sdk); };
+    GuestWithOffer();
+    journey->Tap(Merge + "/Panel/Merge");
+    Step(5);
+    EXPECT_TRUE(DialogManager::Instance().IsShowingLoading);
+    EXPECT_FALSE(sdk.LoginPending()) << "no sign-in before the SDK has started";
+
+    sdk.CompleteInit();
+    ASSERT_TRUE(sdk.LoginPending());
+    EXPECT_EQ(sdk.LoginPermissions, std::vector<std::string>{"public_profile"});
+    sdk.AnswerLogin({.Cancelled = true});
+    Step(5);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    EXPECT_TRUE(journey->Shows(Merge + "/Panel/Merge"));
+    journey.reset();  // before the SDK it was given
 }
 
 }  // namespace
