@@ -12,6 +12,7 @@
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
 #include "login/apple_login_commands.h"
+#include "login/campaigns/campaign_trigger_command.h"
 #include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
@@ -194,6 +195,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
+    BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
 }
 
 }  // namespace Quimbel

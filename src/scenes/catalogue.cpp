@@ -33,6 +33,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
+    scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
 }
 
@@ -89,6 +90,7 @@ std::vector<TourStop> TourStops() {
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
