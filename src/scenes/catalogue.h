@@ -25,5 +25,7 @@ std::vector<TourStop> TourStops();
 std::vector<TourStop> SystemDialogTourStops();
 // The campaign pop-up, with and without the campaign's button picture.
 std::vector<TourStop> InfoDialogTourStops();
+// The lobby, as a signed-in player finds it.
+std::vector<TourStop> LobbyTourStops();
 
 }  // namespace Quimbel
