@@ -12,6 +12,7 @@
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -22,6 +23,7 @@ namespace Quimbel {
 void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
+    scenes.Register(EnumName(eScreenType::Lobby), BuildLobbyScene);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
     scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
     scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
@@ -90,7 +92,11 @@ std::vector<TourStop> TourStops() {
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
+<<<<<<< HEAD
     for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
+=======
+    for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
+>>>>>>> lobby6
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     return stops;
 }

@@ -27,5 +27,7 @@ std::vector<TourStop> SystemDialogTourStops();
 std::vector<TourStop> InfoDialogTourStops();
 // The guest's merge offer, and the same once its sign-in is under way.
 std::vector<TourStop> MergeDialogTourStops();
+// The lobby, as a signed-in player finds it.
+std::vector<TourStop> LobbyTourStops();
 
 }  // namespace Quimbel
