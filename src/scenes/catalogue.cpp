@@ -12,6 +12,7 @@
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/machines/machine_scene.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -34,6 +35,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
+    RegisterMachines(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -90,6 +92,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
