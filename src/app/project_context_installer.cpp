@@ -44,6 +44,8 @@
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
 #include "server/offline/dummy_game_server.h"
+#include "slots/bets/bets_data_provider.h"
+#include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
 namespace {
@@ -85,6 +87,7 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
+    _container.BindSingle<BetsDataProvider>();
     _container.BindSingle<Services::AppsFlyerService>();
     InitDeviceDataProvider();
     InitSmartfoxServer();
@@ -120,6 +123,7 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<PromotionsModel>();
     _container.Get<EliminationModel>();
     WireGameServer();
+    _container.Get<BetsDataProvider>().Initialize();
     // The start-up services, in binding order. The game-server service connects at once.
     _container.Get<Services::PushNotificationService>().Initialize();
     _container.Get<Services::FacebookService>().Initialize();
@@ -196,6 +200,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
     BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
+    BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
 }
 
 }  // namespace Quimbel

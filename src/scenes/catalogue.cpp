@@ -13,6 +13,7 @@
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/machines/machine_scene.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -37,6 +38,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
     scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
+    RegisterMachines(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -92,12 +94,10 @@ std::vector<TourStop> TourStops() {
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
-<<<<<<< HEAD
     for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
-=======
     for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
->>>>>>> lobby6
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
