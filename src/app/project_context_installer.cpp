@@ -39,6 +39,8 @@
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
+#include "rooms/chat/send_public_message_command.h"
+#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
@@ -88,6 +90,9 @@ void ProjectContextInstaller::InstallBindings() {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
     _container.BindSingle<BetsDataProvider>();
+    _container.BindSingle<LotteryHelper>([](Injector&) {
+        return std::shared_ptr<LotteryHelper>(std::shared_ptr<void>(), &LotteryHelper::Instance());
+    });
     _container.BindSingle<Services::AppsFlyerService>();
     InitDeviceDataProvider();
     InitSmartfoxServer();
@@ -162,6 +167,7 @@ void ProjectContextInstaller::WireGameServer() {
         service->Login(cmsId, cmsSignature, force);
     };
     api.LogoutFromGameServer = [service] { service->Logout(); };
+    service->InitializeLottery = [] { LotteryHelper::Instance().Initialize(); };
     api.VipLevelName = [promotions]() -> std::optional<std::string> {
         return promotions->LoyaltyParams ? promotions->LoyaltyParams->VipLevelName : std::nullopt;
     };
@@ -201,6 +207,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
     BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
     BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
+    BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
 }
 
 }  // namespace Quimbel

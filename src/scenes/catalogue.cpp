@@ -14,6 +14,8 @@
 #include "scenes/dialogs/dialog_templates.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machines/machine_scene.h"
+#include "scenes/dialogs/machine/machine_dialog_templates.h"
+#include "scenes/rooms/room_templates.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -39,6 +41,8 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
     RegisterMachines(scenes);
+    RegisterMachineDialogs(scenes);
+    RegisterRoomTemplates(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -98,6 +102,8 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MachineDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : RoomTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
