@@ -12,6 +12,7 @@
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
 #include "login/apple_login_commands.h"
+#include "login/campaigns/campaign_trigger_command.h"
 #include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
@@ -45,6 +46,8 @@
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
 #include "server/offline/dummy_game_server.h"
+#include "slots/bets/bets_data_provider.h"
+#include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
 namespace {
@@ -86,6 +89,7 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
+    _container.BindSingle<BetsDataProvider>();
     _container.BindSingle<LotteryHelper>([](Injector&) {
         return std::shared_ptr<LotteryHelper>(std::shared_ptr<void>(), &LotteryHelper::Instance());
     });
@@ -124,6 +128,7 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<PromotionsModel>();
     _container.Get<EliminationModel>();
     WireGameServer();
+    _container.Get<BetsDataProvider>().Initialize();
     // The start-up services, in binding order. The game-server service connects at once.
     _container.Get<Services::PushNotificationService>().Initialize();
     _container.Get<Services::FacebookService>().Initialize();
@@ -200,6 +205,8 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
+    BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
+    BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
 }
 
