@@ -9,6 +9,7 @@
 #include "core/dialogs/dialog_data.h"
 #include "platform/engine/draw/graphics.h"
 #include "platform/engine/draw/image.h"
+#include "slots/machine/machine_file.h"
 
 // The requests of the machine's own dialogs. The machine controller queues them; amounts are whole
 // coins, already divided by 100 by the caller.
@@ -74,17 +75,12 @@ public:
     StartMachineModel MachineModel;
 };
 
-// One page of a machine's paytable as its data file writes it; emoji in the text show as symbols.
-struct PaytablePage {
-    std::string Title;
-    std::string Text;
-};
-
 class PaytableDialogData : public BaseDialogData {
 public:
     PaytableDialogData() : BaseDialogData(DialogViewType::Paytable, Priority::Normal, DialogType::UI) {}
 
-    // The pages in order; the opener sets them. A page has a picture, a text, or both.
+    // The pages in order; the opener sets them. A page has a picture, a text (the machine file's, whose
+    // emoji show as symbols), or both.
     std::vector<SpriteRef> BackgroundImages;
     std::vector<PaytablePage> Pages;
 };
