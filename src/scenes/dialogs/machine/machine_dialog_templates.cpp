@@ -59,7 +59,7 @@ void BuildStillPlayingDialog(Object& root) {
 void BuildWelcomeBackDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<WelcomeBackDialog>();
-    Object& panel = kit::DialogPanel(root, {.Title = "WELCOME BACK!", .Size = {640, 470}});
+    Object& panel = kit::DialogPanel(root, {.Title = "WELCOME BACK!", .Size = {640, 470}, .TitleWidth = 440});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Dismiss(); });
     kit::Emblem(panel, "Emblem", "🎰", {{0, -100}, {160, 160}});
     Message(panel, "You were away for a while, so we kept\nyour machine warm. Jump back in?",
