@@ -67,7 +67,7 @@ void EmojiFlow::Rebuild(const Label& source) {
     std::vector<std::vector<Piece>> lines(1);
     float width = 0;
     for (Piece& piece : Split(_shown)) {
-        piece.Width = piece.Emoji ? size * 1.1f * static_cast<float>(piece.Symbols)
+        piece.Width = piece.Emoji ? size * 1.3f * static_cast<float>(piece.Symbols)
                                   : Label(piece.Text, Style).Measure().x;
         const float extra = (lines.back().empty() || !piece.SpaceBefore ? 0 : gap) + piece.Width;
         if (!lines.back().empty() && width + extra > _shownSize.x) {
@@ -89,7 +89,7 @@ void EmojiFlow::Rebuild(const Label& source) {
             if (i && piece.SpaceBefore) x += gap;
             const Place place{{x + piece.Width / 2, y}, {piece.Width + 2, lineHeight}};
             Label& label =
-                piece.Emoji ? Symbol(GetObject(), "Emoji", piece.Text, {place.At, {piece.Width, size * 1.1f}})
+                piece.Emoji ? Symbol(GetObject(), "Emoji", piece.Text, {place.At, {piece.Width, size * 1.3f}})
                             : Text(GetObject(), "Word", piece.Text, Style, place);
             label.GetObject().InputEnabled = false;
             x += piece.Width;
