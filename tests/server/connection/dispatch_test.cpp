@@ -2,6 +2,7 @@
 
 #include "core/bus/notification_names.h"
 #include "core/models/session_model.h"
+#include "platform/engine/objects/object.h"
 #include "records/game/commands.h"
 #include "records/game/server_message.h"
 #include "tests/server/connection/connection_journey.h"
@@ -111,7 +112,7 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
         Push("shhe", {{"$class", std::string(Records::BonusEndResponse::ClassName)},
                       {"amount", 10000},
                       {"cmdType", each.CmdType},
-                      {"index", 2},
+                      {"i", 2},
                       {"crownRank", 3}});
         journey->Step();
         EXPECT_EQ(Session().Balance(), 10100);
@@ -122,8 +123,19 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
             journey->Tap(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/PositiveHolder/Positive");
             journey->Step(30);
         } else if (each.Dialog) {
-            // The room features bring its template; until then the queue refuses it by name.
-            EXPECT_TRUE(Testing::Logged("No template for the dialog TournamentWin"));
+            const std::string dialog = std::string(Testing::DialogRoot) + "/TournamentWinDialog/Panel";
+            journey->Step(3);
+            EXPECT_EQ(journey->Text(dialog + "/WonAmount"), "$100");
+            EXPECT_EQ(journey->Text(dialog + "/Rank/Value"), "2");
+            std::string crowns;
+            for (int level = 1; level <= 5; ++level) {
+                const Object* crown = journey->Find(dialog + "/Crowns/Crown" + std::to_string(level));
+                crowns += crown && crown->ActiveInHierarchy() ? "+" : "-";
+            }
+            EXPECT_EQ(crowns, "+++--") << "as many crowns as the crown rank";
+            journey->Tap(dialog + "/Collect");
+            journey->Step(30);
+            EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/TournamentWinDialog"));
         } else {
             journey->Step(30);
             EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
