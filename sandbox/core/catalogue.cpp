@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "sandbox/game/paytable.h"
+
 namespace Quimbel::Sandbox {
 namespace {
 
@@ -44,9 +46,10 @@ Machine ToMachine(const json& entry, int roomId) {
     return m;
 }
 
-// The keys of a lobby entry that the gateway sends; the rest of a machine's entry is the room's.
+// The keys of a lobby entry that the gateway sends; the rest of a machine's entry is the room's. The
+// client knows a machine by "Machine" and its server name: the address of its scene and content.
 json LobbyEntry(const json& entry, int order) {
-    return {{"name", entry.at("name")},
+    return {{"name", "Machine" + entry.at("server_name").get<std::string>()},
             {"server_name", entry.at("server_name")},
             {"title", entry.value("title", "")},
             {"order", entry.value("order", order)},
@@ -69,8 +72,18 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
     const auto machines = Read(folder / "machines.json");
     _machineList = std::make_unique<json>(json::array());
     int roomId = 1;
+    // The machines' data files stand beside the sandbox's own, as the program installs them.
+    std::filesystem::path share = folder.lexically_normal();
+    if (share.filename().empty()) share = share.parent_path();
+    share = share.parent_path() / "machines";
     for (const auto& entry : machines->at("machines")) {
         _machines.push_back(ToMachine(entry, roomId));
+        Machine& machine = _machines.back();
+        if ((machine.Pays = ReadPayMachine(share / machine.Name / "machine.json"))) {
+            machine.Reels = machine.Pays->Reels;
+            machine.Rows = machine.Pays->Rows;
+            machine.Lines = static_cast<int>(machine.Pays->Lines.size());
+        }
         _machineList->push_back(LobbyEntry(entry, roomId));
         ++roomId;
     }

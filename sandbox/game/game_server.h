@@ -114,6 +114,9 @@ private:
 
     // spins.cpp
     void Spin(int id, Connection& connection, const nlohmann::json& params);
+    void PaidSpin(int id, Connection& connection, Room& room, Customer& customer, std::int64_t betPerLine,
+                  std::int64_t lines, const SpinOutcome& script);
+
     void BotSpins(Room& room);
     SpinOutcome MakeOutcome(std::int64_t totalBet, const Machine& machine);
     void AfterSpin(Room& room, int seat, std::int64_t totalBet, std::int64_t jackpotWon,

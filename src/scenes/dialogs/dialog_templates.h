@@ -17,5 +17,6 @@ void BuildOopsDialog(Object& root);
 void BuildInfoDialog(Object& root);
 void BuildLogoutDialog(Object& root);
 void BuildTournamentWinDialog(Object& root);
+void BuildMergeDialog(Object& root);
 
 }  // namespace Quimbel
