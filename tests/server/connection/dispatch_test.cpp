@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/notification_names.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/objects/object.h"
 #include "records/game/commands.h"
@@ -109,6 +110,10 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
                              Case{-1, "GenericDialog"}, Case{7, nullptr}, Case{11, nullptr}}) {
         SCOPED_TRACE(each.CmdType);
         Session().SetBalance(100);
+        Get<ScreensAndDialogsModel>().IsInMachine = each.CmdType == 8;
+        std::vector<bool> stops;
+        const Guid stopping = EventsManager::Instance().Subscribe<bool>(
+            NotificationNames::StopSpin, [&](bool keepAutoSpin) { stops.push_back(keepAutoSpin); });
         Push("shhe", {{"$class", std::string(Records::BonusEndResponse::ClassName)},
                       {"amount", 10000},
                       {"cmdType", each.CmdType},
@@ -133,6 +138,7 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
                 crowns += crown && crown->ActiveInHierarchy() ? "+" : "-";
             }
             EXPECT_EQ(crowns, "+++--") << "as many crowns as the crown rank";
+            EXPECT_EQ(stops, std::vector<bool>{false}) << "a machine's spinning stops under it";
             journey->Tap(dialog + "/Collect");
             journey->Step(30);
             EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/TournamentWinDialog"));
@@ -140,6 +146,7 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
             journey->Step(30);
             EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
         }
+        EventsManager::Instance().Unsubscribe(NotificationNames::StopSpin, stopping);
     }
 }
 
