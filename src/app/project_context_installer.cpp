@@ -2,6 +2,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/config/app_config.h"
 #include "core/dialogs/dialog_provider.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -28,7 +29,9 @@
 #include "login/web/webgl_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/engine/storage/paths.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/net/bundles/http_bundle_fetcher.h"
 #include "platform/net/gameserver/game_network.h"
 #include "platform/net/http/curl_http_client.h"
 #include "platform/services/apple/apple_sign_in.h"
@@ -78,8 +81,18 @@ void ProjectContextInstaller::InstallBindings() {
                                                      &WebGLMessageListener::Instance());
     });
     _container.BindSingle<Services::DeepLinkService>();
-    _container.BindSingle<ContentBundles>(
-        [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
+    _container.BindSingle<ContentBundles>([](Injector& in) {
+        auto bundles = std::make_shared<ContentBundles>(Engine::Current());
+        // The machines' bundles come from the content server, which lists them first.
+        auto fetcher = std::make_shared<HttpBundleFetcher>(
+            Engine::Current(), [&in]() -> HttpClient& { return in.Get<HttpClient>(); },
+            Paths::Cache() / "bundles");
+        bundles->SetFetcher(fetcher);
+        bundles->CatalogueSource = [fetcher](ContentBundles& self) {
+            fetcher->LoadCatalogue(self, std::string(AppConfig::ContentUrl) + "catalogue.json");
+        };
+        return bundles;
+    });
     // A scene-independent component: the container hands out the one instance and owns nothing.
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
