@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "sandbox/game/paytable.h"
+
 namespace Quimbel::Sandbox {
 namespace {
 
@@ -70,8 +72,18 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
     const auto machines = Read(folder / "machines.json");
     _machineList = std::make_unique<json>(json::array());
     int roomId = 1;
+    // The machines' data files stand beside the sandbox's own, as the program installs them.
+    std::filesystem::path share = folder.lexically_normal();
+    if (share.filename().empty()) share = share.parent_path();
+    share = share.parent_path() / "machines";
     for (const auto& entry : machines->at("machines")) {
         _machines.push_back(ToMachine(entry, roomId));
+        Machine& machine = _machines.back();
+        if ((machine.Pays = ReadPayMachine(share / machine.Name / "machine.json"))) {
+            machine.Reels = machine.Pays->Reels;
+            machine.Rows = machine.Pays->Rows;
+            machine.Lines = static_cast<int>(machine.Pays->Lines.size());
+        }
         _machineList->push_back(LobbyEntry(entry, roomId));
         ++roomId;
     }

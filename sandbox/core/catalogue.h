@@ -10,6 +10,8 @@
 
 namespace Quimbel::Sandbox {
 
+struct PayMachine;
+
 // A machine as the sandbox runs it: a room of the game server and an entry of the lobby list.
 struct Machine {
     int RoomId = 0;
@@ -25,6 +27,8 @@ struct Machine {
     std::int64_t JackpotSeed = 0;  // 0: the machine has no room jackpot
     std::vector<std::string> Symbols;
     std::vector<std::int64_t> Bets;  // allowed bets per line, hundredths, ascending
+    // The reels and paytable of the machine's data file; none for a machine without one.
+    std::shared_ptr<const PayMachine> Pays;
 };
 
 // The catalogue of the sandbox, read once from its data folder: the machines, the store, the

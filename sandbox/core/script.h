@@ -14,6 +14,10 @@ struct SpinOutcome {
     std::vector<std::string> Symbols;        // the visible grid reel after reel; empty: made to fit the win
     std::vector<std::int64_t> FreeSpinWins;  // one free spin per entry, with its win
     bool Jackpot = false;                    // also pays the room's jackpot, on a jackpot machine
+    // On a machine with a data file: where each reel stops (strip positions of the top row), and where
+    // each free spin that the grid starts stops. Either one paid as the paytable says.
+    std::vector<int> Stops;
+    std::vector<std::vector<int>> FreeSpinStops;
 };
 
 // What goes wrong with the next reply of one kind (a game-server command such as "sr", a message

@@ -26,7 +26,7 @@ struct Machine;
 class Peer {
 public:
     virtual ~Peer() = default;
-    // Queues one text frame. Must neither block nor call back into the server.
+    // Queues one message. Must neither block nor call back into the server.
     virtual void Send(std::string text) = 0;
     // Closes the connection once what was sent has gone out.
     virtual void Close() = 0;
@@ -114,6 +114,9 @@ private:
 
     // spins.cpp
     void Spin(int id, Connection& connection, const nlohmann::json& params);
+    void PaidSpin(int id, Connection& connection, Room& room, Customer& customer, std::int64_t betPerLine,
+                  std::int64_t lines, const SpinOutcome& script);
+
     void BotSpins(Room& room);
     SpinOutcome MakeOutcome(std::int64_t totalBet, const Machine& machine);
     void AfterSpin(Room& room, int seat, std::int64_t totalBet, std::int64_t jackpotWon,

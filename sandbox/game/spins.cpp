@@ -7,6 +7,7 @@
 #include "sandbox/core/catalogue.h"
 #include "sandbox/core/world.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/paytable.h"
 #include "sandbox/game/records.h"
 
 namespace Quimbel::Sandbox {
@@ -59,6 +60,29 @@ json Outcome(std::int64_t won, const std::vector<std::string>& grid, json lines,
                                                            {"isStickyFS", false},
                                                            {"spinEffects", json::array()},
                                                            {"lotteryWin", 0}});
+}
+
+json Effects(const Payout& payout) {
+    json effects = json::array();
+    if (payout.EndAnticipation == 0) return effects;
+    std::vector<int> reels;
+    for (int reel = payout.StartAnticipation; reel <= payout.EndAnticipation; ++reel) reels.push_back(reel);
+    effects.push_back(Records::Make("com.vevuzudododu.lumora.slots.model.vo.SpinEffectVO",
+                                    {{"symbolIndexes", json::array()},
+                                     {"reelIndexes", reels},
+                                     {"lineNumbers", json::array()},
+                                     {"type", "ANTICIPATION"}}));
+    return effects;
+}
+
+json PaidOutcome(const Payout& payout, std::int64_t jackpot, json jackpotLine) {
+    json lines = json::array();
+    for (const json& line : payout.Lines) lines.push_back(line);
+    if (!jackpotLine.is_null()) lines.push_back(std::move(jackpotLine));
+    json outcome = Outcome(payout.Won + jackpot, payout.Grid, std::move(lines), jackpot > 0);
+    outcome["totalBonusLvl"] = payout.BonusPrize;
+    outcome["spinEffects"] = Effects(payout);
+    return outcome;
 }
 
 }  // namespace
@@ -166,11 +190,17 @@ void GameServer::Spin(int id, Connection& connection, const json& params) {
     if (totalBet > customer->Balance)
         return SendError(id, "NOT ENOUGH COINS", "The balance does not cover the bet.");
 
-    SpinOutcome outcome = MakeOutcome(totalBet, machine);
+    std::optional<SpinOutcome> scripted;
     if (!_scriptedSpins.empty()) {
-        outcome = std::move(_scriptedSpins.front());
+        scripted = std::move(_scriptedSpins.front());
         _scriptedSpins.pop_front();
     }
+    // A scripted win amount is paid as it says; everything else as the machine's reels and paytable show.
+    const bool byAmount = scripted && scripted->Stops.empty();
+    if (machine.Pays && !byAmount)
+        return PaidSpin(id, connection, *room, *customer, betPerLine, lines,
+                        scripted.value_or(SpinOutcome{}));
+    SpinOutcome outcome = scripted ? std::move(*scripted) : MakeOutcome(totalBet, machine);
     const std::int64_t jackpot = machine.JackpotSeed > 0 && outcome.Jackpot ? room->Jackpot : 0;
     const std::int64_t won =
         outcome.Win + jackpot +
@@ -187,6 +217,60 @@ void GameServer::Spin(int id, Connection& connection, const json& params) {
     SendExt(id, "sr", record);
     Broadcast(*room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}}, id);
     AfterSpin(*room, connection.Seat, totalBet, jackpot, customer);
+}
+
+namespace {
+
+struct PaidResult {
+    json Record;           // the outcome
+    json FreeSpins;        // the free spins it starts
+    std::int64_t Won = 0;  // everything the spin pays, free spins and bonus included
+};
+
+// The paytable's spin: the reels stop, the grid pays, and a scatter trigger plays its free spins at once.
+PaidResult PlayReels(const Machine& machine, std::int64_t betPerLine, std::int64_t lines,
+                     const SpinOutcome& script, std::int64_t jackpot, std::mt19937_64& random) {
+    const PayMachine& pays = *machine.Pays;
+    const std::int64_t totalBet = betPerLine * lines;
+    const auto stops = script.Stops.empty() ? RandomStops(pays, random) : script.Stops;
+    const Payout main = Evaluate(pays, GridAt(pays, stops), betPerLine, totalBet, false);
+    PaidResult result;
+    json jackpotLine;
+    if (jackpot > 0) {
+        jackpotLine = MiddleLine(main.Grid, machine, jackpot, machine.Reels);
+        jackpotLine["lineType"] = 5;
+    }
+    result.Record = PaidOutcome(main, jackpot, jackpotLine);
+    result.Won = main.Won + main.BonusPrize + jackpot;
+    result.FreeSpins = json::array();
+    for (int i = 0; i < main.FreeSpins; ++i) {
+        const auto freeStops = i < static_cast<int>(script.FreeSpinStops.size()) ? script.FreeSpinStops[i]
+                                                                                 : RandomStops(pays, random);
+        const Payout free = Evaluate(pays, GridAt(pays, freeStops), betPerLine, totalBet, true);
+        result.Won += free.Won;
+        result.FreeSpins.push_back(PaidOutcome(free, 0, json()));
+    }
+    return result;
+}
+
+}  // namespace
+
+void GameServer::PaidSpin(int id, Connection& connection, Room& room, Customer& customer,
+                          std::int64_t betPerLine, std::int64_t lines, const SpinOutcome& script) {
+    const Machine& machine = *room.Slot;
+    const std::int64_t totalBet = betPerLine * lines;
+    const std::int64_t jackpot = machine.JackpotSeed > 0 && script.Jackpot ? room.Jackpot : 0;
+    const PaidResult paid = PlayReels(machine, betPerLine, lines, script, jackpot, _random);
+    customer.Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer.BiggestWin = std::max(customer.BiggestWin, paid.Won);
+    _world.Credit(customer, paid.Won - totalBet);
+    const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;
+    _tickets[customer.Id] += tickets;
+    const auto record = SpinResponse(connection.Seat, customer.UserId, customer.Balance, customer.Experience,
+                                     paid.Record, paid.FreeSpins, tickets);
+    SendExt(id, "sr", record);
+    Broadcast(room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}}, id);
+    AfterSpin(room, connection.Seat, totalBet, jackpot, &customer);
 }
 
 void GameServer::AfterSpin(Room& room, int seat, std::int64_t totalBet, std::int64_t jackpotWon,
@@ -221,10 +305,16 @@ void GameServer::BotSpins(Room& room) {
         if (bot.NextSpin > now) continue;
         bot.NextSpin = now + std::uniform_real_distribution<double>(6, 14)(_random);
         const std::int64_t bet = machine.Bets.front();
-        auto outcome = MakeOutcome(bet * machine.Lines, machine);
-        outcome.Jackpot = false;
-        const auto record = SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0),
-                                         FreeSpinRecords(outcome, machine), 0);
+        json record;
+        if (machine.Pays) {
+            const PaidResult paid = PlayReels(machine, bet, machine.Lines, SpinOutcome{}, 0, _random);
+            record = SpinResponse(seat, bot.UserId, BotMoney, 0, paid.Record, paid.FreeSpins, 0);
+        } else {
+            auto outcome = MakeOutcome(bet * machine.Lines, machine);
+            outcome.Jackpot = false;
+            record = SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0),
+                                  FreeSpinRecords(outcome, machine), 0);
+        }
         Broadcast(room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}});
         AfterSpin(room, seat, bet * machine.Lines, 0, nullptr);
     }

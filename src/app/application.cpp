@@ -1,16 +1,19 @@
 #include "app/application.h"
 
 #include "app/project_context_installer.h"
+#include "platform/desktop/content_folder.h"
 #include "platform/engine/base/app_local.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
 #include "scenes/catalogue.h"
+#include "slots/machine/machine_file.h"
 
 namespace Quimbel {
 
 Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& system,
                          const PlatformBindings& platform)
     : _engine(std::make_unique<Engine>(graphics, audio)) {
+    MachineFiles::SetContentFolder(ContentFolder());
     Project().BindInstance<ISystemBridge>(system);
     if (platform) platform(Project());
     ProjectContextInstaller installer(Project());

@@ -10,10 +10,13 @@
 int main(int argc, char** argv) {
     using namespace Quimbel;
     const std::filesystem::path folder = argc > 1 ? argv[1] : "tour";
+    // A second argument keeps only the stops whose names begin with it.
+    const std::string only = argc > 2 ? argv[2] : "";
     const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
     int written = 0, failed = 0;
     for (const glm::ivec2 size : sizes) {
         for (const TourStop& stop : TourStops()) {
+            if (!stop.Name.starts_with(only)) continue;
             const auto file = folder / fmt::format("{}@{}x{}.png", stop.Name, size.x, size.y);
             try {
                 Journey journey({.Size = size});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/draw/graphics.h"
+#include "platform/engine/objects/object.h"
+
+// The pieces of the machine scene, shared by its builder's files.
+namespace Quimbel {
+
+class BaseMachineManager;
+class BetManager;
+class SpinManager;
+struct MachineDefinition;
+
+namespace MachineLook {
+
+// A machine's palette, read from its data file, with the house's colours where it says nothing.
+struct Palette {
+    Color BackdropTop, BackdropBottom, Glow, CabinetTop, CabinetBottom, ReelTop, ReelBottom, Title, Accent,
+        FreeSpinTop, FreeSpinBottom;
+};
+Palette PaletteOf(const MachineDefinition& machine);
+
+// The cabinet: the framed reel window with its bulbs, the reels and the win lines. Returns the
+// reel set, whose texts the panel fills in.
+SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Palette& palette);
+// The strip along the bottom: bet, win and the spin buttons, wired to the controller.
+BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& controller,
+                     const Palette& palette);
+// The strip along the top: back to the lobby and the balance.
+Object& TopBar(Object& parent, const Palette& palette);
+
+}  // namespace MachineLook
+}  // namespace Quimbel

@@ -1,0 +1,113 @@
+#include "scenes/machines/machine_scene.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/helpers/log_helper.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/scenes/scenes.h"
+#include "platform/engine/world/camera.h"
+#include "scenes/kit/kit.h"
+#include "scenes/machines/machine_parts.h"
+#include "slots/machine/base_machine_manager.h"
+#include "slots/machine/machine_file.h"
+#include "slots/reels/spin_manager.h"
+
+namespace Quimbel {
+namespace {
+
+// The machines of the program, by their content folders.
+const std::vector<std::string>& MachineNames() {
+    static const std::vector<std::string> names = {"treasure_cove"};
+    return names;
+}
+
+Color ColorOf(const MachineDefinition& machine, const std::string& role, Color fallback) {
+    const auto found = machine.Palette.find(role);
+    if (found == machine.Palette.end() || found->second.size() < 7 || found->second[0] != '#')
+        return fallback;
+    std::uint32_t rgb = 0;
+    const char* begin = found->second.data() + 1;
+    if (std::from_chars(begin, begin + 6, rgb, 16).ec != std::errc()) return fallback;
+    return Color::Hex(rgb);
+}
+
+MachineDefinition Fallback(const std::string& name) {
+    LogHelper::Error("No data file for the machine " + name, "MachineScene");
+    MachineDefinition machine;
+    machine.Name = machine.ServerName = machine.Title = name;
+    return machine;
+}
+
+}  // namespace
+
+namespace MachineLook {
+
+Palette PaletteOf(const MachineDefinition& m) {
+    return {ColorOf(m, "backdrop_top", Color::Hex(0x3b1470)),
+            ColorOf(m, "backdrop_bottom", Color::Hex(0x160a2c)),
+            ColorOf(m, "glow", Color::Hex(0xffd24a)),
+            ColorOf(m, "cabinet_top", Color::Hex(0x6a2bb8)),
+            ColorOf(m, "cabinet_bottom", Color::Hex(0x2a0f3d)),
+            ColorOf(m, "reel_top", Color::Hex(0xfffaf0)),
+            ColorOf(m, "reel_bottom", Color::Hex(0xeadcf5)),
+            ColorOf(m, "title", Color::Hex(0xd8262e)),
+            ColorOf(m, "accent", Color::Hex(0xff4f8b)),
+            ColorOf(m, "free_spin_top", Color::Hex(0x5a1a6a)),
+            ColorOf(m, "free_spin_bottom", Color::Hex(0x120632))};
+}
+
+}  // namespace MachineLook
+
+Object& BuildMachineScene(Object& root, const std::string& contentName) {
+    const std::string address = root.Name();
+    std::optional<MachineDefinition> file = ReadMachineFile(MachineFiles::Find(address, contentName));
+    auto& installer = root.Add<MachineGeneralDataInstaller>(file ? std::move(*file) : Fallback(contentName));
+    installer.InstallBindings(root.GetInjector());
+    const MachineDefinition& machine = installer.Definition();
+    const MachineLook::Palette palette = MachineLook::PaletteOf(machine);
+
+    // The machine's camera is the main one while it shows, over the lobby's that is still loaded.
+    auto& camera = root.Add<Camera>();
+    camera.IsMain = true;
+    Object& canvas = root.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Stretch = Insets{};
+
+    Object& backdrop = kit::FullScreen(canvas, "Backdrop");
+    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop(
+        {1560, 720}, palette.BackdropTop, palette.BackdropBottom, palette.Glow.WithAlpha(0.18f), 11)));
+    Object& freeSpins = kit::FullScreen(canvas, "FreeSpinBackground");
+    freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
+        {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));
+
+    auto& controller = canvas.Add<BaseMachineManager>();
+    SpinManager& reels = MachineLook::Cabinet(canvas, machine, palette);
+    controller.PlayerSpinManager = reels;
+    controller.FreeSpinBackground = freeSpins;
+    controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
+    controller.Topbar = MachineLook::TopBar(canvas, palette);
+    controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
+    controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
+    return *canvas.Find("Cabinet");
+}
+
+std::vector<std::string> MachineAddresses() {
+    std::vector<std::string> addresses;
+    for (const std::string& name : MachineNames()) {
+        const auto file = ReadMachineFile(MachineFiles::Find("", name));
+        if (file) addresses.push_back(file->ClientName());
+    }
+    return addresses;
+}
+
+void RegisterMachines(Scenes& scenes) {
+    for (const std::string& name : MachineNames()) {
+        const auto file = ReadMachineFile(MachineFiles::Find("", name));
+        if (!file) continue;
+        scenes.Register(file->ClientName(), [name](Object& root) { BuildMachineScene(root, name); });
+    }
+}
+
+}  // namespace Quimbel

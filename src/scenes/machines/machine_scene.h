@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/objects/object.h"
+
+namespace Quimbel {
+
+class Scenes;
+struct MachineDefinition;
+
+// The one machine scene that every machine's builder makes, from the machine's data file: backdrop,
+// cabinet with lights, reels, win lines and the bet panel, all in the machine's own palette. A
+// machine's builder adds what is its own (a bonus game) on the returned cabinet.
+Object& BuildMachineScene(Object& root, const std::string& contentName);
+
+// The machines the program knows, each registered under its address ("Machine" + server name).
+void RegisterMachines(Scenes& scenes);
+std::vector<std::string> MachineAddresses();
+
+struct TourStop;
+std::vector<TourStop> MachineTourStops();
+
+}  // namespace Quimbel

@@ -1,0 +1,92 @@
+// The machine's pictures for the tour: seated at rest, spinning, showing a line win, a big win and
+// free spins. The game server stays silent in the tour, so its replies are published here instead.
+#include <fmt/format.h>
+
+#include "core/base/singletons.h"
+#include "core/bus/events_manager.h"
+#include "core/models/session_model.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/scenes/scenes.h"
+#include "scenes/catalogue.h"
+#include "scenes/machines/machine_scene.h"
+#include "slots/machine/base_machine_manager.h"
+
+namespace Quimbel {
+namespace {
+
+using GameServer::Models::SpinLineResultModel;
+using GameServer::Models::SpinResultModel;
+using GameServer::Models::SpinResultResponseModel;
+using GameServer::Models::TakeSeatResponseModel;
+
+enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins };
+
+BaseMachineManager* Controller() {
+    for (Object* scene : Engine::Current().GetScenes().Loaded())
+        if (auto* controller = scene->GetInChildren<BaseMachineManager>()) return controller;
+    return nullptr;
+}
+
+SpinResultModel Outcome(std::int64_t won, bool lines) {
+    SpinResultModel outcome;
+    outcome.SymbolsList = {"anchor", "crown",  "gem",   "compass", "crown",   "map",   "gem",  "octopus",
+                           "crown",  "parrot", "crown", "anchor",  "trident", "crown", "shell"};
+    outcome.TotalWon = won;
+    if (lines) {
+        outcome.Lines.push_back(SpinLineResultModel{
+            1, won, 5, {"crown", "crown", "crown", "crown", "trident"}, {1, 4, 8, 10, 13}, "crown", 0});
+        outcome.Lines.push_back(SpinLineResultModel{4, 0, 3, {"gem", "gem", "gem"}, {2, 5, 6}, "gem", 0});
+    }
+    return outcome;
+}
+
+Routine Play(Moment moment) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
+    session.SetBalance(245'090'000);
+    TakeSeatResponseModel seat;
+    seat.Player.emplace();
+    seat.Player->ID = session.ID;
+    seat.Player->SeatID = 3;
+    EventsManager::Instance().Publish(seat);
+    co_await Seconds{0.3f};
+    BaseMachineManager* controller = Controller();
+    if (!controller || moment == Moment::Rest) co_return;
+    controller->OnSpinRequest(false);
+    if (moment == Moment::Spinning) co_return;
+    co_await Seconds{0.4f};
+    SpinResultResponseModel reply;
+    reply.UserID = session.ID;
+    reply.SeatID = 3;
+    const bool big = moment == Moment::BigWin;
+    reply.SpinResult = Outcome(big ? 90'000'000 : 750'000, true);
+    if (moment == Moment::FreeSpins) {
+        reply.SpinResult->Lines.push_back(
+            SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
+        for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(Outcome(i % 2 ? 120'000 : 0, i % 2));
+    }
+    EventsManager::Instance().Publish(reply);
+}
+
+TourStop Stop(std::string name, Moment moment, float settle) {
+    return {std::move(name),
+            [moment] {
+                const std::vector<std::string> machines = MachineAddresses();
+                if (machines.empty()) return;
+                Engine::Current().GetScenes().Load(machines.front(), LoadMode::Single);
+                CoroutinesManager::Instance().RunCoroutine(Play(moment));
+            },
+            settle};
+}
+
+}  // namespace
+
+std::vector<TourStop> MachineTourStops() {
+    return {Stop("Machine", Moment::Rest, 2), Stop("Machine-spinning", Moment::Spinning, 1.2f),
+            Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
+            Stop("Machine-free-spins", Moment::FreeSpins, 8)};
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,301 @@
+#include "slots/machine/base_machine_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/analytics/analytics_consts.h"
+#include "core/analytics/analytics_vo.h"
+#include "core/analytics/apps_flyer_vo.h"
+#include "core/bus/events_manager.h"
+#include "core/bus/events_names.h"
+#include "core/bus/notification_names.h"
+#include "core/bus/payloads.h"
+#include "core/dialogs/coin_store_dialog_data.h"
+#include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/generic_dialog.h"
+#include "core/helpers/level_helper.h"
+#include "core/models/promotions_model.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
+#include "server/connection/base_server_connection.h"
+#include "slots/machine/machine_data.h"
+#include "slots/reels/spin_manager.h"
+
+namespace Quimbel {
+namespace {
+
+void Analytics(std::string_view name, std::string trigger, std::string value) {
+    EventsManager::Instance().Publish(NotificationNames::SendAnalytics,
+                                      AnalyticsVo(std::string(name), std::move(trigger), std::move(value)));
+}
+
+void ToLobbyDialog(std::string title, std::string text) {
+    MakeDialog<GenericDialogData>(std::move(title), std::move(text), "OK", [] {
+        EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+    })->Show();
+}
+
+std::string Today() {
+    const auto days = std::chrono::floor<std::chrono::days>(Time().Now());
+    const std::chrono::year_month_day date{days};
+    return fmt::format("{}/{}/{}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       static_cast<int>(date.year()));
+}
+
+}  // namespace
+
+void BaseMachineManager::Inject(Injector& injector) {
+    BaseBehaviour::Inject(injector);
+    _machineInfo = injector.TryGet<MachineInfoData>();
+    _machineAudio = injector.TryGet<MachineAudioData>();
+    _sessionModel = injector.TryGet<SessionModel>();
+    _slotMachineModel = injector.TryGet<SlotMachineModel>();
+    _promotionsModel = injector.TryGet<PromotionsModel>();
+    gameServer = BaseServerConnection::Instance();
+    if (!gameServer) logError(fmt::format("'{}' has invalid '{}' value", GetObject().Name(), "gameServer"));
+}
+
+void BaseMachineManager::InitEvents() {
+    subscribeToEvent<TakeSeatResponseModel>([this](const TakeSeatResponseModel& seat) { OnSeatTaken(seat); });
+    subscribeToEvent<SpinResultResponseModel>(
+        [this](const SpinResultResponseModel& spin) { OnSpinActionRepsonse(spin); });
+    subscribeToEvent<std::int32_t>([this](std::int32_t seat) { OnSpinFinished(seat); },
+                                   SpinManager::SpinFinished);
+    subscribeToEvent<bool>([this](bool keep) { OnStopSpin(keep); }, NotificationNames::StopSpin);
+    subscribeToEvent<bool>(
+        [this](bool) {
+            if (_autoSpin) OnSpinRequest(false);
+        },
+        NotificationNames::ContinueAutoSpin);
+    subscribeToEvent<bool>([this](bool start) { StartRoomBonus(start); }, "RoomBonusStart");
+    subscribeToEvent<bool>([this](bool clear) { ClearRoomBonus(clear); }, "RoomBonusClearComplete");
+    subscribeToEvent<BonusGameResultModel>(
+        [this](const BonusGameResultModel& result) { OnBonusGameResult(result); });
+}
+
+void BaseMachineManager::Start() {
+    InitEvents();
+    if (FreeSpinBackground) FreeSpinBackground->SetActive(false);
+    if (PlayerSpinManager) PlayerSpinManager->IsPlayer = true;
+    SpinRequestCountdown = 10;
+    _lastSpinCountdown = 120;
+    const std::string address = "Machine" + (_slotMachineModel ? _slotMachineModel->MachineServerName : "");
+    if (_promotionsModel && _promotionsModel->LobbyMachinesList) {
+        for (const auto& machine : *_promotionsModel->LobbyMachinesList) {
+            if (machine.Name != address) continue;
+            isVoiceChat = machine.IsVoiceChat;
+            break;
+        }
+    }
+    if (isVoiceChat) MasterVolume = 0.3f;
+    if (BetManager) BetManager->LockButtons(false);
+    // A voice-chat machine joins its room like any other: the voice service is not part of the game.
+    JoinRoom();
+    if (_machineAudio) PlayMusic(_machineAudio->IntroMusic, false);
+    EventsManager::Instance().Publish("SoundManager/PlayAudio",
+                                      AudioRequestPayload(MasterVolume, nullptr, AudioType::SoundFX));
+    TopBarBonus();
+    if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
+}
+
+void BaseMachineManager::JoinRoom() {
+    if (!gameServer || !_slotMachineModel || !_machineInfo) return;
+    std::int64_t minBet = MachineInfoData::Minbet;
+    if (_machineInfo->IsBetSelectMachine && !_machineInfo->BetSelections.empty()) {
+        const auto s = std::clamp<std::size_t>(_slotMachineModel->SelectedBetIndex, 0,
+                                               _machineInfo->BetSelections.size() - 1);
+        minBet = _machineInfo->BetSelections[s];
+    }
+    gameServer->JoinRoom(_slotMachineModel->MachineServerName, minBet);
+}
+
+void BaseMachineManager::TopBarBonus() {
+    auto& bus = EventsManager::Instance();
+    const auto& bonus = _promotionsModel ? _promotionsModel->StoreBonusData : std::nullopt;
+    if (bonus && bonus->Cooldown == 0) {
+        bus.Publish(EventsNames::TopBarShowBonus, true);
+        return;
+    }
+    bus.Publish(EventsNames::TopBarShowBonus, false);
+    if (bonus)
+        DelayedCall(static_cast<float>(bonus->Cooldown),
+                    [] { EventsManager::Instance().Publish(EventsNames::TopBarShowBonus, true); });
+}
+
+void BaseMachineManager::OnDestroy() {
+    if (gameServer && BaseServerConnection::Instance() == gameServer) gameServer->LeaveRoom();
+    BaseBehaviour::OnDestroy();
+}
+
+void BaseMachineManager::OnSeatTaken(const TakeSeatResponseModel& response) {
+    TopBarBonus();
+    if (!response.Player || !_sessionModel) return;
+    const std::int32_t seat = response.Player->SeatID;
+    if (response.Player->ID != _sessionModel->ID) return;  // other seats: the mini machines
+    userSeatID = seat;
+    if (PlayerSpinManager) PlayerSpinManager->seatId = seat;
+    _seated = true;
+    if (BetManager) BetManager->UnlockButtons(true);
+}
+
+// A request is ignored while the last one is unanswered, the reels turn, a spin end is held, free
+// spins run or a bonus level shows: a second debit would lose the first win.
+bool BaseMachineManager::SpinBusy() const {
+    return _spinCountdown || (PlayerSpinManager && PlayerSpinManager->IsSpinning()) || RoomBonusHeldSpin ||
+           _inFreeSpin || _bonusShowing || !_seated;
+}
+
+bool BaseMachineManager::AtRest() const {
+    return _seated && !SpinBusy() && !RoomBonusActive && BetManager && !BetManager->IsLocked();
+}
+
+void BaseMachineManager::OnSpinRequest(bool MaxBet) {
+    if (SpinBusy() || !BetManager || !_sessionModel) return;
+    _lastSpinBonus.reset();
+    if (MaxBet) BetManager->MaximaizeBet();
+    const auto fullBet = static_cast<double>(BetManager->FullBet());
+    if (_sessionModel->Balance() < fullBet) {
+        OutOfCoins();
+        return;
+    }
+    _spinCountdown = true;
+    _stopPending = false;
+    SpinRequestCountdown = 10;
+    _lastSpinCountdown = 120;
+    _timeToKeepSpinPhase = 0;
+    _lastbet = static_cast<double>(BetManager->Bet());
+    if (PlayerSpinManager) PlayerSpinManager->StartSpin();
+    BetManager->LockButtons(false);
+    if (gameServer) gameServer->Spin(BetManager->Bet(), _machineInfo ? _machineInfo->WinningLinesAmount : 9);
+    Analytics(AnalyticsConsts::UserSpin, "", "");
+    _sessionModel->SetBalance(_sessionModel->Balance() - fullBet);
+    if (!_inFreeSpin && _machineAudio) {
+        PlayMusic(_machineAudio->BackgroundMusicLoop, true);
+        PlayEffect(_machineAudio->SpinClick, MasterVolume);
+    }
+}
+
+void BaseMachineManager::OutOfCoins() {
+    EventsManager::Instance().Publish("SoundManager/PlayGenericClick", false);
+    _autoSpin = false;
+    MakeDialog<CoinStoreDialogData>()->Show();
+}
+
+void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
+    Analytics(AnalyticsConsts::UserStop, "", "");
+    EventsManager::Instance().Publish("SoundManager/PlayGenericClick", true);
+    log("Stop spin button clicked");
+    if (!keepAutoSpin) _autoSpin = false;
+    if (!PlayerSpinManager) return;
+    // Before the outcome there is nothing to land: the stop waits for it.
+    if (!PlayerSpinManager->spin_result) {
+        _stopPending = PlayerSpinManager->IsSpinning();
+        return;
+    }
+    PlayerSpinManager->StopSpin();
+}
+
+void BaseMachineManager::OnAutoSpin() {
+    if (_autoSpin) {
+        logError("AutoSpin is already active");
+        return;
+    }
+    _autoSpin = true;
+    OnSpinRequest(false);
+}
+
+void BaseMachineManager::Update() {
+    const float dt = Time().DeltaTime();
+    if (_spinCountdown) {
+        SpinRequestCountdown -= dt;
+        if (SpinRequestCountdown <= 0) SpinTimeout();
+    }
+    if (!_kickingPlayer && !_inFreeSpin && !RoomBonusActive) IdleStep(dt);
+}
+
+void BaseMachineManager::SpinTimeout() {
+    log("Spin Request Timeout!");
+    _spinCountdown = false;
+    SpinRequestCountdown = 10;
+    Analytics(AnalyticsConsts::TrackAppsflyerEvent, std::string(AnalyticsConsts::ErrorSpinTimeout),
+              "Spin Request Timeout");
+    ToLobbyDialog("CONNECTION TIMEOUT", "Error occurred.");
+    Analytics(AnalyticsConsts::ErrorDialog, "CONNECTION TIMEOUT", "Spin Timeout");
+}
+
+void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
+    if (!_sessionModel || reply.UserID != _sessionModel->ID) return;  // other seats: the mini machines
+    if (!reply.SpinResult) {
+        // An outcome without its record still ends the spin, as a spin that won nothing.
+        logError("A spin reply without its outcome");
+    }
+    const SpinResultModel outcome = reply.SpinResult.value_or(SpinResultModel{});
+    std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
+    freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());
+    _spinCountdown = false;
+    SpinRequestCountdown = 10;
+    _lastSpinResultData = outcome;
+    _bonusPlayed = false;
+    if (BetManager) BetManager->LockButtons(true);
+    m_KeepLotteryTicketsWon = outcome.LotteryWin;
+    _sessionModel->SetXP(reply.XP);
+    _sessionModel->SetLevel(LevelHelper::GetLevel(reply.XP, true));
+    _sessionModel->SetXPPercentage(LevelHelper::GetUserLevelPercentage(reply.XP));
+    if (!PlayerSpinManager) return;
+    if (freeSpins.empty()) {
+        PlayerSpinManager->SetResultData(outcome);
+        CheckDailySpinCount();
+    } else {
+        m_KeepFreeSpins = static_cast<std::int32_t>(freeSpins.size());
+        PlayerSpinManager->SetFreeSpins(outcome, std::move(freeSpins));
+    }
+    if (_stopPending) {
+        _stopPending = false;
+        PlayerSpinManager->StopSpin();
+    }
+}
+
+void BaseMachineManager::CheckDailySpinCount() {
+    const std::string today = Today();
+    if (_sessionModel->SpinCounterDate() != today) {
+        _sessionModel->SetSpinCounterDate(today);
+        _sessionModel->SetSpinCounter(0);
+        return;
+    }
+    const int count = _sessionModel->SpinCounter() + 1;
+    _sessionModel->SetSpinCounter(count);
+    if (count % 50 == 0)
+        EventsManager::Instance().Publish(NotificationNames::SendAppsFlyerEvent,
+                                          AppsFlyerVo("unity_spin_count", std::to_string(count)));
+}
+
+void BaseMachineManager::OnBonusGameResult(const BonusGameResultModel& result) {
+    _lastSpinBonus = result;
+}
+
+void BaseMachineManager::PlayEffect(const ClipRef& clip, float volume) {
+    EventsManager::Instance().Publish("SoundManager/PlayAudio",
+                                      AudioRequestPayload(volume, clip, AudioType::SoundFX));
+}
+
+void BaseMachineManager::PlayMusic(const ClipRef& clip, bool loop) {
+    EventsManager::Instance().Publish("SoundManager/PlayAudio",
+                                      AudioRequestPayload(MasterVolume, clip, AudioType::Music, loop));
+}
+
+void BaseMachineManager::DelayedCall(float seconds, std::function<void()> action) {
+    StartRoutine(RunLater(seconds, std::move(action)));
+}
+
+Routine BaseMachineManager::RunLater(float seconds, std::function<void()> action) {
+    co_await Seconds{seconds};
+    action();
+}
+
+}  // namespace Quimbel

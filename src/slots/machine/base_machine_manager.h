@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/base/base_behaviour.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/base/ref.h"
+#include "platform/engine/draw/image.h"
+#include "platform/engine/routines/routine.h"
+#include "records/game/models/bonus_models.h"
+#include "records/game/models/room_models.h"
+#include "records/game/models/spin_models.h"
+#include "slots/bets/bet_manager.h"
+
+namespace Quimbel {
+
+class BaseServerConnection;
+struct PromotionsModel;
+class SessionModel;
+class SlotMachineModel;
+class SpinManager;
+struct MachineAudioData;
+struct MachineInfoData;
+
+// The controller of one machine scene: joins the machine's room, takes the player's seat, sends the
+// spin request once the balance covers it, watches the reply's time-out, hands the reply to the
+// player's reels, and carries the spin's end through credits, free spins, big wins, bonus levels,
+// auto-spin and the idle prompts. Leaves the room when the scene goes.
+class BaseMachineManager : public BaseBehaviour {
+public:
+    using SpinResultModel = GameServer::Models::SpinResultModel;
+    using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
+    using TakeSeatResponseModel = GameServer::Models::TakeSeatResponseModel;
+    using BonusGameResultModel = GameServer::Models::BonusGameResultModel;
+
+    // Scene references.
+    Ref<SpinManager> PlayerSpinManager;
+    Ref<Quimbel::BetManager> BetManager;
+    Ref<Object> Cameras;
+    SpriteRef BigWinBackground;
+    Ref<Object> FreeSpinBackground, WinningsBarRegular, WinningsBarFreeSpin, Topbar;
+    Ref<Object> TabsContainer;
+
+    // Entry points of the machine's buttons.
+    void OnSpinRequest(bool MaxBet);
+    void OnStopSpin(bool keepAutoSpin);
+    void OnAutoSpin();
+
+    bool AutoSpin() const { return _autoSpin; }
+    bool InFreeSpin() const { return _inFreeSpin; }
+    bool WaitingForReply() const { return _spinCountdown; }
+    std::int32_t UserSeat() const { return userSeatID; }
+    // At rest: seated, no request pending, the reels still, no spin end held back, no free spins.
+    bool AtRest() const;
+
+protected:
+    void Inject(Injector& injector) override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    virtual void OnSpinFinished(std::int32_t seat);
+    virtual void OnUserSpinFinished();
+    virtual void OnSpinActionRepsonse(const SpinResultResponseModel& response);
+    virtual void OnSeatTaken(const TakeSeatResponseModel& response);
+
+    // Part of the spin end (machine_spin_end.cpp).
+    void OnUserSpinFinishedBonusLevel(std::function<void()> continuation);
+    void OnUserSpinFinishedBigWin(bool continueFreeSpins);
+    void ExitFreeSpin();
+    void AnimateFreeSpin(bool in);
+    void ToggleTabsUI(bool enable);
+    void StartRoomBonus(bool start);
+    void ClearRoomBonus(bool clear);
+    void DelayedCall(float seconds, std::function<void()> action);
+    void UnlockButtonsFixForBonus();
+    void OnSpinReqeustFixForBonus();
+    void OnUserSpinFinishedBigWinFixForBonus();
+    bool BonusPending() const;
+    bool IsBigWin(const SpinResultModel& outcome) const;
+    void NextFreeSpin();
+    void PlayEffect(const ClipRef& clip, float volume = 1);
+    void PlayMusic(const ClipRef& clip, bool loop);
+    void IdleStep(float dt);
+
+    MachineInfoData* _machineInfo = nullptr;
+    MachineAudioData* _machineAudio = nullptr;
+    SessionModel* _sessionModel = nullptr;
+    SlotMachineModel* _slotMachineModel = nullptr;
+    PromotionsModel* _promotionsModel = nullptr;
+    BaseServerConnection* gameServer = nullptr;
+
+    std::int32_t userSeatID = 0;
+    double _lastbet = 0;
+    std::optional<SpinResultModel> _lastSpinResultData;
+    std::optional<BonusGameResultModel> _lastSpinBonus;
+    bool _inFreeSpin = false;
+    std::int32_t m_KeepFreeSpins = 0;
+    std::int32_t m_KeepLotteryTicketsWon = 0;
+    bool _autoSpin = false;
+    bool _spinCountdown = false;
+    float SpinRequestCountdown = 10;
+    bool RoomBonusActive = false, RoomBonusHeldSpin = false;
+    float _lastSpinCountdown = 120;
+    std::int32_t _timeToKeepSpinPhase = 0;
+    bool _kickingPlayer = false;
+    bool stillPlayingPopupOpen = false;
+    bool isVoiceChat = false;
+    float MasterVolume = 1;
+    // A stop asked for before the outcome came: applied as soon as it comes.
+    bool _stopPending = false;
+    bool _seated = false;
+    bool _bonusShowing = false;
+    bool _bonusPlayed = false;  // the outcome's bonus level has been played
+
+private:
+    void InitEvents();
+    void JoinRoom();
+    void TopBarBonus();
+    void SpinTimeout();
+    void OutOfCoins();
+    void CheckDailySpinCount();
+    bool SpinBusy() const;
+    void OnBonusGameResult(const BonusGameResultModel& result);
+    Routine RunLater(float seconds, std::function<void()> action);
+};
+
+}  // namespace Quimbel

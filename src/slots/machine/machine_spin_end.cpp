@@ -1,0 +1,251 @@
+// The machine controller from the end of a spin: credits, free spins, big wins, bonus levels,
+// auto-spin, the room-bonus pause and the idle prompts.
+#include <fmt/format.h>
+
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/bus/payloads.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
+#include "slots/dialogs/machine_dialog_data.h"
+#include "slots/lights/led_light_manager.h"
+#include "slots/machine/base_machine_manager.h"
+#include "slots/machine/machine_data.h"
+#include "slots/reels/spin_manager.h"
+
+namespace Quimbel {
+namespace {
+
+void Trigger(const Ref<Object>& object, const std::string& name) {
+    if (!object) return;
+    if (auto* animator = object->Get<Animator>()) animator->SetTrigger(name);
+}
+
+}  // namespace
+
+void BaseMachineManager::OnSpinFinished(std::int32_t seat) {
+    if (seat == userSeatID) OnUserSpinFinished();
+}
+
+bool BaseMachineManager::IsBigWin(const SpinResultModel& outcome) const {
+    if (_machineInfo && _machineInfo->SkipBigWin) return false;
+    const double lines = _machineInfo ? _machineInfo->WinningLinesAmount : 9;
+    return static_cast<double>(outcome.TotalWon) > _lastbet * lines * 9.0;
+}
+
+// A bonus level is played once per outcome, at the end of the spin that found it.
+bool BaseMachineManager::BonusPending() const {
+    return !_bonusShowing && !_bonusPlayed &&
+           ((_lastSpinResultData && _lastSpinResultData->TotalBonusLevel != 0) || _lastSpinBonus.has_value());
+}
+
+void BaseMachineManager::NextFreeSpin() {
+    if (PlayerSpinManager) PlayerSpinManager->NextFreeSpin();
+}
+
+void BaseMachineManager::OnUserSpinFinished() {
+    if (RoomBonusActive) {
+        RoomBonusHeldSpin = true;
+        return;
+    }
+    if (BetManager) BetManager->LockButtons(false);
+    SpinManager& reels = *PlayerSpinManager;
+    const SpinResultModel outcome = _lastSpinResultData.value_or(SpinResultModel{});
+    const SpinResultModel current = reels.spin_result.value_or(SpinResultModel{});
+    if (outcome.TotalWon >= 1 && !_inFreeSpin) {
+        if (!reels.IsFreeSpin() && !reels.ExitingFreeSpin && _sessionModel)
+            _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(outcome.TotalWon));
+    }
+    const SpinResultModel& won = _inFreeSpin ? current : outcome;
+    if (won.TotalWon >= 1 && _machineAudio && !_machineAudio->RegualrWinEffects.empty()) {
+        const auto& clips = _machineAudio->RegualrWinEffects;
+        PlayEffect(clips[Chance().Range(0, std::max<int>(1, static_cast<int>(clips.size()) - 1))],
+                   MasterVolume);
+    }
+    if (reels.IsFreeSpin()) {
+        if (_inFreeSpin) {
+            if (current.LotteryWin >= 1)
+                EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
+            if (IsBigWin(current)) return OnUserSpinFinishedBigWin(true);
+            return NextFreeSpin();
+        }
+        if (_machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
+        AnimateFreeSpin(true);
+        _inFreeSpin = true;
+        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+            Trigger(Cameras, "FreeSpin");
+        if (m_KeepLotteryTicketsWon >= 1)
+            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+        if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
+        return NextFreeSpin();
+    }
+    if (!_autoSpin) PlayMusic(nullptr, false);
+    if (_inFreeSpin) {
+        if (current.LotteryWin >= 1)
+            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+        if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { ExitFreeSpin(); });
+        return ExitFreeSpin();
+    }
+    if (IsBigWin(outcome)) {
+        if (BonusPending())
+            return OnUserSpinFinishedBonusLevel([this] { OnUserSpinFinishedBigWinFixForBonus(); });
+        return OnUserSpinFinishedBigWin(false);
+    }
+    if (m_KeepLotteryTicketsWon >= 1)
+        EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, true);
+    if (BonusPending()) {
+        if (_autoSpin) return OnUserSpinFinishedBonusLevel([this] { OnSpinReqeustFixForBonus(); });
+        return OnUserSpinFinishedBonusLevel([this] { UnlockButtonsFixForBonus(); });
+    }
+    if (BetManager) BetManager->UnlockButtons(true);
+    if (_autoSpin)
+        DelayedCall(1, [this] {
+            if (_autoSpin) OnSpinRequest(false);
+        });
+}
+
+// Without a bonus game in the scene the prize is paid at once, so that the wallet and the balance agree.
+void BaseMachineManager::OnUserSpinFinishedBonusLevel(std::function<void()> continuation) {
+    _bonusPlayed = true;
+    _lastSpinCountdown += 45;
+    if (Topbar) Topbar->SetActive(false);
+    ToggleTabsUI(false);
+    _bonusShowing = true;
+    const std::int64_t prize = _lastSpinResultData ? _lastSpinResultData->TotalBonusLevel : 0;
+    DelayedCall(1.5f, [this, prize, continuation = std::move(continuation)] {
+        _bonusShowing = false;
+        if (_sessionModel && prize > 0)
+            _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(prize));
+        continuation();
+    });
+}
+
+void BaseMachineManager::OnSpinReqeustFixForBonus() {
+    if (Topbar) Topbar->SetActive(true);
+    ToggleTabsUI(true);
+    if (BetManager) BetManager->UnlockButtons(true);
+    OnSpinRequest(false);
+}
+
+void BaseMachineManager::UnlockButtonsFixForBonus() {
+    if (Topbar) Topbar->SetActive(true);
+    ToggleTabsUI(true);
+    if (BetManager) BetManager->UnlockButtons(true);
+}
+
+void BaseMachineManager::OnUserSpinFinishedBigWinFixForBonus() {
+    if (Topbar) Topbar->SetActive(true);
+    ToggleTabsUI(true);
+    OnUserSpinFinishedBigWin(false);
+}
+
+void BaseMachineManager::OnUserSpinFinishedBigWin(bool continueFreeSpins) {
+    if (PlayerSpinManager && PlayerSpinManager->ledLightManager)
+        PlayerSpinManager->ledLightManager->doBigWin();
+    if (_machineAudio) PlayEffect(_machineAudio->BigWinEffect, MasterVolume);
+    const SpinResultModel won = continueFreeSpins && PlayerSpinManager && PlayerSpinManager->spin_result
+                                    ? *PlayerSpinManager->spin_result
+                                    : _lastSpinResultData.value_or(SpinResultModel{});
+    MakeDialog<BigWinDialogData>(static_cast<double>(won.TotalWon / 100), BigWinBackground)->Show();
+    DelayedCall(continueFreeSpins ? 1.0f : 3.0f, [this, continueFreeSpins] {
+        if (continueFreeSpins) return NextFreeSpin();
+        if (BetManager) BetManager->UnlockButtons(true);
+        if (_autoSpin) OnSpinRequest(false);
+    });
+}
+
+void BaseMachineManager::ExitFreeSpin() {
+    if (_machineAudio) PlayMusic(_machineAudio->FreeSpinOverMusic, false);
+    _inFreeSpin = false;
+    AnimateFreeSpin(false);
+    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+        Trigger(Cameras, "EndFreeSpin");
+    // Whatever hid them during the series, the top bar and tabs come back with its end.
+    if (Topbar) Topbar->SetActive(true);
+    ToggleTabsUI(true);
+    const std::int64_t total = PlayerSpinManager ? PlayerSpinManager->FreeSpinWonExact : 0;
+    Ref<Quimbel::BetManager> bets = BetManager;
+    MakeDialog<FreeSpinSummaryDialogData>(static_cast<double>(total) / 100.0, m_KeepFreeSpins,
+                                          _machineInfo ? _machineInfo->FreeSpinSummaryBG : nullptr,
+                                          [bets] {
+                                              if (bets) bets->UnlockExternal();
+                                          })
+        ->Show();
+    if (_sessionModel) _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(total));
+}
+
+void BaseMachineManager::AnimateFreeSpin(bool in) {
+    const bool elimination = _machineInfo && _machineInfo->IsEliminationMachine;
+    if (_machineInfo && _machineInfo->IsVideoMachine) {
+        if (FreeSpinBackground && !elimination) FreeSpinBackground->SetActive(in);
+    } else if (!elimination) {
+        EventsManager::Instance().Publish(FreeSpinPayload({0, 0}, 3.4f, in));
+        if (Topbar) Topbar->SetActive(!in);
+        ToggleTabsUI(!in);
+    }
+    if (WinningsBarFreeSpin) WinningsBarFreeSpin->SetActive(in);
+    if (WinningsBarRegular) WinningsBarRegular->SetActive(!in);
+}
+
+void BaseMachineManager::ToggleTabsUI(bool enable) {
+    if (!TabsContainer) return;
+    TabsContainer->Alpha = enable ? 1.0f : 0.0f;
+    TabsContainer->InputEnabled = enable;
+}
+
+void BaseMachineManager::StartRoomBonus(bool start) {
+    if (!start) return;
+    if (_inFreeSpin) AnimateFreeSpin(false);
+    RoomBonusActive = true;
+    if (Topbar) Topbar->SetActive(false);
+    ToggleTabsUI(false);
+}
+
+void BaseMachineManager::ClearRoomBonus(bool) {
+    if (_inFreeSpin) AnimateFreeSpin(true);
+    RoomBonusActive = false;
+    if (RoomBonusHeldSpin) {
+        RoomBonusHeldSpin = false;
+        OnUserSpinFinished();
+    }
+    if (!_bonusShowing && !_inFreeSpin) {
+        if (Topbar) Topbar->SetActive(true);
+        ToggleTabsUI(true);
+    }
+}
+
+void BaseMachineManager::IdleStep(float dt) {
+    _lastSpinCountdown -= dt;
+    if (_lastSpinCountdown > 0) return;
+    _kickingPlayer = true;
+    stillPlayingPopupOpen = true;
+    _lastSpinCountdown = 60;
+    if (_timeToKeepSpinPhase >= 2) {
+        EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+        StartMachineModel machine;
+        machine.ClientName = _slotMachineModel ? _slotMachineModel->MachineClientName : "";
+        machine.ServerName = _slotMachineModel ? _slotMachineModel->MachineServerName : "";
+        MakeDialog<WelcomeBackDialogData>(std::move(machine))->Show();
+        return;
+    }
+    MakeDialog<StillPlayingDialogData>(_timeToKeepSpinPhase,
+                                       Weak(*this,
+                                            [this] {
+                                                _kickingPlayer = false;
+                                                if (_bonusShowing) {
+                                                    _lastSpinCountdown = 120;
+                                                    return;
+                                                }
+                                                OnSpinRequest(false);
+                                            }),
+                                       Weak(*this, [this] { _kickingPlayer = false; }))
+        ->Show();
+    ++_timeToKeepSpinPhase;
+}
+
+}  // namespace Quimbel

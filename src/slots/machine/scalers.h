@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/objects/component.h"
+
+// Machine art is drawn for a 16:9 screen seen by a camera of half-height 5 and a width of 1920
+// pixels; these stretch a piece of art to the actual screen when the scene starts.
+namespace Quimbel {
+
+class Camera;
+
+// The scale of a 16:9 background on a screen of this ratio under a camera of this half-height.
+glm::vec2 BackgroundScale(glm::vec2 editorScale, float aspect, float orthographicSize);
+
+class backgroundScaler : public Component {
+public:
+    float AspectRatio = 0;
+    float EditorScaleX = 1, EditorScaleY = 1;
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+    void Apply();
+    bool _read = false;
+};
+
+// The same, once.
+class backgroundScalerZazar final : public backgroundScaler {
+protected:
+    void LateUpdate() override {}
+};
+
+// Uniformly by the screen's width against 1920 pixels.
+class objectScaler final : public Component {
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    float _width = 1920;
+};
+
+// The bonus levels' backdrops; the second may keep the art's proportions.
+class DadarevozeDurazBonusLevelScaler final : public Component {
+protected:
+    void OnEnable() override;
+};
+
+class ZadadovBonusLevelScaler final : public Component {
+public:
+    bool constrainProportions = false;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Quimbel

@@ -1,0 +1,64 @@
+#include "slots/reels/reel_symbols.h"
+
+#include <cmath>
+
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
+#include "slots/machine/machine_data.h"
+
+namespace Quimbel {
+
+void reelSymbols::Inject(Injector& injector) {
+    BaseBehaviour::Inject(injector);
+    reelSymbolSprites = injector.TryGet<SpriteResources>("ReelSymbolSprites");
+}
+
+void reelSymbols::initalize(std::int32_t pos, bool classicSlot) {
+    isClassic = classicSlot;
+    setOrdinal(pos);
+}
+
+void reelSymbols::setOrdinal(std::int32_t pos, bool /*animated*/) {
+    ordinal = pos;
+    const SymbolSprite* sprite = reelSymbolSprites ? reelSymbolSprites->Get(pos) : nullptr;
+    if (Art) Art->SetText(sprite ? sprite->Emoji : "");
+    if (baseSprite) {
+        const bool svg = sprite && sprite->Picture;
+        baseSprite->GetObject().SetActive(svg);
+        if (svg) baseSprite->Picture = sprite->Picture;
+    }
+    ClearAnim();
+}
+
+void reelSymbols::ClearAnim() {
+    animationSet = false;
+    SetWin(false);
+}
+
+void reelSymbols::ShowLineAninmation(const std::vector<glm::vec3>* points) {
+    bool onLine = false;
+    for (const glm::vec3& point : points ? *points : std::vector<glm::vec3>{}) {
+        onLine = onLine || (static_cast<std::int32_t>(point.x) == ReelIndex &&
+                            static_cast<std::int32_t>(point.y) == ReelHeightIndex);
+    }
+    if (onLine && !animationSet) animationSet = true;
+    // Classic cells have no win look of their own: the line shows their win.
+    SetWin(onLine && !isClassic);
+}
+
+void reelSymbols::SetWin(bool on) {
+    if (on && !_showWin) _winTime = 0;
+    _showWin = on;
+    if (WinGlow) WinGlow->SetActive(on);
+    if (!on) GetObject().Scale = {1, 1};
+}
+
+void reelSymbols::Update() {
+    if (!_showWin) return;
+    _winTime += Time().DeltaTime();
+    const float beat = 1 + 0.08f * std::sin(_winTime * 7.0f);
+    GetObject().Scale = {beat, beat};
+}
+
+}  // namespace Quimbel
