@@ -10,6 +10,7 @@
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "lobby/commands/lobby_commands.h"
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
 #include "login/apple_login_commands.h"
@@ -88,10 +89,10 @@ void ProjectContextInstaller::InstallBindings() {
     _container.BindSingle<Services::DeepLinkService>();
     _container.BindSingle<ContentBundles>([](Injector& in) {
         auto bundles = std::make_shared<ContentBundles>(Engine::Current());
-        // The machines' bundles come from the content server, which lists them first.
+        // The machines' bundles come from the content server, which lists them first; each is
+        // installed in the cache under its address.
         auto fetcher = std::make_shared<HttpBundleFetcher>(
-            Engine::Current(), [&in]() -> HttpClient& { return in.Get<HttpClient>(); },
-            Paths::Cache() / "bundles");
+            Engine::Current(), [&in]() -> HttpClient& { return in.Get<HttpClient>(); }, Paths::Cache());
         bundles->SetFetcher(fetcher);
         bundles->CatalogueSource = [fetcher](ContentBundles& self) {
             fetcher->LoadCatalogue(self, std::string(AppConfig::ContentUrl) + "catalogue.json");
@@ -220,6 +221,17 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
     BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
     BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
+    BindCommand<ContestUpdateRequestCommand>(NotificationNames::ContestUpdate);
+    BindCommand<RudeStateRequestCommand>(NotificationNames::GetRudeState);
+    BindCommand<DailyWheelCollectedCommand>(NotificationNames::DailyWheelCollected);
+    BindCommand<WhatsHotRequestCommand>(NotificationNames::WhatsHotRequest);
+    BindCommand<WhatsHotResponseCommand>(NotificationNames::WhatsHotResponse);
+    BindCommand<GemClubDataRequestCommand>(NotificationNames::GemClubDataRequest);
+    BindCommand<GemClubDataResponseCommand>(NotificationNames::GemClubDataResponse);
+    BindCommand<PromoBoxRequestCommand>(NotificationNames::PromoBoxRequest);
+    BindCommand<PromoBoxResponseCommand>(NotificationNames::LobbyPromotionsResponse);
+    BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
+    BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
 }
 

@@ -20,7 +20,7 @@ protected:
         }
     }
     fs::path Installed(const std::string& address) const {
-        return home->Path() / "XDG_CACHE_HOME" / "lumora" / "bundles" / address;
+        return home->Path() / "XDG_CACHE_HOME" / "lumora" / address;
     }
     void TapIcon(const std::string& address) {
         journey->Tap(Icon(address));
