@@ -1,4 +1,4 @@
-// The game server's WebSocket carrier: one JSON message per text frame.
+// The game server's WebSocket carrier: one JSON message per binary frame.
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -30,7 +30,9 @@ public:
 
     void Start() {
         _ws.read_message_max(MaxFrame);
-        _ws.text(true);
+        // Binary frames: a text frame's bytes are checked as UTF-8 by the stream, which closes the
+        // socket on a bad one, where the client's reader drops only that message.
+        _ws.binary(true);
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _ws.async_accept([self = shared_from_this()](beast::error_code error) {
             if (!error) self->Opened();

@@ -46,9 +46,10 @@ Machine ToMachine(const json& entry, int roomId) {
     return m;
 }
 
-// The keys of a lobby entry that the gateway sends; the rest of a machine's entry is the room's.
+// The keys of a lobby entry that the gateway sends; the rest of a machine's entry is the room's. The
+// client knows a machine by "Machine" and its server name: the address of its scene and content.
 json LobbyEntry(const json& entry, int order) {
-    return {{"name", entry.at("name")},
+    return {{"name", "Machine" + entry.at("server_name").get<std::string>()},
             {"server_name", entry.at("server_name")},
             {"title", entry.value("title", "")},
             {"order", entry.value("order", order)},

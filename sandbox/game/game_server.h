@@ -26,7 +26,7 @@ struct Machine;
 class Peer {
 public:
     virtual ~Peer() = default;
-    // Queues one text frame. Must neither block nor call back into the server.
+    // Queues one message. Must neither block nor call back into the server.
     virtual void Send(std::string text) = 0;
     // Closes the connection once what was sent has gone out.
     virtual void Close() = 0;

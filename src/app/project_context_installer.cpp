@@ -12,6 +12,7 @@
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
 #include "login/apple_login_commands.h"
+#include "login/campaigns/campaign_trigger_command.h"
 #include "login/intake/intake_commands.h"
 #include "login/lobby_gate.h"
 #include "login/login_commands.h"
@@ -38,6 +39,8 @@
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
+#include "rooms/chat/send_public_message_command.h"
+#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
@@ -87,6 +90,9 @@ void ProjectContextInstaller::InstallBindings() {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
     });
     _container.BindSingle<BetsDataProvider>();
+    _container.BindSingle<LotteryHelper>([](Injector&) {
+        return std::shared_ptr<LotteryHelper>(std::shared_ptr<void>(), &LotteryHelper::Instance());
+    });
     _container.BindSingle<Services::AppsFlyerService>();
     InitDeviceDataProvider();
     InitSmartfoxServer();
@@ -161,6 +167,7 @@ void ProjectContextInstaller::WireGameServer() {
         service->Login(cmsId, cmsSignature, force);
     };
     api.LogoutFromGameServer = [service] { service->Logout(); };
+    service->InitializeLottery = [] { LotteryHelper::Instance().Initialize(); };
     api.VipLevelName = [promotions]() -> std::optional<std::string> {
         return promotions->LoyaltyParams ? promotions->LoyaltyParams->VipLevelName : std::nullopt;
     };
@@ -198,7 +205,9 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLLoginResponseCommand>(NotificationNames::WebGLLoginResponse);
     BindCommand<WebGLSharePostRequestCommand>(NotificationNames::WebGLSharePostRequest);
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
+    BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
     BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
+    BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
 }
 
 }  // namespace Quimbel

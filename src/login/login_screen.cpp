@@ -15,6 +15,7 @@
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/time/clock.h"
 #include "platform/services/device/platform_identity.h"
+#include "server/connection/smart_fox_service.h"
 
 namespace Quimbel {
 
@@ -39,6 +40,7 @@ void LoginScreen::Inject(Injector& injector) {
     m_EventsManager = &injector.Get<EventsManager>();
     _sessionModel = &injector.Get<SessionModel>();
     _deepLinkService = &injector.Get<Services::DeepLinkService>();
+    m_SfsPushEvents = &injector.Get<SfsPushEvents>();
 }
 
 void LoginScreen::Start() {
@@ -61,6 +63,8 @@ void LoginScreen::InitApp() {
     _deepLinkService->Initialize();
     CheckSpinCount();
     CheckPrivacy();
+    // From here on the game server's maintenance notice is heard, whatever screen is up.
+    m_SfsPushEvents->SubscribeToPushEvents();
 }
 
 // The guest and Apple logins start at once; the social-network one waits for consent and its SDK.

@@ -10,6 +10,7 @@ namespace Quimbel {
 
 class EventsManager;
 class SessionModel;
+class SfsPushEvents;
 namespace Services {
 class DeepLinkService;
 }
@@ -52,6 +53,7 @@ private:
     EventsManager* m_EventsManager = nullptr;
     SessionModel* _sessionModel = nullptr;
     Services::DeepLinkService* _deepLinkService = nullptr;
+    SfsPushEvents* m_SfsPushEvents = nullptr;
 };
 
 }  // namespace Quimbel

@@ -12,7 +12,10 @@
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/dialogs/dialog_templates.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/machines/machine_scene.h"
+#include "scenes/dialogs/machine/machine_dialog_templates.h"
+#include "scenes/rooms/room_templates.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
@@ -23,6 +26,7 @@ namespace Quimbel {
 void RegisterScenes(Scenes& scenes) {
     scenes.Register("Login", BuildStartupScene, 0);
     scenes.Register(EnumName(eScreenType::Dialog), BuildDialogScene, 2);
+    scenes.Register(EnumName(eScreenType::Lobby), BuildLobbyScene);
     scenes.RegisterTemplate("GenericDialog", BuildGenericDialog);
     scenes.RegisterTemplate("KickedDialog", BuildKickedDialog);
     scenes.RegisterTemplate("UnderMaintenanceDialog", BuildUnderMaintenanceDialog);
@@ -34,8 +38,11 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
+    scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
     RegisterMachines(scenes);
+    RegisterMachineDialogs(scenes);
+    RegisterRoomTemplates(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -91,8 +98,12 @@ std::vector<TourStop> TourStops() {
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MachineDialogTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : RoomTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -25,5 +25,9 @@ std::vector<TourStop> TourStops();
 std::vector<TourStop> SystemDialogTourStops();
 // The campaign pop-up, with and without the campaign's button picture.
 std::vector<TourStop> InfoDialogTourStops();
+// The guest's merge offer, and the same once its sign-in is under way.
+std::vector<TourStop> MergeDialogTourStops();
+// The lobby, as a signed-in player finds it.
+std::vector<TourStop> LobbyTourStops();
 
 }  // namespace Quimbel

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/journey.h"
+#include "app/sandbox_sign_in.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
@@ -47,10 +48,14 @@ protected:
             .Home = home->Path(),
             .Start = false,
             .Consented = consented,
-            .GameServer = [this](Net::GameNetwork& network) {
-                network.UseCarrier(std::string(AppConfig::SfsProdAddress), sandbox->TransportFactory());
-            }});
+            .GameServer =
+                [this](Net::GameNetwork& network) {
+                    network.UseCarrier(std::string(AppConfig::SfsProdAddress),
+                                       gameServer ? gameServer : sandbox->TransportFactory());
+                },
+            .Platform = platform});
         journey->App().Project().BindInstance<HttpClient>(*http);
+        if (beforeStart) beforeStart();
         // The lobby itself is another screen's; a bare one is enough to arrive in.
         journey->GetEngine().GetScenes().Register("Lobby", [](Object&) {});
         completions = 0;
@@ -83,6 +88,16 @@ protected:
         return false;
     }
 
+    // The sandbox's social network, whose sign-in is its sheet over the game, for the runs to come.
+    void UseSandboxSignIn() {
+        platform = [this](Injector& project) {
+            UseSandboxSocialNetwork(
+                project, [this](const std::string& provider, const std::string& id, const std::string& name) {
+                    return sandbox->IssueSocialToken(provider, id, name);
+                });
+        };
+    }
+
     // Another device: nothing stored, a guest account of its own.
     void NewDevice() {
         journey.reset();
@@ -97,6 +112,11 @@ protected:
     std::unique_ptr<Journey> journey;
     int completions = 0;
     std::vector<AnalyticsVo> analytics;
+    // Binds the platform's own services of each run; runs before each start, once the run exists.
+    std::function<void(Injector&)> platform;
+    std::function<void()> beforeStart;
+    // The game server's carrier of each run; empty: the sandbox's.
+    Net::GameServerTransportFactory gameServer;
 };
 
 }  // namespace Quimbel::Testing

@@ -68,6 +68,8 @@ TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {
     journey->Tap(std::string(Buttons) + "/GuestButton");
     WaitUntil("the second login", [&] { return completions == 2; });
     EXPECT_EQ(Session().CmsId(), account);
+    // The lobby's content is on the device by now; the gate still hears of it again.
+    WaitUntil("the lobby after the second login", [&] { return journey->Find("Lobby") != nullptr; });
 }
 
 TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
@@ -77,6 +79,14 @@ TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {
     journey->WaitFor(Dialogs + "/UnderMaintenanceDialog/Panel");
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(Analysed(AnalyticsConsts::AppUnderMaintenaneace));
+}
+
+TEST_F(LoginJourney, TheGameServersMaintenanceNoticeReachesASignedInPlayer) {
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
+    sandbox->SetMaintenance(std::pair<std::string, int>{"Polishing the reels", 600});
+    journey->WaitFor(Dialogs + "/UnderMaintenanceDialog/Panel");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/time/clock.h"
+#include "platform/net/gameserver/game_client.h"
 #include "records/api/promotions_records.h"
 #include "records/api/reply_reader.h"
 #include "records/api/reward_records.h"
@@ -11,6 +13,7 @@
 #include "records/api/vip_records.h"
 #include "records/game/commands.h"
 #include "records/game/server_message.h"
+#include "tests/support/memory_carrier.h"
 
 namespace Quimbel {
 namespace {
@@ -48,6 +51,10 @@ constexpr std::string_view HourlyMessage = R"({"cmd":"rshb","params":{
 constexpr std::string_view StageMessage = R"({"cmd":"supro","params":{
     "$class":"com.vevuzudododu.extensions.model.responses.user.UserProfileResponse","exp":12345,
     "friends":[{"a":[1,2,{"b":null}]},"x",3.25]}})";
+
+constexpr std::string_view RoomJoinMessage = R"({"t":"roomJoin","room":{"id":3,"name":"Treasure",
+    "groupId":"slots","vars":{"p":"3,30","JackPot":125000,"o":{"a":[1,2]}},"users":[{"id":7,"name":"me",
+    "playerId":1,"vars":{"isChatBanned":false}},{"id":9,"name":"ana","playerId":2,"vars":{}}]}})";
 
 constexpr std::string_view PromotionsReply = R"({"gate_token":"t","provider_popup":true,
     "machines":[{"name":"reef","label":"on_fire","isActive":1,"view_for_users_group":2}],
@@ -111,36 +118,103 @@ bool ReadGatewayReply(const std::string& text) {
     return Api::ReadReply(text, record, error) && record;
 }
 
+// The game client as it runs, on a carrier in memory: each message goes through the live envelope
+// reader and the room bookkeeping, and an extension reply's parameters on to their model as the
+// connection reads them.
+class LiveClient {
+public:
+    LiveClient() {
+        constexpr const char* host = "play.lumora.invalid";
+        _carrier.Serve(_network, host);
+        _client = std::make_unique<Net::GameClient>(_network);
+        using Type = Net::GameEventType;
+        _client->AddEventListener(Type::ExtensionResponse, [this](const Net::GameEvent& event) {
+            _read = event.Command && Convert(*event.Command, event.Params);
+        });
+        _client->AddEventListener(Type::RoomJoin, [this](const Net::GameEvent& event) {
+            _read = event.Room && _client->GetRoomById(event.Room->Id) == event.Room;
+        });
+        _client->AddEventListener(Type::WarningMessage, [](const Net::GameEvent&) {});
+        _client->Connect({.Host = host, .Port = 9933, .Zone = "slotZ"});
+        _carrier.Accept();
+        _client->ProcessEvents();
+    }
+
+    // Whether the message went all the way to a model or a room.
+    bool Read(const std::string& bytes) {
+        _read = false;
+        _carrier.Push(bytes);
+        _client->ProcessEvents();
+        return _read && _client->IsConnected();
+    }
+
+private:
+    static bool Convert(const std::string& command, const std::optional<std::string>& params) {
+        std::optional<Json::Document> document;
+        std::optional<Json::Value> root;
+        if (params) {
+            std::string error;
+            document = Json::Document::Parse(*params, error);
+            if (!document) return false;
+            if (!document->Root().IsNull()) root = document->Root();
+        }
+        bool converted = false;
+        GameServer::VisitCommand(command, [&](auto entry) {
+            using Record = typename decltype(entry)::Record;
+            converted = GameServer::ConvertReply<Record>(command, root).has_value();
+        });
+        return converted;
+    }
+
+    Net::GameNetwork _network;
+    Testing::MemoryCarrier _carrier;
+    std::unique_ptr<Net::GameClient> _client;
+    bool _read = false;
+};
+
+// A record-level message as the client receives it on the wire.
+std::string OnTheWire(std::string_view message) {
+    return R"({"t":"ext",)" + std::string(message.substr(1));
+}
+
 TEST(MutatedInput, NeverCrashesAndCostsOnlyItsOwnMessage) {
     Random chance(20240501);
+    LiveClient live;
+    const auto client = [&](const std::string& bytes) { return live.Read(bytes); };
     struct Seed {
-        std::string_view Text;
-        bool (*Read)(const std::string&);
+        std::string Text;
+        std::function<bool(const std::string&)> Read;
     };
     const Seed seeds[] = {
-        {SpinMessage, Dispatch},
-        {SeatsMessage, Dispatch},
-        {TournamentMessage, Dispatch},
-        {BetsMessage, Dispatch},
-        {HourlyMessage, Dispatch},
-        {StageMessage, Dispatch},
-        {PromotionsReply, ReadGatewayReply<Api::PromotionsResponse>},
-        {StoreReply, ReadGatewayReply<Api::StoreResposne>},
-        {SmartLinkReply, ReadGatewayReply<Api::CollectSmartLinkResponse>},
-        {ClubReply, ReadGatewayReply<Api::GemClubVo>},
+        {std::string(SpinMessage), Dispatch},
+        {std::string(SeatsMessage), Dispatch},
+        {std::string(TournamentMessage), Dispatch},
+        {std::string(BetsMessage), Dispatch},
+        {std::string(HourlyMessage), Dispatch},
+        {std::string(StageMessage), Dispatch},
+        {OnTheWire(SpinMessage), client},
+        {OnTheWire(SeatsMessage), client},
+        {OnTheWire(TournamentMessage), client},
+        {OnTheWire(HourlyMessage), client},
+        {OnTheWire(StageMessage), client},
+        {std::string(RoomJoinMessage), client},
+        {std::string(PromotionsReply), ReadGatewayReply<Api::PromotionsResponse>},
+        {std::string(StoreReply), ReadGatewayReply<Api::StoreResposne>},
+        {std::string(SmartLinkReply), ReadGatewayReply<Api::CollectSmartLinkResponse>},
+        {std::string(ClubReply), ReadGatewayReply<Api::GemClubVo>},
     };
     for (const Seed& seed : seeds) {
-        ASSERT_TRUE(seed.Read(std::string(seed.Text))) << seed.Text.substr(0, 40);
+        const std::string head = seed.Text.substr(0, 40);
+        ASSERT_TRUE(seed.Read(seed.Text)) << head;
         int read = 0;
         constexpr int Rounds = 500;
-        for (int round = 0; round < Rounds; ++round)
-            read += seed.Read(Mutate(std::string(seed.Text), chance));
+        for (int round = 0; round < Rounds; ++round) read += seed.Read(Mutate(seed.Text, chance));
         // Some changes leave a readable message and most do not; neither may take the process down.
-        EXPECT_GT(read, 0) << seed.Text.substr(0, 40);
-        EXPECT_LT(read, Rounds) << seed.Text.substr(0, 40);
+        EXPECT_GT(read, 0) << head;
+        EXPECT_LT(read, Rounds) << head;
+        // The pump reads on after a bad message.
+        EXPECT_TRUE(seed.Read(seed.Text)) << head;
     }
-    // The pump reads on after a bad message.
-    EXPECT_TRUE(Dispatch(std::string(SpinMessage)));
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ private:
             }
             self->_state.Newest = self;
             self->_state.Arrived.notify_all();
-            self->Read();
+            if (self->_state.Settings.Reads) self->Read();
             for (std::string& text : std::exchange(self->_state.Pending, {})) self->Write(std::move(text));
             if (std::exchange(self->_state.DropPending, false)) {
                 self->Drop();
@@ -162,7 +162,7 @@ private:
         });
     }
     void WriteNext() {
-        _ws.text(true);
+        _ws.binary(true);
         _ws.async_write(asio::buffer(_outbox.front()), [self = Self()](ErrorCode error, std::size_t) {
             if (error) return;
             self->_outbox.pop_front();

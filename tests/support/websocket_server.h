@@ -15,13 +15,14 @@ struct TestCertificate {
 };
 
 // A WebSocket server on a free loopback port, on a thread of its own, that keeps what clients send and
-// sends what the test says to the newest client. Everything it waits for is bounded.
+// sends what the test says to the newest client, a binary frame each. Everything it waits for is bounded.
 class LoopbackWebSocketServer {
 public:
     struct Options {
         bool Secure = false;
         std::optional<TestCertificate> Certificate;  // for Secure
         bool Handshake = true;                       // false: accepts the socket and never answers
+        bool Reads = true;  // false: upgrades, then never reads (nor answers a close)
     };
 
     explicit LoopbackWebSocketServer(Options options);

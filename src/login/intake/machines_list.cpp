@@ -69,6 +69,11 @@ void MachinesListResponseCommand::Execute(std::string_view, const Payload& paylo
             "MachinesListResponseCommand: the customer id has no digit; only machines for all show");
     std::vector<LobbyMachine> kept;
     for (const LobbyMachine& machine : *result.Content->LobbyMachinesList) {
+        // A null entry of the reply is read as a machine with nothing filled.
+        if (!machine.Name && !machine.ServerName) {
+            LogHelper::Log("MachinesListResponseCommand: skipped an empty machine entry");
+            continue;
+        }
         if (Visible(machine, group)) kept.push_back(machine);
     }
     std::stable_sort(kept.begin(), kept.end(),

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/engine/base/ref.h"
+#include "platform/services/outside_values.h"
 
 namespace Quimbel {
 
 class ApiService;
 class EventsManager;
+class IDeepLinkSdk;
 class Injector;
 class SessionModel;
 
@@ -28,14 +30,18 @@ public:
     // logout the session stays initialised but has no customer, and a code sent then would be lost.
     static bool CanRedeem(const SessionModel& session);
 
-    // The login screen's start: the link parameters start afresh, and a kept code waits for "InitEvent".
+    // The login screen's start: the link parameters start afresh, a kept code waits for "InitEvent",
+    // and the link SDK's session begins.
     void Initialize();
     void onInit(bool flag);
+    // The link that opened the game: its parameters are kept, and its reward code ("rwrd") redeemed.
+    void CallbackWithParams(const OutsideValues& parameters, const std::optional<std::string>& error);
 
 private:
     SessionModel* _sessionModel;
     EventsManager* _eventsManager;
     ApiService* _apiService;
+    IDeepLinkSdk* _sdk;
     bool _listening = false;
 };
 

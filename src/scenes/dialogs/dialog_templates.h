@@ -16,5 +16,6 @@ void BuildSupportDialog(Object& root);
 void BuildOopsDialog(Object& root);
 void BuildInfoDialog(Object& root);
 void BuildLogoutDialog(Object& root);
+void BuildMergeDialog(Object& root);
 
 }  // namespace Quimbel

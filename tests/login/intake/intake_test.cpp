@@ -40,10 +40,15 @@ std::string Names(const PromotionsModel& model) {
 
 TEST_F(Intake, TheLobbyListHoldsThePlayersMachinesInOrder) {
     const std::vector<LobbyMachine> machines = {
-        Machine("A", UserIdFilterType::Even, 2),       Machine("B", UserIdFilterType::All, 1),
-        Machine("C", UserIdFilterType::Odd, 0),        Machine("D", UserIdFilterType::All, 5),
-        Machine("E", UserIdFilterType::All, 5),        Machine("T", UserIdFilterType::All, 0, true, true),
-        Machine("X", UserIdFilterType::All, 0, false), Machine("N", UserIdFilterType{}, 0),
+        Machine("A", UserIdFilterType::Even, 2),
+        Machine("B", UserIdFilterType::All, 1),
+        Machine("C", UserIdFilterType::Odd, 0),
+        Machine("D", UserIdFilterType::All, 5),
+        Machine("E", UserIdFilterType::All, 5),
+        Machine("T", UserIdFilterType::All, 0, true, true),
+        Machine("X", UserIdFilterType::All, 0, false),
+        Machine("N", UserIdFilterType{}, 0),
+        LobbyMachine{},  // a null entry of the reply
     };
     struct Case {
         const char* CustomerId;
@@ -57,6 +62,7 @@ TEST_F(Intake, TheLobbyListHoldsThePlayersMachinesInOrder) {
         EventsManager::Instance().Publish(NotificationNames::MachinesListResponse, List(machines));
         EXPECT_EQ(Names(model), each.Expected) << each.CustomerId;
     }
+    EXPECT_TRUE(Testing::Logged("skipped an empty machine entry"));
 }
 
 TEST_F(Intake, AListThatNeverComesSendsTheLoginBackOnce) {

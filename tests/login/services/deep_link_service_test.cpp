@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/analytics/analytics_consts.h"
+#include "core/analytics/analytics_vo.h"
+#include "core/bus/notification_names.h"
 #include "tests/login/web/webgl_bridge_fixture.h"
 
 namespace Quimbel {
@@ -54,6 +57,33 @@ TEST_F(RewardLinks, ACodeAfterALogoutWaitsForTheNextCustomer) {
 
     SignIn("77");
     EXPECT_EQ(Collected(), (Sent{{"77", "LATE-1"}})) << "one redemption, however often the screen started";
+}
+
+TEST_F(RewardLinks, ALinkKeepsItsParametersAndItsCodeGoesTheSameWay) {
+    std::vector<std::string> errors;
+    EventsManager::Instance().Subscribe<AnalyticsVo>(
+        NotificationNames::SendAnalytics, [&](const AnalyticsVo& vo) {
+            if (vo.TriggerEventName == AnalyticsConsts::BranchLinkError) errors.push_back(vo.Value);
+        });
+    ASSERT_TRUE(links.Deliver({{"rwrd", std::string("LINK-1")}, {"campaign", std::string("spring")}}));
+    journey->Step(2);
+    EXPECT_EQ(Collected(), Sent{}) << "nobody is signed in yet";
+    EXPECT_EQ(DeepLinkService::RewardKey(), "LINK-1");
+    ASSERT_TRUE(Session().DeepLinkParams().Find("campaign"));
+
+    SignIn("42");
+    EXPECT_EQ(Collected(), (Sent{{"42", "LINK-1"}}));
+    links.Deliver({{"rwrd", std::int64_t{7}}});
+    journey->Step(2);
+    EXPECT_EQ(Collected(), (Sent{{"42", "LINK-1"}, {"42", "7"}})) << "a signed-in player's code goes at once";
+
+    links.Deliver({}, std::string("Link expired"));
+    links.Deliver({{"rwrd", nullptr}});
+    journey->Step(2);
+    EXPECT_EQ(errors, std::vector<std::string>{"Link expired"});
+    EXPECT_EQ(Collected().size(), 2U) << "neither an error nor a null code redeems anything";
+    EXPECT_TRUE(LoggedHere("the link's reward code is empty"));
+    EXPECT_FALSE(DeepLinkService::RewardKey());
 }
 
 }  // namespace

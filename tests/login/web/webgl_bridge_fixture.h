@@ -12,6 +12,7 @@
 #include "login/services/deep_link_service.h"
 #include "login/web/webgl_message_listener.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/services/deeplink/deep_link_sdk.h"
 #include "tests/journeys/journey_test.h"
 #include "tests/support/fault_guard.h"
 #include "tests/support/scripted_http_client.h"
@@ -65,11 +66,14 @@ protected:
     }
 
     std::unique_ptr<ScriptedHttpClient> http;
+    // Where a link that opens the game arrives.
+    RecordingDeepLinkSdk links;
 
 private:
     void Begin() {
         http = std::make_unique<ScriptedHttpClient>(journey->GetEngine());
         Project().BindInstance<HttpClient>(*http);
+        Project().BindInstance<IDeepLinkSdk>(links);
         journey->App().Start();
         journey->Step(2);
         DeepLinks().Initialize();

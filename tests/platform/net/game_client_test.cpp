@@ -183,22 +183,51 @@ TEST_F(GameClientTest, AMessageTooLargeTooDeepOrUnreadableCostsOnlyItself) {
     Open(server);
     ASSERT_TRUE(Await(GameEventType::Connection).Success);
     const std::string deep = std::string(33, '[') + std::string(33, ']');
-    const std::string large =
-        R"({"t":"ext","cmd":"x","params":")" + std::string((1 << 20) + 1, 'a') + R"("})";
-    for (const std::string& bad :
-         {large, "{\"t\":\"ext\",\"cmd\":\"x\",\"params\":" + deep + "}", std::string(R"({"t":"ext","cmd":)"),
-          std::string(R"({"t":"ext","cmd":"\ud800"})"), std::string(R"({"t":"novel"})"),
-          std::string(R"([1,2])")}) {
-        server.Send(bad);
-    }
+    const auto sized = [](std::size_t bytes) {
+        return R"({"t":"ext","cmd":"x","params":")" + std::string(bytes, 'a') + R"("})";
+    };
+    const std::vector<std::string> bad{
+        sized(1 << 20),   // just over the bound
+        sized(20 << 20),  // far over it: drained, never held whole
+        "{\"t\":\"ext\",\"cmd\":\"x\",\"params\":" + deep + "}",
+        R"({"t":"ext","cmd":)",
+        R"({"t":"ext","cmd":"\ud800"})",
+        "{\"t\":\"ext\",\"cmd\":\"\xff\xfe\"}",  // raw bytes that are not UTF-8
+        R"({"t":"novel"})",
+        R"([1,2])"};
+    for (const std::string& text : bad) server.Send(text);
     server.Send(R"({"t":"ext","cmd":"after"})");
-    const GameEvent& after = Await(GameEventType::ExtensionResponse);
+    const GameEvent& after = Await(GameEventType::ExtensionResponse, 20);
     EXPECT_EQ(after.Command, "after");
     EXPECT_EQ(after.Params, std::nullopt);
-    int warnings = 0;
-    for (const GameEvent& event : events) warnings += event.Type == GameEventType::WarningMessage;
-    EXPECT_EQ(warnings, 6);
+    std::vector<std::string> warnings;
+    for (const GameEvent& event : events) {
+        if (event.Type == GameEventType::WarningMessage) warnings.push_back(event.Message);
+    }
+    ASSERT_EQ(warnings.size(), bad.size());
+    EXPECT_EQ(warnings[0], "Dropped a message from the server: larger than 1048576 bytes");
+    EXPECT_EQ(warnings[1], warnings[0]);
     EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(GameClientTest, DestroyingAClientReturnsAtOnceWhateverThePeerDoes) {
+    struct Case {
+        const char* name;
+        LoopbackWebSocketServer::Options server;
+    };
+    for (const Case& check : {Case{"still connecting", {.Handshake = false}},
+                              Case{"connected to a peer that never answers the close", {.Reads = false}}}) {
+        SCOPED_TRACE(check.name);
+        LoopbackWebSocketServer server(check.server);
+        events.clear();
+        Open(server);
+        if (check.server.Handshake) {
+            ASSERT_TRUE(Await(GameEventType::Connection).Success);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        client.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    }
 }
 
 TEST_F(GameClientTest, ADisconnectInsideTheDrainDropsTheRestOfIt) {

@@ -374,5 +374,15 @@ TEST_F(ApiServiceRequests, EachOperationSendsItsFieldsAndHandsOnAReplyWithoutARe
     }
 }
 
+TEST_F(ApiServiceRequests, ACustomerIdIsOnePathSegmentWhateverItHolds) {
+    Api::PromotionsRequest request = Promotions("login");
+    request.CustomerId = "4/../2?x y";
+    for (const auto& call : {&ApiService::GetPromotions, &ApiService::GetWhatsHot, &ApiService::GetGemClub}) {
+        (api->*call)(request);
+        EXPECT_EQ(http.Requests().back().Path(), "request/4%2F..%2F2%3Fx%20y/android/promotions");
+    }
+    EXPECT_EQ(http.Requests().front().Value("customer_id"), "4/../2?x y");
+}
+
 }  // namespace
 }  // namespace Quimbel

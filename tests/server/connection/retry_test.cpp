@@ -50,6 +50,11 @@ TEST_F(Retry, ThreeAttemptsThreeSecondsApartThenOneConnectionError) {
     }
     Refuse();
     EXPECT_EQ(Count(NotificationNames::LoginComplete), 0);
+    std::vector<std::size_t> dialogsAtLoginComplete;
+    EventsManager::Instance().Subscribe<Payload>(NotificationNames::LoginComplete, [&](const Payload&) {
+        dialogsAtLoginComplete.push_back(DialogManager::Instance().Queued() +
+                                         DialogManager::Instance().IsShowingDialog());
+    });
     journey->Wait(3.1f);
     EXPECT_EQ(carrier.Opens(), 4) << "three attempts, no more";
     EXPECT_EQ(Count(NotificationNames::LoginComplete), 1);
@@ -57,6 +62,8 @@ TEST_F(Retry, ThreeAttemptsThreeSecondsApartThenOneConnectionError) {
     EXPECT_EQ(Count(NotificationNames::SFSConnectionLost), 5) << "each failure says so; no dialog for them";
     journey->Wait(1);
     EXPECT_TRUE(Shows("CONNECTION ERROR")) << "a login flow that never finished is not left waiting";
+    EXPECT_EQ(dialogsAtLoginComplete, std::vector<std::size_t>{0}) << "the kick follows the completion";
+    EXPECT_EQ(DialogManager::Instance().Queued(), 0u) << "one kick";
     DialogManager::Instance().DismissCurretDialog();
     journey->Wait(10);
     EXPECT_EQ(DialogManager::Instance().Queued(), 0u);

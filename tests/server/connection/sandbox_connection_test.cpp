@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(SandboxConnection, AGuestConnectsLogsInSitsAndSpinsOverALoopbackSocket) {
+TEST_F(SandboxConnection, AGuestConnectsLogsInSitsSpinsIsCutOffAndSitsAgainOverALoopbackSocket) {
     const Login login = GuestLogin();
     const auto ports = Box().Start(ContentFolder() / "sandbox");
     Journey::Options options;
@@ -77,6 +77,21 @@ TEST_F(SandboxConnection, AGuestConnectsLogsInSitsAndSpinsOverALoopbackSocket) {
     ASSERT_TRUE(Until(journey, [&] { return spun.has_value(); }));
     EXPECT_TRUE(spun->IsSuccess);
     EXPECT_TRUE(spun->SpinResult);
+
+    // Cut by the server: the game reconnects by itself, logs in again and sits down again.
+    int joins = 0;
+    connection.JoinRoomProcessed.Add(
+        [&](const BaseServerConnection::JoinRoomResponse& joined) { joins += joined.IsSuccess; });
+    Box().Drop(login.CustomerId);
+    ASSERT_TRUE(Until(journey, [&] { return !connection.IsConnected(); }));
+    ASSERT_TRUE(Until(journey, [&] { return connection.IsConnected(); }));
+    gate = false;
+    project.Get<SmartFoxService>().Login(login.CustomerId, login.Signature, false);
+    ASSERT_TRUE(Until(journey, [&] { return gate; }));
+    connection.JoinRoom("TreasureCove", 100);
+    ASSERT_TRUE(Until(journey, [&] { return joins == 1; }));
+    ASSERT_TRUE(room.ActiveRoom());
+    EXPECT_EQ(room.ActiveRoom()->Name, "TreasureCove");
 
     connection.LeaveRoom();
     EXPECT_FALSE(room.ActiveRoom());

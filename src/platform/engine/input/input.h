@@ -26,6 +26,8 @@ public:
     void Type(std::string text) { _typed += text; }
 
     bool WentDown(Key key) const { return _keysDown.contains(key); }
+    // Takes a press that has been acted on, so that nothing later in the frame acts on it again.
+    bool Take(Key key) { return _keysDown.erase(key) > 0; }
     const std::string& Typed() const { return _typed; }
     glm::vec2 Pointer() const { return _pointer; }
     bool PointerHeld() const { return _held; }

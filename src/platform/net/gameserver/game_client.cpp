@@ -13,7 +13,7 @@
 namespace Quimbel::Net {
 
 struct GameClient::Arrival {
-    enum class Kind { Opened, Failed, Text, Closed, Manual };
+    enum class Kind { Opened, Failed, Text, Dropped, Closed, Manual };
     Kind What = Kind::Text;
     std::string Text;
     int Generation = 0;
@@ -56,7 +56,8 @@ void GameClient::Connect(const GameClientConfig& config) {
     GameServerEndpoint endpoint{.Host = config.Host,
                                 .Port = config.Port,
                                 .Secure = config.Secure,
-                                .ConnectTimeoutSeconds = config.ConnectTimeoutSeconds};
+                                .ConnectTimeoutSeconds = config.ConnectTimeoutSeconds,
+                                .MaxMessageBytes = Wire::MaxBytes};
     _transport = _network.Carrier(endpoint);
     using Kind = Arrival::Kind;
     GameServerTransport::Handlers handlers{
@@ -67,6 +68,10 @@ void GameClient::Connect(const GameClientConfig& config) {
         .Received =
             [inbox = _inbox, generation](std::string text) {
                 inbox->Push({Kind::Text, std::move(text), generation});
+            },
+        .Dropped =
+            [inbox = _inbox, generation](std::string why) {
+                inbox->Push({Kind::Dropped, std::move(why), generation});
             },
         .Closed =
             [inbox = _inbox, generation](std::string reason) {
@@ -118,6 +123,8 @@ void GameClient::Handle(const Arrival& arrival) {
             event.Reason = arrival.Text;
             break;
         case Arrival::Kind::Text: return HandleText(arrival.Text);
+        case Arrival::Kind::Dropped:
+            return Note(GameEventType::WarningMessage, "Dropped a message from the server: " + arrival.Text);
     }
     Dispatch(event);
 }

@@ -10,8 +10,11 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
+#include <limits>
+#include <mutex>
 #include <thread>
 
 #include "platform/net/gameserver/game_network.h"
@@ -25,8 +28,9 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-// Past this a frame closes the socket; below it, the client drops a message that is merely too large.
-constexpr std::size_t HardFrameLimit = 8 << 20;
+// A message is read in pieces of this size, so that one over the endpoint's bound is drained and
+// dropped without ever being held whole.
+constexpr std::size_t ReadPiece = 64 << 10;
 
 bool IsReservedInvalid(std::string host) {
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -151,8 +155,11 @@ private:
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
-        _ws.read_message_max(HardFrameLimit);
-        _ws.text(true);
+        // Our reader bounds a message; the stream's own bound would close the socket instead.
+        _ws.read_message_max(std::numeric_limits<std::uint64_t>::max());
+        // Binary frames: the stream checks the UTF-8 of a text frame and closes the socket on a bad
+        // byte, where the reader drops only that message.
+        _ws.binary(true);
         const std::string host = _endpoint.Host + ":" + std::to_string(_endpoint.Port);
         _ws.async_handshake(host, "/", [self = Self()](ErrorCode error) {
             if (error) return self->Fail(error);
@@ -179,13 +186,27 @@ private:
     }
 
     void Read() {
-        _ws.async_read(_buffer, [self = Self()](ErrorCode error, std::size_t) {
+        _ws.async_read_some(_buffer, ReadPiece, [self = Self()](ErrorCode error, std::size_t) {
             if (error) return self->Lost(error);
-            if (self->_ws.got_text())
-                self->_handlers.Received(beast::buffers_to_string(self->_buffer.data()));
-            self->_buffer.consume(self->_buffer.size());
+            self->Take();
             self->Read();
         });
+    }
+
+    void Take() {
+        const std::size_t limit = _endpoint.MaxMessageBytes;
+        if (_buffer.size() > limit) {
+            _oversized += _buffer.size();
+            _buffer.consume(_buffer.size());
+        }
+        if (!_ws.is_message_done()) return;
+        if (_oversized > 0) {
+            _handlers.Dropped("larger than " + std::to_string(limit) + " bytes");
+        } else {
+            _handlers.Received(beast::buffers_to_string(_buffer.data()));
+        }
+        _oversized = 0;
+        _buffer.consume(_buffer.size());
     }
 
     void WriteNext() {
@@ -220,51 +241,113 @@ private:
     asio::steady_timer _timer;
     Stream _ws;
     beast::flat_buffer _buffer;
+    std::size_t _oversized = 0;
     std::deque<std::string> _outbox;
     bool _opened = false, _reported = false, _timedOut = false, _shut = false, _lost = false;
+};
+
+// One connection's thread and what it runs. It outlives its transport: the reaper ends it.
+struct Worker {
+    asio::io_context Io{1};
+    std::shared_ptr<Link> Session;
+    std::future<void> Finished;
+    std::thread Thread;
+
+    // Waits a little for the closing handshake, then stops. Joining the thread and destroying the
+    // context (which waits for a resolver still asking) may take long: never on the main thread.
+    void End() {
+        if (Finished.wait_for(std::chrono::seconds(1)) != std::future_status::ready) Io.stop();
+        Thread.join();
+    }
+};
+
+// Ends closed connections on a thread of its own, one after another; at exit it finishes the queue.
+class Reaper {
+public:
+    static Reaper& Instance() {
+        static Reaper reaper;
+        return reaper;
+    }
+    ~Reaper() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    void Take(std::unique_ptr<Worker> worker) {
+        {
+            std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(worker));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    Reaper() : _thread([this] { Run(); }) {}
+
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) return;
+            std::unique_ptr<Worker> worker = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            worker->End();
+            worker.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::unique_ptr<Worker>> _queue;
+    bool _stopping = false;
+    std::thread _thread;
 };
 
 class WebSocketTransport final : public GameServerTransport {
 public:
     ~WebSocketTransport() override {
-        if (!_thread.joinable()) return;
+        if (!_worker) return;
         Close();
-        // A peer that never answers the closing handshake must not hold the main thread for long.
-        if (_finished.wait_for(std::chrono::seconds(1)) != std::future_status::ready) _io.stop();
-        _thread.join();
+        Reaper::Instance().Take(std::move(_worker));
     }
 
     void Open(const GameServerEndpoint& endpoint, Handlers handlers) override {
-        if (_link) return;
+        if (_worker) return;
+        _worker = std::make_unique<Worker>();
+        Worker& worker = *_worker;
         if (endpoint.Secure) {
-            _link = std::make_shared<Session<true>>(_io, endpoint, std::move(handlers));
+            worker.Session = std::make_shared<Session<true>>(worker.Io, endpoint, std::move(handlers));
         } else {
-            _link = std::make_shared<Session<false>>(_io, endpoint, std::move(handlers));
+            worker.Session = std::make_shared<Session<false>>(worker.Io, endpoint, std::move(handlers));
         }
-        asio::post(_io, [link = _link] { link->Start(); });
+        asio::post(worker.Io, [link = worker.Session] { link->Start(); });
         std::promise<void> finished;
-        _finished = finished.get_future();
-        _thread = std::thread([this, finished = std::move(finished)]() mutable {
-            _io.run();
+        worker.Finished = finished.get_future();
+        worker.Thread = std::thread([io = &worker.Io, finished = std::move(finished)]() mutable {
+            io->run();
             finished.set_value();
         });
     }
 
     void Send(std::string text) override {
-        if (_link)
-            asio::post(_io,
-                       [link = _link, text = std::move(text)]() mutable { link->Write(std::move(text)); });
+        if (_worker)
+            asio::post(_worker->Io, [link = _worker->Session, text = std::move(text)]() mutable {
+                link->Write(std::move(text));
+            });
     }
 
     void Close() override {
-        if (_link) asio::post(_io, [link = _link] { link->Shut(); });
+        if (_worker) asio::post(_worker->Io, [link = _worker->Session] { link->Shut(); });
     }
 
 private:
-    asio::io_context _io{1};
-    std::shared_ptr<Link> _link;
-    std::future<void> _finished;
-    std::thread _thread;
+    std::unique_ptr<Worker> _worker;
 };
 
 }  // namespace

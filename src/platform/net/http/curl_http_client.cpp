@@ -46,12 +46,22 @@ struct Transfer {
     curl_slist* Headers = nullptr;
     curl_slist* ConnectTo = nullptr;
     std::string StatusLine;  // of the last answer, after any redirects
+    bool TooLarge = false;   // the body passed the request's bound and the transfer was stopped
     char ErrorText[CURL_ERROR_SIZE] = {};
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<Transfer*>(self)->Handle->Response.Body.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.Handle->Response.Body;
+    const std::size_t bytes = size * count, bound = transfer.Handle->Request.MaxBodyBytes;
+    if (body.size() + bytes > bound) {
+        // Keeping what fits leaves a text that no reader takes for a whole reply.
+        body.append(data, bound - body.size());
+        transfer.TooLarge = true;
+        return 0;  // stops the transfer
+    }
+    body.append(data, bytes);
+    return bytes;
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -149,7 +159,10 @@ std::string Finish(Transfer& transfer, CURLcode result) {
     const char* type = nullptr;
     if (curl_easy_getinfo(transfer.Easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         response.ContentType = type;
-    if (result != CURLE_OK) {
+    if (transfer.TooLarge) {
+        response.Error =
+            fmt::format("The reply is larger than {} bytes", transfer.Handle->Request.MaxBodyBytes);
+    } else if (result != CURLE_OK) {
         response.Error = transfer.ErrorText[0] ? transfer.ErrorText : curl_easy_strerror(result);
     } else if (response.IsHttpError()) {
         response.Error = transfer.StatusLine.empty() ? fmt::format("HTTP {}", status) : transfer.StatusLine;

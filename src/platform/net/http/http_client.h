@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ struct HttpRequest {
     std::string ContentType;  // for a body: "application/x-www-form-urlencoded", "application/json"
     float TimeoutSeconds = 20;
     float ConnectTimeoutSeconds = 8;
+    // A longer reply body fails the transfer, keeping only this much: a peer cannot fill the memory.
+    std::size_t MaxBodyBytes = 4 << 20;
 };
 
 struct HttpResponse {

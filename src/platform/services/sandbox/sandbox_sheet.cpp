@@ -4,6 +4,7 @@
 
 #include "platform/engine/draw/label.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
 
@@ -18,6 +19,19 @@ void SandboxSheet::Open(const SandboxSheetRequest& request, Answer answer) {
     if (AcceptButton) AcceptButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Accept); });
     if (CancelButton) CancelButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Cancel); });
     if (ErrorButton) ErrorButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Error); });
+}
+
+// Ahead of the frame's own steps, so that the back key never reaches the game behind the sheet.
+void SandboxSheet::OnEnable() {
+    Engine::Current().BeforeFrame.Add(*this, [this] { TakeBackKey(); });
+}
+
+void SandboxSheet::OnDisable() {
+    Engine::Current().BeforeFrame.Remove(*this);
+}
+
+void SandboxSheet::TakeBackKey() {
+    if (Engine::Current().GetInput().Take(Key::Escape)) Choose(SandboxChoice::Cancel);
 }
 
 void SandboxSheet::Choose(SandboxChoice choice) {

@@ -23,7 +23,8 @@ struct SandboxSheetRequest {
 };
 
 // The small sheet drawn over the game where an outside service would show its own screen in the
-// sandbox. Each choice answers once and closes the sheet.
+// sandbox. Each choice answers once and closes the sheet. The back key cancels it, as it would the
+// service's own screen, before anything behind the sheet hears of it.
 class SandboxSheet final : public Component {
 public:
     using Answer = std::function<void(SandboxChoice)>;
@@ -35,7 +36,13 @@ public:
     void Open(const SandboxSheetRequest& request, Answer answer);
     void Choose(SandboxChoice choice);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void TakeBackKey();
+
     Answer _answer;
 };
 

@@ -52,7 +52,7 @@ protected:
 
 private:
     bool _initialized = false;
-    Completion _initCompletion;
+    std::vector<Completion> _initCompletions;
     LoginCallback _login;
 };
 

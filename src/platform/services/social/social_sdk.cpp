@@ -19,13 +19,14 @@ void UnavailableSocialSdk::GraphRequest(std::string, GraphCallback callback) {
 
 void RecordingSocialSdk::Init(Completion onInitComplete) {
     Record("Init");
-    _initCompletion = std::move(onInitComplete);
+    if (onInitComplete) _initCompletions.push_back(std::move(onInitComplete));
     if (InitAtOnce) CompleteInit();
 }
 
+// Every caller that asked before the SDK was ready hears of it, in the order they asked.
 void RecordingSocialSdk::CompleteInit() {
     _initialized = true;
-    if (auto completion = std::exchange(_initCompletion, nullptr)) completion();
+    for (Completion& completion : std::exchange(_initCompletions, {})) completion();
 }
 
 void RecordingSocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,

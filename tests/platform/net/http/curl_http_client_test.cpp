@@ -5,6 +5,8 @@
 
 #include "tests/platform/engine/engine_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/tls_http_server.h"
+#include "tests/test_support.h"
 
 namespace Quimbel {
 namespace {
@@ -125,6 +127,31 @@ TEST_F(HttpClientTest, AMappedHostIsServedOnLoopback) {
     auto unmapped = Fetch({.Url = "https://gateway.lumora.invalid/login"});
     EXPECT_FALSE(unmapped->Response.Answered());
     EXPECT_EQ(unmapped->Error(), "Could not resolve host: gateway.lumora.invalid");
+}
+
+TEST_F(HttpClientTest, AReplyBodyIsBoundedAndALongerOneFails) {
+    const std::size_t bound = HttpRequest{}.MaxBodyBytes;
+    EXPECT_GE(bound, 1u << 20);
+    server.Route("/fits", {200, std::string(bound, 'a')});
+    server.Route("/longer", {200, std::string(bound + 1, 'a')});
+    auto fits = Fetch({.Url = server.Url("/fits")});
+    EXPECT_TRUE(fits->Succeeded()) << fits->Error();
+    EXPECT_EQ(fits->Response.Body.size(), bound);
+
+    auto longer = Fetch({.Url = server.Url("/longer")});
+    EXPECT_FALSE(longer->Succeeded());
+    EXPECT_EQ(longer->Error(), "The reply is larger than " + std::to_string(bound) + " bytes");
+    EXPECT_LE(longer->Response.Body.size(), bound);
+}
+
+TEST_F(HttpClientTest, ASecurePeerWithACertificateOfNoKnownAuthorityIsRefused) {
+    Testing::ScratchFolder folder;
+    Testing::LoopbackTlsServer secure(Testing::TestCertificate::Make(folder.Path(), "127.0.0.1"), "{}");
+    auto transfer = Fetch({.Url = "https://127.0.0.1:" + std::to_string(secure.Port()) + "/login"});
+    EXPECT_FALSE(transfer->Succeeded());
+    EXPECT_FALSE(transfer->Response.Answered());
+    EXPECT_NE(transfer->Error().find("certificate"), std::string::npos) << transfer->Error();
+    EXPECT_EQ(secure.Answered(), 0);
 }
 
 TEST(UrlEncoding, KeepsTheUnreservedCharactersAndEncodesTheRest) {

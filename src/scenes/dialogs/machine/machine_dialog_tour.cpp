@@ -1,0 +1,41 @@
+#include "core/dialogs/dialog_data.h"
+#include "scenes/dialogs/machine/machine_dialog_templates.h"
+#include "scenes/kit/kit.h"
+#include "slots/dialogs/machine_dialog_data.h"
+
+// The machine's dialogs as the controller and the top bar open them, with the amounts of a lucky run.
+namespace Quimbel {
+namespace {
+
+SpriteRef Page(Color centre, Color edge, unsigned seed) {
+    return Sprite::Document(Svg::Backdrop({800, 450}, centre, edge, Color::Hex(0xffd24a, 0.3f), seed));
+}
+
+void ShowPaytable() {
+    auto request = MakeDialog<PaytableDialogData>();
+    request->BackgroundImages = {Page(Color::Hex(0x2b7bd0), kit::Colors::Night, 1),
+                                 Page(Color::Hex(0xc0392b), kit::Colors::Night, 2),
+                                 Page(Color::Hex(0x27ae60), kit::Colors::Night, 3)};
+    request->Show();
+}
+
+}  // namespace
+
+std::vector<TourStop> MachineDialogTourStops() {
+    return {
+        {"BigWinDialog", [] { MakeDialog<BigWinDialogData>(48'600, nullptr)->Show(); }, 1.6f},
+        {"JackpotDialog", [] { MakeDialog<JackpotDialogData>(1'250'000)->Show(); }, 2.4f},
+        {"FreeSpinSummaryDialog",
+         [] { MakeDialog<FreeSpinSummaryDialogData>(12'480, 10, nullptr, nullptr)->Show(); }, 2.4f},
+        {"StillPlayingDialog", [] { MakeDialog<StillPlayingDialogData>(0, nullptr, nullptr)->Show(); }},
+        {"WelcomeBackDialog",
+         [] {
+             MakeDialog<WelcomeBackDialogData>(StartMachineModel{"HauntedHouse", "MachineHauntedHouse"})
+                 ->Show();
+         }},
+        {"PaytableDialog", ShowPaytable},
+        {"BetSelectDialog", [] { MakeDialog<BetsSelectionDialogData>("MachineHauntedHouse")->Show(); }},
+    };
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,91 @@
+#include "lobby/lobby_machine_icon.h"
+#include "lobby/lobby_screen.h"
+#include "scenes/kit/kit.h"
+#include "scenes/lobby/lobby_scene.h"
+
+namespace Quimbel {
+namespace {
+
+constexpr glm::vec2 IconSize{218, 218};
+
+TextStyle MachineTitle() {
+    TextStyle style = kit::Title(30);
+    style.OutlineWidth = 2.5f;
+    return style;
+}
+
+Object& Badge(Object& icon, const std::string& name, const std::string& text, kit::ButtonColor color) {
+    Object& badge = kit::Banner(icon, name, text, {{-50, -IconSize.y / 2 + 2}, {88, 34}}, color);
+    badge.InputEnabled = false;
+    badge.SetActive(false);
+    return badge;
+}
+
+// A round mark at the top right: the content is not on the device yet.
+Object& DownloadMark(Object& icon) {
+    Object& mark = kit::Node(icon, "Download", {{-30, 30}, {52, 52}, {1, 0}});
+    mark.InputEnabled = false;
+    Svg::PanelLook look;
+    look.Fill = Svg::Vertical(Color::Hex(0x6cc8ff), Color::Hex(0x1a6fe0));
+    look.Frame = {{0, kit::Colors::GoldLight}, {1, kit::Colors::GoldDark}};
+    look.Radius = 26;
+    look.FrameWidth = 4;
+    mark.Add<Image>(Sprite::Document(Svg::Panel({52, 52}, look)));
+    kit::Symbol(mark, "Arrow", "⬇️", {{0, 0}, {32, 32}});
+    mark.SetActive(false);
+    return mark;
+}
+
+// While the content downloads: a veil, the turning ring and a bar that fills with the bytes.
+Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
+    Object& view = kit::Node(icon, "Loading", {{0, 0}, IconSize - glm::vec2{14, 14}});
+    view.InputEnabled = false;
+    Svg::PanelLook veil;
+    veil.Fill = Svg::Vertical(Color::Hex(0x12062a, 0.55f), Color::Hex(0x12062a, 0.75f));
+    veil.Radius = 20;
+    veil.Gloss = 0;
+    view.Add<Image>(Sprite::Document(Svg::Panel(view.Size, veil)));
+    kit::Spinner(view, "Spinner", {{0, -26}, {70, 70}});
+    const kit::Meter meter = kit::MakeMeter(view, "Progress", {{0, 44}, {160, 26}}, Color::Hex(0x34b81c));
+    meter.Text->SetText("0%");
+    behaviour.ProgressFill = meter.Fill;
+    behaviour.ProgressText = *meter.Text;
+    view.SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+LobbyMachineIcon& BuildMachineIcon(Object& container) {
+    Object& icon = kit::Node(container, "MachineIcon", {{0, 0}, IconSize});
+    auto& behaviour = icon.Add<LobbyMachineIcon>();
+    Button& button = icon.Add<Button>();
+    button.OnClick.Add(behaviour, &LobbyMachineIcon::OnMachineClick);
+    behaviour.MachineButton = button;
+    Object& opening = kit::PictureFrame(icon, "Frame", {{0, 0}, IconSize}, 9);
+    opening.Parent()->HitTarget = false;
+    Object& picture = kit::Node(opening, "Art", {{0, 0}, IconSize});
+    picture.Stretch = Insets{};
+    behaviour.Picture = picture.Add<Image>(Sprite::Document(
+        Svg::Backdrop(IconSize, Color::Hex(0xb07cff), Color::Hex(0x4a1790), Color::Hex(0xffffff, 0.18f), 3)));
+    kit::Shape(picture, "Glow", Svg::Glow(200, Color::Hex(0xffffff, 0.45f)), {{0, -30}, {200, 170}});
+    behaviour.SymbolText = kit::Symbol(picture, "Symbol", "🎰", {{0, -30}, {118, 118}});
+    behaviour.AccentText = kit::Symbol(picture, "Accent", "", {{64, 10}, {58, 58}});
+    // The frame's border is drawn over the picture; move it back on top.
+    if (Object* border = opening.Parent()->Find("Border")) border->SetSiblingIndex(99);
+    Object& plate = kit::Node(icon, "Plate", {{0, -26}, {186, 46}, {0.5f, 1}});
+    plate.InputEnabled = false;
+    Svg::PanelLook look;
+    look.Fill = Svg::Vertical(Color::Hex(0x1c0b3e, 0.82f), Color::Hex(0x0d0520, 0.9f));
+    look.Radius = 16;
+    look.Gloss = 0.08f;
+    plate.Add<Image>(Sprite::Document(Svg::Panel(plate.Size, look)));
+    behaviour.TitleText = kit::Text(plate, "Title", "", MachineTitle(), {{0, 0}, {172, 40}});
+    behaviour.p_featuredLabel = Badge(icon, "Hot", "HOT", kit::ButtonColor::Red);
+    behaviour.p_newLabel = Badge(icon, "New", "NEW", kit::ButtonColor::Red);
+    behaviour.p_DownloadIcon = DownloadMark(icon);
+    behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
+    return behaviour;
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,110 @@
+#include "platform/engine/scenes/scenes.h"
+#include "rooms/chat/chat_manager.h"
+#include "rooms/chat/social_buttons_manager.h"
+#include "scenes/kit/kit.h"
+#include "scenes/rooms/room_templates.h"
+
+// The emoji chat: a toggle on the social bar, a panel of emoji buttons above it, and the bubble that
+// pops over the player's own machine.
+namespace Quimbel {
+namespace {
+
+const std::vector<std::string> Emojis = {"😀", "😂", "😍", "😎", "😭", "😡", "😱", "🤑",
+                                         "👍", "👏", "🙏", "🍀", "🔥", "💰", "🎉", "❤️"};
+constexpr int Columns = 4;
+constexpr float Cell = 86;
+
+// Lays the emoji buttons out in rows, in key order, as the chat manager makes them.
+class EmojiGrid final : public Component {
+protected:
+    void LateUpdate() override {
+        int index = 0;
+        const float left = -(Columns - 1) * Cell / 2, top = -GetObject().Size.y / 2 + Cell / 2;
+        for (const auto& child : GetObject().Children()) {
+            child->Anchor = {0.5f, 0.5f};
+            child->Position = {left + (index % Columns) * Cell, top + (index / Columns) * Cell};
+            ++index;
+        }
+    }
+};
+
+Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, const std::string& caption,
+               float x) {
+    // The caption is the button's own text, moved aside for the icon: the bar reads the first text.
+    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {150, 70}}, kit::ButtonColor::Purple, 20});
+    Object& label = *button.GetObject().Find("Label");
+    label.Position.x = 20;
+    label.Size = {96, 30};
+    kit::Symbol(button.GetObject(), "Icon", emoji, {{-44, -2}, {44, 44}}).GetObject().InputEnabled = false;
+    Object& marker = kit::Shape(button.GetObject(), "Minimize", Svg::Glow(90, Color::Hex(0xffbef5, 0.6f)),
+                                {{0, 0}, {170, 90}})
+                         .GetObject();
+    marker.InputEnabled = false;
+    marker.SetSiblingIndex(0);
+    marker.SetActive(false);
+    return button.GetObject();
+}
+
+Animator& BubbleAnimation(Object& bubble) {
+    Animator& animator = bubble.Add<Animator>();
+    Clip hidden{.Name = "Hidden", .Loop = true, .Length = 1};
+    hidden.Add("", Channel::Scale, Curve{{0, 0.6f}});
+    Clip show{.Name = "Show", .Length = 3};
+    show.Add("", Channel::Scale, Curve{{0, 0.2f, Ease::OutBack}, {0.35f, 1.1f, Ease::InOutQuad}, {0.5f, 1}});
+    show.Add("", Channel::Y, Curve{{0, 20, Ease::OutQuad}, {0.4f, 0}, {2.6f, -10}});
+    animator.AddClip(std::move(hidden)).AddClip(std::move(show));
+    return animator;
+}
+
+}  // namespace
+
+void BuildEmojiButton(Object& root) {
+    root.Size = {Cell - 8, Cell - 8};
+    root.Add<Button>();
+    kit::Shape(root, "Face", Svg::Glow(Cell, Color::Hex(0xffffff, 0.16f)), {{0, 0}, {Cell - 8, Cell - 8}})
+        .GetObject()
+        .InputEnabled = false;
+    root.HitTarget = true;
+    auto& click = root.Add<EmojiClick>();
+    Label& art = kit::Symbol(root, "Emoji", "", {{0, 0}, {60, 60}});
+    art.GetObject().InputEnabled = false;
+    click.Art = art;
+}
+
+void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
+    Object& managerObject = kit::Node(hud, "ChatManager", {{0, 0}, {0, 0}});
+    auto& chat = managerObject.Add<ChatManager>();
+    chat.chatData.list = Emojis;
+    chat.chatData.ButtonTemplate = "EmojiButton";
+
+    Object& bar = kit::Node(hud, "ButtonsBar", {{190, -50}, {340, 80}, {0, 1}});
+    auto& social = bar.Add<SocialButtonsManager>();
+    social.IsVideoMachine = videoMachine;
+    if (!videoMachine) {
+        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -80);
+        social.ChatMinimize = social.ChatButton->Find("Minimize");
+        social.ChatButton->Get<Button>()->OnClick.Add(social, &SocialButtonsManager::OnChatClick);
+    }
+    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -80 : 80);
+    social.TournamentsMinimize = social.TournamentsButton->Find("Minimize");
+
+    // The panel opens above the bar.
+    const int rows = (static_cast<int>(Emojis.size()) + Columns - 1) / Columns;
+    const glm::vec2 size{Columns * Cell + 40, rows * Cell + 40};
+    Object& panel =
+        kit::Panel(hud, "ChatPanel", {{20 + size.x / 2, -110 - size.y / 2}, size, {0, 1}}, kit::Tone::Night);
+    chat.chatBubble = panel;
+    Object& grid = kit::Node(panel, "Emojis", {{0, 0}, size - 40.0f});
+    chat.contentContainer = grid;
+    grid.Add<EmojiGrid>();
+
+    Object& bubble =
+        kit::Panel(ownMachine, "UserMessageBubble", {{0, -60}, {120, 120}, {0.5f, 0}}, kit::Tone::Gold);
+    bubble.Alpha = 0;
+    bubble.InputEnabled = false;
+    chat.userMessageBubble = bubble;
+    chat.userMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -4}, {80, 80}});
+    chat.UserBubbleAnimation = BubbleAnimation(bubble);
+}
+
+}  // namespace Quimbel

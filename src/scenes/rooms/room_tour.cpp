@@ -1,0 +1,93 @@
+#include "core/bus/notification_names.h"
+#include "core/screen/camera_size_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scenes/scenes.h"
+#include "platform/engine/world/camera.h"
+#include "rooms/chat/chat_manager.h"
+#include "rooms/chat/social_buttons_manager.h"
+#include "rooms/lottery/lottery_helper.h"
+#include "rooms/lottery/lottery_machine_panel.h"
+#include "scenes/kit/kit.h"
+#include "scenes/rooms/room_templates.h"
+
+// The room features on a stage of their own, for the tour: no machine is needed to see them.
+namespace Quimbel {
+namespace {
+
+void RunningLottery() {
+    GameServer::Models::LotteryResponseModel reply;
+    reply.LotteryActive = true;
+    reply.MachineList = {"HauntedHouse"};
+    reply.TotalTimeLeftInSecs = 2 * 86400 + 5 * 3600 + 7 * 60 + 9;
+    reply.TimeTillNextMilestone = 600;
+    reply.CurrentReward = 2'450'000;
+    reply.NextMilestoneReward = 2'510'000;
+    reply.UserTickets = 7;
+    LotteryHelper::Instance().lotteryDataResponse(reply);
+}
+
+void BuildRoomStage(Object& root) {
+    root.Add<Camera>();
+    root.Add<CameraSizeController>();
+    Object& hud = kit::FullScreen(root, "Hud");
+    hud.Add<Canvas>();
+    kit::FullScreen(hud, "Background")
+        .Add<Image>(Sprite::Document(Svg::Backdrop({1280, 720}, Color::Hex(0x3b1470), kit::Colors::Night,
+                                                   Color::Hex(0xffd24a, 0.15f), 4)))
+        .Fit = ImageFit::Cover;
+    Object& top = kit::Node(hud, "Top", {{0, 110}, {440, 132}, {0.5f, 0}});
+    Engine::Current().GetScenes().Instantiate("LotteryMachinePanel", top);
+    // Where the player's reels would be.
+    Object& reels = kit::Panel(hud, "Reels", {{80, 30}, {620, 360}}, kit::Tone::Purple);
+    BuildRoomSocial(hud, reels, false);
+}
+
+enum class Chat { Closed, Open, Bubble };
+
+Routine ChatLater(Chat chat) {
+    co_await Seconds{0.3f};
+    Object* root = Engine::Current().GetScenes().Active();
+    if (!root) co_return;
+    if (chat == Chat::Open) {
+        if (Object* bar = FindNamed(*root, "ButtonsBar")) bar->Get<SocialButtonsManager>()->OnChatClick();
+    } else if (chat == Chat::Bubble) {
+        GameServer::Response::MessageResponse message;
+        message.IsSuccess = true;
+        message.Sender.emplace();
+        message.Sender->IsItMe = true;
+        message.Message = "14";
+        EventsManager::Instance().Publish(message);
+    }
+}
+
+Routine WinATicketLater() {
+    co_await Seconds{2.2f};
+    EventsManager::Instance().Publish<bool>(NotificationNames::LotteryTicketWon, true);
+}
+
+void ShowStage(bool ticket, Chat chat = Chat::Closed) {
+    RunningLottery();
+    Scenes& scenes = Engine::Current().GetScenes();
+    scenes.Register("RoomStage", BuildRoomStage);
+    scenes.Load("RoomStage", LoadMode::Single);
+    if (ticket) CoroutinesManager::Instance().RunCoroutine(WinATicketLater());
+    if (chat != Chat::Closed) CoroutinesManager::Instance().RunCoroutine(ChatLater(chat));
+}
+
+}  // namespace
+
+std::vector<TourStop> RoomTourStops() {
+    return {
+        {"LotteryMachinePanel", [] { ShowStage(false); }, 2.5f},
+        {"LotteryMachinePanel-ticket", [] { ShowStage(true); }, 2.5f},
+        {"ChatPanel", [] { ShowStage(false, Chat::Open); }, 1},
+        {"ChatPanel-own-emoji", [] { ShowStage(false, Chat::Bubble); }, 1},
+        {"LotteryInfoDialog",
+         [] {
+             RunningLottery();
+             MakeDialog<LotteryInfoDialogData>(nullptr, nullptr, nullptr, nullptr)->Show();
+         }},
+    };
+}
+
+}  // namespace Quimbel
