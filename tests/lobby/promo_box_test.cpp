@@ -10,10 +10,10 @@ const std::string Box = "Lobby/Lobby/PromoBox";
 
 TEST_F(PromoBoxJourney, TheSandboxBannersRotateAsPagesWithTheirDotsAndActOnATap) {
     EnterLobby();
-    WaitUntil("the banners", [&] { return journey->Shows(Box + "/Dots"); });
+    WaitUntil("the banners", [&] { return journey->Shows("Lobby/Lobby/PromoDots"); });
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(journey->Shows(Box + "/Content/Banner" + std::to_string(i))) << i;
-        EXPECT_TRUE(journey->Shows(Box + "/Dots/Dot" + std::to_string(i))) << i;
+        EXPECT_TRUE(journey->Shows("Lobby/Lobby/PromoDots/Dot" + std::to_string(i))) << i;
     }
     EXPECT_TRUE(journey->Shows(Box + "/Content/Banner4")) << "the copy of the first that closes the ring";
     auto& carousel = *journey->Get(Box).Get<ScrollSnapRect>();

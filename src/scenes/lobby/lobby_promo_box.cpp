@@ -11,6 +11,8 @@ namespace Quimbel {
 namespace {
 
 constexpr glm::vec2 BoxSize{278, 456};
+// A little narrower than the box: pages stand 0.98 box widths apart, and no neighbour may peek in.
+constexpr glm::vec2 BannerSize{266, 456};
 constexpr int Slots = 5;  // four banners and the copy of the first that makes the rotation endless
 
 std::string Dot(Color fill) {
@@ -37,12 +39,12 @@ Object& DefaultArt(Object& opening, PromoBoxBannerModel& banner) {
 }
 
 PromoBoxBannerModel& Slot(Object& content, int index, LobbyScreen& lobby) {
-    Object& opening = kit::PictureFrame(content, fmt::format("Banner{}", index), {{0, 0}, BoxSize}, 10);
+    Object& opening = kit::PictureFrame(content, fmt::format("Banner{}", index), {{0, 0}, BannerSize}, 10);
     Object& frame = *opening.Parent();
     auto& banner = frame.Add<PromoBoxBannerModel>();
     banner.lobbyScreen = lobby;
     frame.Add<Button>().OnClick.Add(banner, &PromoBoxBannerModel::OnClick);
-    Object& art = kit::Node(opening, "Art", {{0, 0}, BoxSize});
+    Object& art = kit::Node(opening, "Art", {{0, 0}, BannerSize});
     art.Stretch = Insets{};
     art.InputEnabled = false;
     banner.Picture = art.Add<Image>();
@@ -54,7 +56,9 @@ PromoBoxBannerModel& Slot(Object& content, int index, LobbyScreen& lobby) {
 }
 
 void Dots(Object& box, PromoBoxManager& manager, ScrollSnapRect& carousel) {
-    Object& group = kit::Node(box, "Dots", {{0, -28}, {120, 22}, {0.5f, 1}});
+    Object& group = kit::Node(box.Parent() ? *box.Parent() : box, "PromoDots", {{0, 0}, {120, 22}});
+    group.Anchor = {0, 0.5f};
+    group.Position = box.Position + glm::vec2{0, BoxSize.y / 2 + 14};
     group.InputEnabled = false;
     auto& bullets = group.Add<BulletContainer>();
     for (int i = 0; i < 4; ++i) {
