@@ -25,6 +25,7 @@
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 
 namespace Quimbel {
@@ -74,6 +75,8 @@ void LobbyScreen::Start() {
                                   NotificationNames::PromotionsLoaded);
     subscribeToEvent<Api::PromoBoxVO>([this](const Api::PromoBoxVO& reply) { OnPromoBoxResponse(reply); });
     subscribeToEvent<Api::WhatsHotVo>([this](const Api::WhatsHotVo& reply) { OnWhatsHotResponse(reply); });
+    subscribeToEvent<bool>([this](bool) { LotteryDataUpdate(); }, NotificationNames::LotteryDataUpdated);
+    subscribeToEvent<bool>([this](bool) { resetLotteryMachines(); }, NotificationNames::LotteryOver);
     subscribeToEvent<int>([this](int code) { OnSFSConnectionLost(code); },
                           NotificationNames::SFSConnectionLost);
 }
@@ -98,7 +101,12 @@ void LobbyScreen::InitMachines() {
         icon.p_ServerName = machine.ServerName.value_or("");
         icon.p_ClientName = machine.Name.value_or("");
         if (!icon.p_ClientName.empty()) icon.GetObject().SetName(icon.p_ClientName);
-        icon.SetImage(false);
+        const auto& lottery = LotteryHelper::Instance().p_LotteryData;
+        if (lottery.LotteryActive && lottery.TotalTimeLeftInSecs > 0 && !lottery.MachineList.empty()) {
+            SetLotteryMachine(icon.p_ServerName, icon);
+        } else {
+            icon.SetImage(false);
+        }
         lobbyMachinesList.emplace_back(&icon);
         if (!_session || !_session->IsLoggedInToSmartfox) icon.SetInteractable(false);
     }
@@ -275,6 +283,55 @@ void LobbyScreen::OnDailyWheelCollected(const std::string&) {
     if (_promotions->IsDailyAvailable()) return;
     timeToDailyWheel = _promotions->TimeToDaily();
     if (!_countdownRunning) StartRoutine(DailyWheelCountDown());
+}
+
+void LobbyScreen::SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon) {
+    icon.SetImage(false);
+    const auto& lottery = LotteryHelper::Instance().p_LotteryData;
+    if (std::ranges::find(lottery.MachineList, serverName) == lottery.MachineList.end()) return;
+    if (lottery.LotteryActive) icon.LotteryRewardDisplay();
+    m_ActiveLotteryMachines[serverName] = &icon;
+}
+
+void LobbyScreen::LotteryDataUpdate() {
+    const LotteryHelper::LotteryData lottery = LotteryHelper::Instance().p_LotteryData;
+    if (!lottery.LotteryActive || lottery.TotalTimeLeftInSecs < 1 || lottery.MachineList.empty())
+        return resetLotteryMachines();
+    const auto listed = [&](const std::string& name) {
+        return std::ranges::find(lottery.MachineList, name) != lottery.MachineList.end();
+    };
+    bool same = !m_ActiveLotteryMachines.empty();
+    for (const std::string& name : lottery.MachineList) same = same && m_ActiveLotteryMachines.contains(name);
+    for (const auto& [name, icon] : m_ActiveLotteryMachines) same = same && listed(name);
+    if (!same) {
+        for (const std::string& name : lottery.MachineList) {
+            const auto found = std::ranges::find_if(
+                lobbyMachinesList,
+                [&](const Ref<LobbyMachineIcon>& icon) { return icon && icon->p_ServerName == name; });
+            if (found == lobbyMachinesList.end()) continue;
+            (*found)->SetImage(false);
+            m_ActiveLotteryMachines.try_emplace(name, *found);
+        }
+        for (const auto& [name, icon] : std::map(m_ActiveLotteryMachines)) {
+            if (listed(name)) continue;
+            if (icon) {
+                icon->SetImage(false);
+                icon->LotteryDisplayOff();
+            }
+            m_ActiveLotteryMachines.erase(name);
+        }
+    }
+    for (const auto& [name, icon] : m_ActiveLotteryMachines)
+        if (icon) icon->LotteryRewardDisplay();
+}
+
+void LobbyScreen::resetLotteryMachines() {
+    for (const auto& [name, icon] : m_ActiveLotteryMachines) {
+        if (!icon) continue;
+        icon->LotteryDisplayOff();
+        icon->SetImage(false);
+    }
+    m_ActiveLotteryMachines.clear();
 }
 
 void LobbyScreen::OnSFSConnectionLost(int) {

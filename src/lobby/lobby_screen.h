@@ -39,6 +39,7 @@ public:
     bool showingDailyWheel = false;
     std::int64_t timeToDailyWheel = 0;
     std::vector<Ref<LobbyMachineIcon>> lobbyMachinesList;
+    std::map<std::string, Ref<LobbyMachineIcon>> m_ActiveLotteryMachines;  // by server name
 
     // Set by the scene's builder.
     std::function<LobbyMachineIcon&(Object& container)> MachineIconTemplate;
@@ -79,6 +80,9 @@ private:
     void OnPromoBoxResponse(const Api::PromoBoxVO& reply);
     void EnableFeatureButtons(bool enable);
     void OnSFSConnectionLost(int code);
+    void SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon);
+    void LotteryDataUpdate();
+    void resetLotteryMachines();
     void OnDailyWheelCollected(const std::string& text);
     void SendLogzEvent(const std::string& name);
     Routine DailyWheelCountDown();
