@@ -130,8 +130,12 @@ void HttpBundleFetcher::Next(const std::shared_ptr<Download>& download) {
     }
     if (download->Index == files.size()) return Install(download);
     download->Transfer = _http().Send({.Url = files[download->Index].Url});
+    // The running list owns the download; a callback that held it too would keep it, its transfer and
+    // itself alive for ever once the fetcher went with the transfer unfinished.
     download->Transfer->OnCompleted(
-        Weak(*this, [this, download](const Operation&) { Received(download, *download->Transfer); }));
+        Weak(*this, [this, weak = std::weak_ptr<Download>(download)](const Operation&) {
+            if (const auto download = weak.lock()) Received(download, *download->Transfer);
+        }));
 }
 
 void HttpBundleFetcher::Received(const std::shared_ptr<Download>& download, const HttpTransfer& transfer) {
