@@ -15,6 +15,9 @@ struct MachineDefinition;
 // machine's builder adds what is its own (a bonus game) on the returned cabinet.
 Object& BuildMachineScene(Object& root, const std::string& contentName);
 
+// The haunted house: the example of a machine with a game of its own.
+void BuildGhostManor(Object& root);
+
 // The machines the program knows, each registered under its address ("Machine" + server name).
 void RegisterMachines(Scenes& scenes);
 std::vector<std::string> MachineAddresses();

@@ -43,6 +43,8 @@ public:
     SpriteRef BigWinBackground;
     Ref<Object> FreeSpinBackground, WinningsBarRegular, WinningsBarFreeSpin, Topbar;
     Ref<Object> TabsContainer;
+    // The scene plays a room-bonus game, whose end releases the spin end that its start holds back.
+    bool IsRoomBonusMachine = false;
 
     // Entry points of the machine's buttons.
     void OnSpinRequest(bool MaxBet);
