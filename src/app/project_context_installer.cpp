@@ -40,13 +40,13 @@
 #include "platform/services/social/social_sdk.h"
 #include "platform/services/system/system_bridge.h"
 #include "rooms/chat/send_public_message_command.h"
-#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
 #include "server/offline/dummy_game_server.h"
 #include "slots/bets/bets_data_provider.h"
+#include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
