@@ -83,6 +83,8 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
             machine.Reels = machine.Pays->Reels;
             machine.Rows = machine.Pays->Rows;
             machine.Lines = static_cast<int>(machine.Pays->Lines.size());
+            // Without a room-bonus game the counter would hold the player's spin end for ever.
+            if (!machine.Pays->RoomBonus) machine.RoomBonusTotal = 0;
         }
         _machineList->push_back(LobbyEntry(entry, roomId));
         ++roomId;

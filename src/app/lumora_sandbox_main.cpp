@@ -34,6 +34,8 @@ int main() {
                 });
         });
         app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
+        // The content host is served on the gateway's port, under its own path.
+        app.Project().Get<HttpClient>().MapHost(hosts.Content, ports.Gateway);
         app.Start();
         desktop.Run(app.GetEngine());
         sandbox.Stop();

@@ -3,6 +3,7 @@
 #include "core/dialogs/generic_dialog.h"
 #include "core/dialogs/system/support_dialog.h"
 #include "core/dialogs/test_screen_dialog.h"
+#include "core/dialogs/tournament_win_dialog_data.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "login/logout_dialog.h"
 #include "login/web/webgl_message_listener.h"
@@ -39,6 +40,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
+    scenes.RegisterTemplate("TournamentWinDialog", BuildTournamentWinDialog);
     scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
     RegisterMachines(scenes);
@@ -97,6 +99,10 @@ std::vector<TourStop> TourStops() {
     };
     stops.push_back({"LogoutDialog",
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
+    stops.push_back(
+        {"TournamentWinDialog", [] { MakeDialog<TournamentWinDialogData>("$48,600", 2, 3)->Show(); }});
+    stops.push_back({"TournamentWinDialog-top",
+                     [] { MakeDialog<TournamentWinDialogData>("$12,345,678", 1, 5)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));

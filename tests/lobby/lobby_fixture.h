@@ -10,15 +10,28 @@ class LobbyTest : public LoginTest {
 protected:
     static constexpr const char* Grid = "Lobby/Lobby/Machines/Content";
 
-    void EnterLobby() {
+    // The sandbox serves the machines' files from a folder of the test's own.
+    LobbyTest() {
+        sandbox = std::make_unique<Sandbox::Sandbox>(Sandbox::Options{.SaveFolder = saves.Path(),
+                                                                      .MachinesFolder = machines.Path(),
+                                                                      .Time = [this] { return now; },
+                                                                      .Seed = 7});
+        sandbox->Open(ContentFolder() / "sandbox");
+        http = sandbox->MakeHttpClient();
+    }
+
+    // The first run signs in as a guest; a later one signs in by itself.
+    void EnterLobby(bool firstRun = true) {
         Run(true);
         journey->GetEngine().GetScenes().Register("Lobby", BuildLobbyScene);
-        journey->Tap(std::string(Buttons) + "/GuestButton");
+        if (firstRun) journey->Tap(std::string(Buttons) + "/GuestButton");
         WaitUntil("the lobby's machines",
                   [&] { return journey->Find(std::string(Grid) + "/MachineTreasureCove"); });
         Step(10);
     }
     std::string Icon(const std::string& name) const { return std::string(Grid) + "/" + name; }
+
+    ScratchFolder machines;
 };
 
 }  // namespace Quimbel::Testing

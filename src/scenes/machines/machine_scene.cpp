@@ -4,11 +4,13 @@
 #include <charconv>
 
 #include "core/helpers/log_helper.h"
+#include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
 #include "scenes/kit/kit.h"
+#include "scenes/lobby/top_bar_builder.h"
 #include "scenes/machines/machine_parts.h"
 #include "scenes/machines/mini_machines.h"
 #include "slots/machine/base_machine_manager.h"
@@ -89,7 +91,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     controller.PlayerSpinManager = reels;
     controller.FreeSpinBackground = freeSpins;
     controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
-    controller.Topbar = MachineLook::TopBar(canvas, palette);
+    controller.Topbar = BuildTopBar(canvas).GetObject();
     controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
     controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);

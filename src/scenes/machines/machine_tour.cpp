@@ -45,7 +45,6 @@ Routine Play(Moment moment) {
     co_await NextFrame{};
     co_await NextFrame{};
     auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
-    session.SetBalance(245'090'000);
     TakeSeatResponseModel seat;
     seat.Player.emplace();
     seat.Player->ID = session.ID;
@@ -75,6 +74,8 @@ TourStop Stop(std::string name, Moment moment, float settle) {
             [moment] {
                 const std::vector<std::string> machines = MachineAddresses();
                 if (machines.empty()) return;
+                // The balance is there before the machine, so that the bet panel starts at a fitting bet.
+                Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
                 Engine::Current().GetScenes().Load(machines.front(), LoadMode::Single);
                 CoroutinesManager::Instance().RunCoroutine(Play(moment));
             },

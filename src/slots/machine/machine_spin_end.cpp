@@ -9,7 +9,9 @@
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/engine/time/clock.h"
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/lights/led_light_manager.h"
@@ -173,12 +175,22 @@ void BaseMachineManager::ExitFreeSpin() {
     ToggleTabsUI(true);
     const std::int64_t total = PlayerSpinManager ? PlayerSpinManager->FreeSpinWonExact : 0;
     Ref<Quimbel::BetManager> bets = BetManager;
-    MakeDialog<FreeSpinSummaryDialogData>(static_cast<double>(total) / 100.0, m_KeepFreeSpins,
-                                          _machineInfo ? _machineInfo->FreeSpinSummaryBG : nullptr,
-                                          [bets] {
-                                              if (bets) bets->UnlockExternal();
-                                          })
-        ->Show();
+    auto unlock = [bets] {
+        if (bets) bets->UnlockExternal();
+    };
+    // The summary runs the unlock when it closes; a build without its template goes on at once.
+    if (!Engine::Current().GetScenes().HasTemplate("FreeSpinSummaryDialog")) {
+        unlock();
+        if (_autoSpin)
+            DelayedCall(1, [this] {
+                if (_autoSpin) OnSpinRequest(false);
+            });
+    } else {
+        MakeDialog<FreeSpinSummaryDialogData>(static_cast<double>(total) / 100.0, m_KeepFreeSpins,
+                                              _machineInfo ? _machineInfo->FreeSpinSummaryBG : nullptr,
+                                              unlock)
+            ->Show();
+    }
     if (_sessionModel) _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(total));
 }
 
