@@ -12,6 +12,7 @@
 #include "core/dialogs/generic_dialog.h"
 #include "core/dialogs/offers/campaign_dialog_request.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
+#include "core/dialogs/system/update_dialogs.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -75,6 +76,7 @@ void LobbyScreen::Start() {
                                   NotificationNames::PromotionsLoaded);
     subscribeToEvent<Api::PromoBoxVO>([this](const Api::PromoBoxVO& reply) { OnPromoBoxResponse(reply); });
     subscribeToEvent<Api::WhatsHotVo>([this](const Api::WhatsHotVo& reply) { OnWhatsHotResponse(reply); });
+    subscribeToEvent<bool>([this](bool) { ShowSoftUpdate(); }, NotificationNames::NoDialogQueuedOrShowing);
     subscribeToEvent<bool>([this](bool) { LotteryDataUpdate(); }, NotificationNames::LotteryDataUpdated);
     subscribeToEvent<bool>([this](bool) { resetLotteryMachines(); }, NotificationNames::LotteryOver);
     subscribeToEvent<int>([this](int code) { OnSFSConnectionLost(code); },
@@ -332,6 +334,14 @@ void LobbyScreen::resetLotteryMachines() {
         icon->SetImage(false);
     }
     m_ActiveLotteryMachines.clear();
+}
+
+// At most once while the program runs, when no dialog is in the way.
+void LobbyScreen::ShowSoftUpdate() {
+    if (!_session || !_session->ShowSoftUpdate || _session->SoftUpdateShown || !softUpdate) return;
+    softUpdate->GetObject().SetActive(true);
+    softUpdate->StartIntroAnim();
+    _session->SoftUpdateShown = true;
 }
 
 void LobbyScreen::OnSFSConnectionLost(int) {

@@ -20,6 +20,7 @@ namespace Quimbel {
 class ApiService;
 class LobbyMachineIcon;
 class PromoBoxManager;
+class SoftUpdate;
 class SessionModel;
 struct PromotionsModel;
 struct ScreensAndDialogsModel;
@@ -53,6 +54,7 @@ public:
     Ref<Button> WhatsHotBtn, GemClubBtn;
     Ref<PromoBoxManager> PromotionsBannersContainer;
     Ref<Image> LobbyBackground;
+    Ref<SoftUpdate> softUpdate;
     ClipRef LobbyMusic, CrowdAudio, SirenAudio, CoinsAudio;
 
     const LobbyIconArt* IconArt(const std::string& clientName) const;
@@ -80,6 +82,7 @@ private:
     void OnPromoBoxResponse(const Api::PromoBoxVO& reply);
     void EnableFeatureButtons(bool enable);
     void OnSFSConnectionLost(int code);
+    void ShowSoftUpdate();
     void SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon);
     void LotteryDataUpdate();
     void resetLotteryMachines();
