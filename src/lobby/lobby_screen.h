@@ -14,11 +14,13 @@
 #include "platform/engine/ui/button.h"
 #include "records/api/promotions_records.h"
 #include "records/api/vip_records.h"
+#include "records/game/models/contest_models.h"
 
 namespace Quimbel {
 
 class ApiService;
 class LobbyMachineIcon;
+class LobbyElminiationMachineIcon;
 class PromoBoxManager;
 class SoftUpdate;
 class SessionModel;
@@ -44,6 +46,7 @@ public:
 
     // Set by the scene's builder.
     std::function<LobbyMachineIcon&(Object& container)> MachineIconTemplate;
+    std::function<LobbyElminiationMachineIcon&(Object& container)> EliminationIconTemplate;
     Ref<Object> MachinesContainer;
     std::vector<LobbyIconArt> LobbyIconsList;
     Ref<Object> p_Preloader;
@@ -83,6 +86,7 @@ private:
     void EnableFeatureButtons(bool enable);
     void OnSFSConnectionLost(int code);
     void ShowSoftUpdate();
+    void OnContestStateChange(const GameServer::Models::ContestStateResponseModel& record);
     void SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon);
     void LotteryDataUpdate();
     void resetLotteryMachines();

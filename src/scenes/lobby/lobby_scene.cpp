@@ -3,6 +3,7 @@
 #include "core/dialogs/system/update_dialogs.h"
 #include "core/navigation/hardware_listener.h"
 #include "core/navigation/preloader_manager.h"
+#include "lobby/lobby_elimination_icon.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/promo/promo_box_manager.h"
@@ -33,6 +34,9 @@ void BuildMachineGrid(Object& screen, LobbyScreen& lobby) {
     lobby.MachinesContainer = content;
     lobby.MachineIconTemplate = [](Object& container) -> LobbyMachineIcon& {
         return BuildMachineIcon(container);
+    };
+    lobby.EliminationIconTemplate = [](Object& container) -> LobbyElminiationMachineIcon& {
+        return BuildEliminationIcon(container);
     };
     lobby.LobbyIconsList = MachineIconArt();
 }
