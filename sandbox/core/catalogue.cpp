@@ -58,7 +58,7 @@ json LobbyEntry(const json& entry, int order) {
             {"asset", entry.value("asset", "")},
             {"label", entry.value("label", "none")},
             {"unlockLevel", entry.value("unlockLevel", 0)},
-            {"isVoiceChat", false},
+            {"isVoiceChat", entry.value("isVoiceChat", false)},
             {"in_test_mode", false},
             {"view_for_users_group", 1}};
 }

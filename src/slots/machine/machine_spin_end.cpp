@@ -30,7 +30,8 @@ void Trigger(const Ref<Object>& object, const std::string& name) {
 }  // namespace
 
 void BaseMachineManager::OnSpinFinished(std::int32_t seat) {
-    if (seat == userSeatID) OnUserSpinFinished();
+    if (seat == userSeatID) return OnUserSpinFinished();
+    OnOtherSpinFinished(seat);
 }
 
 bool BaseMachineManager::IsBigWin(const SpinResultModel& outcome) const {
@@ -70,26 +71,26 @@ void BaseMachineManager::OnUserSpinFinished() {
     }
     if (reels.IsFreeSpin()) {
         if (_inFreeSpin) {
-            if (current.LotteryWin >= 1)
-                EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
             if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
             if (IsBigWin(current)) return OnUserSpinFinishedBigWin(true);
             return NextFreeSpin();
         }
+        MuteMiniMachines(true);
         if (_machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
         AnimateFreeSpin(true);
         _inFreeSpin = true;
-        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
             Trigger(Cameras, "FreeSpin");
-        if (m_KeepLotteryTicketsWon >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            LotteryLook(true);
+        }
+        AddLotteryTickets(m_KeepLotteryTicketsWon, false, nullptr);
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
         return NextFreeSpin();
     }
     if (!_autoSpin) PlayMusic(nullptr, false);
     if (_inFreeSpin) {
-        if (current.LotteryWin >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+        AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { ExitFreeSpin(); });
         return ExitFreeSpin();
     }
@@ -98,8 +99,7 @@ void BaseMachineManager::OnUserSpinFinished() {
             return OnUserSpinFinishedBonusLevel([this] { OnUserSpinFinishedBigWinFixForBonus(); });
         return OnUserSpinFinishedBigWin(false);
     }
-    if (m_KeepLotteryTicketsWon >= 1)
-        EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, true);
+    AddLotteryTickets(m_KeepLotteryTicketsWon, true, nullptr);
     if (BonusPending()) {
         if (_autoSpin) return OnUserSpinFinishedBonusLevel([this] { OnSpinReqeustFixForBonus(); });
         return OnUserSpinFinishedBonusLevel([this] { UnlockButtonsFixForBonus(); });
@@ -162,11 +162,14 @@ void BaseMachineManager::OnUserSpinFinishedBigWin(bool continueFreeSpins) {
 }
 
 void BaseMachineManager::ExitFreeSpin() {
+    MuteMiniMachines(false);
     if (_machineAudio) PlayMusic(_machineAudio->FreeSpinOverMusic, false);
     _inFreeSpin = false;
     AnimateFreeSpin(false);
-    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
         Trigger(Cameras, "EndFreeSpin");
+        LotteryLook(false);
+    }
     // Whatever hid them during the series, the top bar and tabs come back with its end.
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
@@ -211,11 +214,13 @@ void BaseMachineManager::ToggleTabsUI(bool enable) {
 }
 
 void BaseMachineManager::StartRoomBonus(bool start) {
-    if (!start) return;
+    // Without a room-bonus game nothing would ever release the held spin end.
+    if (!start || !IsRoomBonusMachine) return;
     if (_inFreeSpin) AnimateFreeSpin(false);
     RoomBonusActive = true;
     if (Topbar) Topbar->SetActive(false);
     ToggleTabsUI(false);
+    MuteMiniMachines(true);
 }
 
 void BaseMachineManager::ClearRoomBonus(bool) {
@@ -228,6 +233,7 @@ void BaseMachineManager::ClearRoomBonus(bool) {
     if (!_bonusShowing && !_inFreeSpin) {
         if (Topbar) Topbar->SetActive(true);
         ToggleTabsUI(true);
+        MuteMiniMachines(false);
     }
 }
 
