@@ -49,6 +49,7 @@
 #include "server/offline/dummy_game_server.h"
 #include "slots/bets/bets_data_provider.h"
 #include "slots/machine/load_machine_command.h"
+#include "store/coin_store/coin_store_dialog.h"
 #include "store/purchase/purchase_models.h"
 #include "store/purchase/verify_payment_commands.h"
 #include "store/purchase/webgl_purchase_commands.h"
@@ -214,6 +215,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
     BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
+    BindCommand<StoreResponseCommand>(NotificationNames::StoreResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
     BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
     BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);
