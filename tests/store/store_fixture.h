@@ -67,6 +67,16 @@ protected:
         Step(60);
     }
 
+    // The store of a new run, which is handed what is still open and closes on its result; a store
+    // with nothing to finish stays.
+    void OpenStoreAndLetItFinish() {
+        journey->Tap("Lobby/Lobby/TopBar/Store");
+        WaitUntil("the store", [&] { return journey->Find(StoreDialog); });
+        WaitUntil(
+            "nothing open", [&] { return storeService->Open().empty(); }, 30);
+        Step(120);
+    }
+
     // A run signed in as this device's guest: by the button the first time, by itself after that.
     void SignIn() {
         Run(true);
