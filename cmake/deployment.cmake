@@ -7,6 +7,7 @@ set(LUMORA_SUPPORT_URL "https://support.lumora.invalid/" CACHE STRING "Support p
 set(LUMORA_PRIVACY_POLICY_URL "https://lumora.invalid/privacy" CACHE STRING "Privacy policy page")
 set(LUMORA_TERMS_URL "https://lumora.invalid/terms" CACHE STRING "Terms of use page")
 set(LUMORA_STORE_LISTING_URL "https://store.lumora.invalid/details" CACHE STRING "The app store's page of the game")
+set(LUMORA_CONTENT_URL "https://content.lumora.invalid/bundles/" CACHE STRING "Content server: the machines' bundles, ending in /bundles/")
 set(LUMORA_GAME_SERVER_HOST "play.lumora.invalid" CACHE STRING "Production game-server host")
 set(LUMORA_GAME_SERVER_STAGE_HOST "stage.play.lumora.invalid" CACHE STRING "Staging game-server host")
 set(LUMORA_PUSH_APP_ID "11111111-2222-3333-4444-555555555555" CACHE STRING "Push-notification application id")
@@ -22,6 +23,7 @@ function(lumora_check_setting name pattern)
   endif()
 endfunction()
 lumora_check_setting(LUMORA_API_BASE_URL "^https://.+/$")
+lumora_check_setting(LUMORA_CONTENT_URL "^https?://[^/]+/bundles/$")
 # CMake's expressions have no {n}: spell the counts out.
 string(REPEAT "[0-9a-fA-F]" 4 hex4)
 lumora_check_setting(LUMORA_PUSH_APP_ID "^${hex4}${hex4}-${hex4}-${hex4}-${hex4}-${hex4}${hex4}${hex4}$")
@@ -34,7 +36,7 @@ lumora_check_setting(LUMORA_GUEST_TOKEN_PREFIX "^${text11}$")
 lumora_check_setting(LUMORA_GUEST_TOKEN_SUFFIX "^${text11}$")
 
 set(deployment_settings
-    LUMORA_API_BASE_URL LUMORA_SUPPORT_URL LUMORA_PRIVACY_POLICY_URL LUMORA_TERMS_URL LUMORA_STORE_LISTING_URL
+    LUMORA_API_BASE_URL LUMORA_CONTENT_URL LUMORA_SUPPORT_URL LUMORA_PRIVACY_POLICY_URL LUMORA_TERMS_URL LUMORA_STORE_LISTING_URL
     LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST LUMORA_PUSH_APP_ID LUMORA_ATTRIBUTION_KEY
     LUMORA_VOICE_APP_ID LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
 set(definitions LUMORA_APP_VERSION="${PROJECT_VERSION}")
@@ -51,7 +53,7 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/platform/services/device/android_d
              LUMORA_APP_PACKAGE="com.nuvex.pembarro")
 
 # The sandbox answers for the client's hosts and checks guest tokens as the client makes them.
-set(sandbox_settings LUMORA_API_BASE_URL LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST
+set(sandbox_settings LUMORA_API_BASE_URL LUMORA_CONTENT_URL LUMORA_GAME_SERVER_HOST LUMORA_GAME_SERVER_STAGE_HOST
     LUMORA_GUEST_TOKEN_PREFIX LUMORA_GUEST_TOKEN_SUFFIX)
 set(sandbox_definitions "")
 foreach(setting ${sandbox_settings})

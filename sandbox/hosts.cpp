@@ -14,6 +14,8 @@ std::string HostOf(std::string_view url) {
 
 Hosts BuildHosts() {
     return {.Gateway = HostOf(LUMORA_API_BASE_URL),
+            .Content = HostOf(LUMORA_CONTENT_URL),
+            .ContentBase = LUMORA_CONTENT_URL,
             .GameServer = {LUMORA_GAME_SERVER_HOST, LUMORA_GAME_SERVER_STAGE_HOST}};
 }
 

@@ -8,6 +8,8 @@ namespace Quimbel::Sandbox {
 // The host names the sandbox answers for: the client's servers as its build settings name them.
 struct Hosts {
     std::string Gateway;
+    std::string Content;      // the content server's host
+    std::string ContentBase;  // its address of the bundles, ending in "/"
     std::vector<std::string> GameServer;
 };
 

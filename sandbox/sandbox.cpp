@@ -32,6 +32,12 @@ void Sandbox::Open(const std::filesystem::path& dataFolder) {
     core->Game = std::make_unique<GameServer>(*core->Accounts, *core->Data, core->Time, _options.Seed);
     core->Gate = std::make_unique<Gateway>(*core->Accounts, *core->Data, *core->Game, core->Time,
                                            _options.GuestToken.Prefix, _options.GuestToken.Suffix);
+    const auto machines =
+        _options.MachinesFolder.empty() ? dataFolder.parent_path() / "machines" : _options.MachinesFolder;
+    // The promotions' pictures are the content's own, beside the catalogue.
+    core->Content = std::make_unique<ContentHost>(
+        *core->Data, machines, dataFolder.parent_path() / "pictures", core->Names.ContentBase);
+    core->Data->ResolveContent(core->Names.ContentBase);
     _core = std::move(core);
 }
 
@@ -141,6 +147,18 @@ std::vector<std::vector<std::pair<std::string, std::string>>> Sandbox::ClientLog
     std::lock_guard lock(Opened().Lock);
     const auto& log = _core->Gate->ClientLog();
     return {log.begin(), log.end()};
+}
+
+void Sandbox::CorruptContent(const std::string& address) {
+    Core& core = Opened();
+    std::lock_guard lock(core.Lock);
+    core.Content->Corrupt(address);
+}
+
+int Sandbox::ContentDownloads(const std::string& address) {
+    Core& core = Opened();
+    std::lock_guard lock(core.Lock);
+    return core.Content->Downloads(address);
 }
 
 }  // namespace Quimbel::Sandbox

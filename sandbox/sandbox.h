@@ -20,9 +20,10 @@ struct Core;
 class SocketServers;
 
 struct Options {
-    std::filesystem::path SaveFolder;  // where the world is kept; empty: the user's data folder
-    Clock Time;                        // empty: the system's clock
-    std::uint64_t Seed = 0;            // of the house's luck; 0: a random seed
+    std::filesystem::path SaveFolder;      // where the world is kept; empty: the user's data folder
+    std::filesystem::path MachinesFolder;  // the machines' files; empty: "machines" beside the catalogue
+    Clock Time;                            // empty: the system's clock
+    std::uint64_t Seed = 0;                // of the house's luck; 0: a random seed
     Hosts Names = BuildHosts();
     GuestTokenTexts GuestToken = BuildGuestTokenTexts();
     std::int64_t NewAccountBalance = 100'000'000;  // a million coins, in hundredths
@@ -71,6 +72,9 @@ public:
     // The sandbox's social sign-in hands out access tokens that the gateway login then accepts.
     std::string IssueSocialToken(const std::string& provider, const std::string& id, const std::string& name);
     std::optional<std::int64_t> Balance(const std::string& customerId);
+    // The content host: the next file of the bundle comes damaged; how many files it has served.
+    void CorruptContent(const std::string& address);
+    int ContentDownloads(const std::string& address);
     std::vector<std::vector<std::pair<std::string, std::string>>> ClientLog();
 
 private:

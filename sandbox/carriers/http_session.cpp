@@ -47,7 +47,8 @@ private:
             const auto parsed = ParseGatewayRequest(std::string(request.method_string()), request.target(),
                                                     request.body(), request[http::field::content_type]);
             std::lock_guard lock(_core->Lock);
-            reply = _core->Gate->Handle(parsed);
+            reply = ContentHost::Serves(request.target()) ? _core->Content->Handle(request.target())
+                                                          : _core->Gate->Handle(parsed);
         });
         if (reply.Scripted && reply.Scripted->What == Fault::Kind::Drop) return Shut();
         auto response = std::make_shared<http::response<http::string_body>>(

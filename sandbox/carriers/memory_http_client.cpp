@@ -27,7 +27,8 @@ public:
 
     HttpTransferHandle Send(HttpRequest request) override {
         const auto target = Split(request.Url);
-        if (_others && (!target || target->Host != _core->Names.Gateway))
+        if (_others &&
+            (!target || (target->Host != _core->Names.Gateway && target->Host != _core->Names.Content)))
             return _others->Send(std::move(request));
         auto transfer = std::make_shared<HttpTransfer>();
         transfer->Request = std::move(request);
@@ -70,6 +71,10 @@ private:
         if (entry.Unreachable) return;
         const auto& request = entry.Transfer->Request;
         std::lock_guard lock(_core->Lock);
+        if (ContentHost::Serves(entry.Path)) {
+            entry.Reply = _core->Content->Handle(entry.Path);
+            return;
+        }
         entry.Reply = _core->Gate->Handle(
             ParseGatewayRequest(request.Method, entry.Path, request.Body, request.ContentType));
         if (entry.Reply.Scripted && entry.Reply.Scripted->What == Fault::Kind::Late)

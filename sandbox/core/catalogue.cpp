@@ -58,7 +58,7 @@ json LobbyEntry(const json& entry, int order) {
             {"asset", entry.value("asset", "")},
             {"label", entry.value("label", "none")},
             {"unlockLevel", entry.value("unlockLevel", 0)},
-            {"isVoiceChat", false},
+            {"isVoiceChat", entry.value("isVoiceChat", false)},
             {"in_test_mode", false},
             {"view_for_users_group", 1}};
 }
@@ -83,6 +83,8 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
             machine.Reels = machine.Pays->Reels;
             machine.Rows = machine.Pays->Rows;
             machine.Lines = static_cast<int>(machine.Pays->Lines.size());
+            // Without a room-bonus game the counter would hold the player's spin end for ever.
+            if (!machine.Pays->RoomBonus) machine.RoomBonusTotal = 0;
         }
         _machineList->push_back(LobbyEntry(entry, roomId));
         ++roomId;
@@ -112,6 +114,24 @@ const json& Catalogue::Promotions() const {
 }
 const json& Catalogue::Bonuses() const {
     return *_bonuses;
+}
+
+namespace {
+
+void Resolve(json& node, const std::string& base) {
+    if (node.is_string()) {
+        const std::string text = node.get<std::string>();
+        if (text.starts_with("content:")) node = base + text.substr(8);
+        return;
+    }
+    if (node.is_structured())
+        for (auto& child : node) Resolve(child, base);
+}
+
+}  // namespace
+
+void Catalogue::ResolveContent(const std::string& base) {
+    Resolve(*_promotions, base);
 }
 
 }  // namespace Quimbel::Sandbox

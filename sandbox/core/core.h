@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/content/content_host.h"
 #include "sandbox/core/catalogue.h"
 #include "sandbox/core/clock.h"
 #include "sandbox/core/world.h"
@@ -26,6 +27,7 @@ struct Core {
     std::unique_ptr<World> Accounts;
     std::unique_ptr<GameServer> Game;
     std::unique_ptr<Gateway> Gate;
+    std::unique_ptr<ContentHost> Content;
     std::vector<std::weak_ptr<MemoryPeer>> MemoryPeers;  // delivered by Pump
 
     bool IsGameServerHost(const std::string& host) const;

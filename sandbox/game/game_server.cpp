@@ -170,7 +170,9 @@ void GameServer::Tick() {
     std::ranges::stable_sort(due, {}, &Late::Due);
     for (auto& late : due) Deliver(late.ConnectionId, std::move(late.Text));
     for (auto& [roomId, room] : _rooms) {
-        if (!room.Seats.empty()) BotSpins(room);
+        if (room.Seats.empty()) continue;
+        BotSpins(room);
+        BotChat(room);
     }
 }
 

@@ -73,6 +73,7 @@ private:
         int UserId = 0;
         std::string Name, FullName;
         double NextSpin = 0;
+        double NextChat = 0;
     };
     struct Room {
         const Quimbel::Sandbox::Machine* Slot = nullptr;
@@ -103,6 +104,7 @@ private:
     void Join(int id, Connection& connection, const nlohmann::json& params);
     void Leave(int id, Connection& connection, bool tellClient);
     void PublicMessage(int id, Connection& connection, const nlohmann::json& message);
+    void BotChat(Room& room);
     void SeatBots(Room& room);
     void SendRoomVars(Room& room, const std::vector<std::string>& changed);
     void Broadcast(Room& room, const std::string& kind, const nlohmann::json& message, int except = 0);

@@ -151,6 +151,7 @@ std::shared_ptr<const PayMachine> ReadPayMachine(const std::filesystem::path& pa
     m->Reels = file.value("reels", 5);
     m->Rows = file.value("rows", 3);
     m->Ways = file.value("kind", "") == "ways";
+    m->RoomBonus = file.value("room_bonus", false);
     for (const json& entry : file.value("symbols", json::array()))
         m->Symbols.push_back({entry.value("name", ""), entry.value("role", ""),
                               entry.value("pays", std::vector<std::int64_t>{})});

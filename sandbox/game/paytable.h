@@ -27,6 +27,7 @@ struct PayMachine {
     std::vector<std::vector<int>> Lines;  // the row on each reel
     int FreeSpinsTrigger = 3, FreeSpins = 8, BonusTrigger = 3;
     std::int64_t BonusPrizeTimes = 20;  // times the total bet
+    bool RoomBonus = false;  // the machine plays a room-bonus game, so its room counts spins towards one
 
     const Symbol* Find(const std::string& name) const;
 };

@@ -17,6 +17,8 @@ constexpr int BotUserIds = 900'000;
 const char* const BotNames[] = {"Ava", "Max", "Lena", "Theo", "Maya", "Oscar", "Iris", "Noah"};
 
 // The room-message form of a seat's player.
+constexpr int EmojiKeys = 16;  // the size of the clients' emoji set
+
 json UserOf(const json& vo) {
     return Records::User({.UserId = vo.at("userId").get<int>(),
                           .Name = vo.at("name").get<std::string>(),
@@ -98,6 +100,25 @@ void GameServer::PublicMessage(int, Connection& connection, const json& message)
                {"room", room->Slot->RoomId},
                {"sender", UserOf(PersonAt(*room, connection.Seat))},
                {"text", text.substr(0, MaxMessage)}});
+}
+
+// Now and then a computer player sends an emoji key, or nudges the room with its own seat number.
+void GameServer::BotChat(Room& room) {
+    const double now = _clock();
+    for (auto& [seat, bot] : room.Bots) {
+        if (bot.NextChat == 0) bot.NextChat = now + std::uniform_real_distribution<double>(8, 30)(_random);
+        if (bot.NextChat > now) continue;
+        bot.NextChat = now + std::uniform_real_distribution<double>(20, 60)(_random);
+        const bool nudge = std::uniform_int_distribution<int>(0, 4)(_random) == 0;
+        const std::string text =
+            nudge ? "Nudge_" + std::to_string(seat)
+                  : std::to_string(std::uniform_int_distribution<int>(0, EmojiKeys - 1)(_random));
+        Broadcast(room, "pubmsg",
+                  {{"t", "pubmsg"},
+                   {"room", room.Slot->RoomId},
+                   {"sender", UserOf(PersonAt(room, seat))},
+                   {"text", text}});
+    }
 }
 
 void GameServer::Broadcast(Room& room, const std::string& kind, const json& message, int except) {

@@ -35,6 +35,8 @@ int main() {
             UseSandboxStore(project);
         });
         app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
+        // The content host is served on the gateway's port, under its own path.
+        app.Project().Get<HttpClient>().MapHost(hosts.Content, ports.Gateway);
         app.Start();
         desktop.Run(app.GetEngine());
         sandbox.Stop();

@@ -2,6 +2,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/config/app_config.h"
 #include "core/dialogs/dialog_provider.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -9,6 +10,7 @@
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/navigation_commands.h"
 #include "core/startup/addressables_helper.h"
+#include "lobby/commands/lobby_commands.h"
 #include "login/analytics/send_analytics_command.h"
 #include "login/analytics/send_apps_flyer_command.h"
 #include "login/apple_login_commands.h"
@@ -29,7 +31,9 @@
 #include "login/web/webgl_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/engine/storage/paths.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/net/bundles/http_bundle_fetcher.h"
 #include "platform/net/gameserver/game_network.h"
 #include "platform/net/http/curl_http_client.h"
 #include "platform/services/apple/apple_sign_in.h"
@@ -41,13 +45,13 @@
 #include "platform/services/store/store_service.h"
 #include "platform/services/system/system_bridge.h"
 #include "rooms/chat/send_public_message_command.h"
-#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
 #include "server/offline/dummy_game_server.h"
 #include "slots/bets/bets_data_provider.h"
+#include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
 #include "store/coin_store/coin_store_dialog.h"
 #include "store/purchase/purchase_models.h"
@@ -88,8 +92,18 @@ void ProjectContextInstaller::InstallBindings() {
                                                      &WebGLMessageListener::Instance());
     });
     _container.BindSingle<Services::DeepLinkService>();
-    _container.BindSingle<ContentBundles>(
-        [](Injector&) { return std::make_shared<ContentBundles>(Engine::Current()); });
+    _container.BindSingle<ContentBundles>([](Injector& in) {
+        auto bundles = std::make_shared<ContentBundles>(Engine::Current());
+        // The machines' bundles come from the content server, which lists them first; each is
+        // installed in the cache under its address.
+        auto fetcher = std::make_shared<HttpBundleFetcher>(
+            Engine::Current(), [&in]() -> HttpClient& { return in.Get<HttpClient>(); }, Paths::Cache());
+        bundles->SetFetcher(fetcher);
+        bundles->CatalogueSource = [fetcher](ContentBundles& self) {
+            fetcher->LoadCatalogue(self, std::string(AppConfig::ContentUrl) + "catalogue.json");
+        };
+        return bundles;
+    });
     // A scene-independent component: the container hands out the one instance and owns nothing.
     _container.BindSingle<AddressablesHelper>([](Injector&) {
         return std::shared_ptr<AddressablesHelper>(std::shared_ptr<void>(), &AddressablesHelper::Instance());
@@ -214,6 +228,17 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<WebGLReadyRequestCommand>(NotificationNames::WebGLReady);
     BindCommand<SfsCampgainTriggerCommand>(NotificationNames::SfsCampaignTrigger);
     BindCommand<LoadMachineCommand>(NotificationNames::LoadMachine);
+    BindCommand<ContestUpdateRequestCommand>(NotificationNames::ContestUpdate);
+    BindCommand<RudeStateRequestCommand>(NotificationNames::GetRudeState);
+    BindCommand<DailyWheelCollectedCommand>(NotificationNames::DailyWheelCollected);
+    BindCommand<WhatsHotRequestCommand>(NotificationNames::WhatsHotRequest);
+    BindCommand<WhatsHotResponseCommand>(NotificationNames::WhatsHotResponse);
+    BindCommand<GemClubDataRequestCommand>(NotificationNames::GemClubDataRequest);
+    BindCommand<GemClubDataResponseCommand>(NotificationNames::GemClubDataResponse);
+    BindCommand<PromoBoxRequestCommand>(NotificationNames::PromoBoxRequest);
+    BindCommand<PromoBoxResponseCommand>(NotificationNames::LobbyPromotionsResponse);
+    BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
+    BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
     BindCommand<StoreResponseCommand>(NotificationNames::StoreResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);

@@ -3,6 +3,7 @@
 #include "core/dialogs/generic_dialog.h"
 #include "core/dialogs/system/support_dialog.h"
 #include "core/dialogs/test_screen_dialog.h"
+#include "core/dialogs/tournament_win_dialog_data.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "login/logout_dialog.h"
 #include "login/web/webgl_message_listener.h"
@@ -15,6 +16,7 @@
 #include "scenes/dialogs/machine/machine_dialog_templates.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machines/machine_scene.h"
+#include "scenes/machines/mini_machines.h"
 #include "scenes/rooms/room_templates.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
@@ -39,6 +41,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.RegisterTemplate("OopsDialog", BuildOopsDialog);
     scenes.RegisterTemplate("InfoDialog", BuildInfoDialog);
     scenes.RegisterTemplate("LogoutDialog", BuildLogoutDialog);
+    scenes.RegisterTemplate("TournamentWinDialog", BuildTournamentWinDialog);
     scenes.RegisterTemplate("MergeDialog", BuildMergeDialog);
     scenes.RegisterTemplate(SandboxSheetTemplate, BuildSandboxSheet);
     RegisterMachines(scenes);
@@ -98,6 +101,10 @@ std::vector<TourStop> TourStops() {
     };
     stops.push_back({"LogoutDialog",
                      [] { MakeDialog<Dialogs::LogoutDialog::LogoutDialogData>(nullptr, nullptr)->Show(); }});
+    stops.push_back(
+        {"TournamentWinDialog", [] { MakeDialog<TournamentWinDialogData>("$48,600", 2, 3)->Show(); }});
+    stops.push_back({"TournamentWinDialog-top",
+                     [] { MakeDialog<TournamentWinDialogData>("$12,345,678", 1, 5)->Show(); }});
     for (TourStop& stop : SystemDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
@@ -105,6 +112,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MiniMachineTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : RoomTourStops()) stops.push_back(std::move(stop));
     return stops;

@@ -3,7 +3,11 @@
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/notification_names.h"
 #include "core/config/app_config.h"
+#include "core/models/promotions_model.h"
+#include "core/models/session_model.h"
 #include "login/services/facebook_service.h"
+#include "server/api/api_service.h"
+#include "server/connection/connection_status_model.h"
 #include "tests/login/outside_fixture.h"
 #include "tests/test_support.h"
 
@@ -46,6 +50,34 @@ TEST_F(DesktopServices, EachOutsideServiceSaysItIsUnavailableAndTheSocialLoginCa
     engine->ProjectInjector().Get<Services::FacebookService>().Login();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].Is<int>());
+}
+
+TEST_F(DesktopServices, TheGatewayClientReachesTheLoginStateThePromotionsAndTheGameServer) {
+    ProjectContextInstaller installer(engine->ProjectInjector());
+    installer.InstallBindings();
+    installer.Initialize();
+    Injector& project = engine->ProjectInjector();
+    auto& api = project.Get<ApiService>();
+    ASSERT_TRUE(api.KeepLoginRequest && api.VipLevelName && api.LoginToGameServer &&
+                api.LogoutFromGameServer);
+
+    api.KeepLoginRequest({.Id = "dev-1", .LoginType = "guest"});
+    ASSERT_TRUE(project.Get<ConnectionStatusModel>().TempLoginRequest);
+    EXPECT_EQ(project.Get<ConnectionStatusModel>().TempLoginRequest->Id, "dev-1");
+
+    EXPECT_EQ(api.VipLevelName(), std::nullopt);
+    project.Get<PromotionsModel>().LoyaltyParams = Api::LoyaltyParams{.VipLevelName = "Gold"};
+    EXPECT_EQ(api.VipLevelName(), "Gold");
+
+    Testing::LogCapture log;
+    auto& session = project.Get<SessionModel>();
+    session.IsLoggedInToSmartfox = true;
+    api.LogoutFromGameServer();
+    EXPECT_FALSE(session.IsLoggedInToSmartfox);
+    api.LoginToGameServer("42", "signature", false);
+    EXPECT_NE(log.All().find("SmartFoxService.Logout()"), std::string::npos) << log.All();
+    EXPECT_NE(log.All().find("SmartFoxService.Login() address:"), std::string::npos) << log.All();
+    EXPECT_EQ(log.All().find("signature"), std::string::npos) << "the signature stays out of the log";
 }
 
 }  // namespace

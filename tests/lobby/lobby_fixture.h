@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/dialog_manager.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "tests/login/login_fixture.h"
 
@@ -10,15 +11,42 @@ class LobbyTest : public LoginTest {
 protected:
     static constexpr const char* Grid = "Lobby/Lobby/Machines/Content";
 
-    void EnterLobby() {
+    // The sandbox serves the machines' files from a folder of the test's own.
+    LobbyTest() {
+        sandbox = std::make_unique<Sandbox::Sandbox>(Sandbox::Options{.SaveFolder = saves.Path(),
+                                                                      .MachinesFolder = machines.Path(),
+                                                                      .Time = [this] { return now; },
+                                                                      .Seed = 7});
+        sandbox->Open(ContentFolder() / "sandbox");
+        http = sandbox->MakeHttpClient();
+    }
+
+    // The first run signs in as a guest; a later one signs in by itself.
+    void EnterLobby(bool firstRun = true) {
         Run(true);
         journey->GetEngine().GetScenes().Register("Lobby", BuildLobbyScene);
-        journey->Tap(std::string(Buttons) + "/GuestButton");
+        if (firstRun) journey->Tap(std::string(Buttons) + "/GuestButton");
         WaitUntil("the lobby's machines",
                   [&] { return journey->Find(std::string(Grid) + "/MachineTreasureCove"); });
         Step(10);
+        popups = ClosePopups();
+    }
+    // Closes the dialogs that greet the player, one after the other; says how many there were.
+    int ClosePopups() {
+        int closed = 0;
+        for (int frames = 0; frames < 300; ++frames) {
+            Step();
+            if (!DialogManager::Exists() || !DialogManager::Instance().IsShowingDialog()) continue;
+            Step(40);
+            DialogManager::Instance().DismissCurretDialog();
+            ++closed;
+        }
+        return closed;
     }
     std::string Icon(const std::string& name) const { return std::string(Grid) + "/" + name; }
+
+    ScratchFolder machines;
+    int popups = 0;
 };
 
 }  // namespace Quimbel::Testing

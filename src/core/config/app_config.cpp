@@ -8,6 +8,7 @@
 namespace Quimbel {
 
 constinit const std::string_view AppConfig::ApiBaseUrl = LUMORA_API_BASE_URL;
+constinit const std::string_view AppConfig::ContentUrl = LUMORA_CONTENT_URL;
 constinit const std::string_view AppConfig::SupportUrl = LUMORA_SUPPORT_URL;
 constinit const std::string_view AppConfig::PrivacyPolicyUrl = LUMORA_PRIVACY_POLICY_URL;
 constinit const std::string_view AppConfig::TermsUrl = LUMORA_TERMS_URL;

@@ -9,6 +9,7 @@ namespace Quimbel {
 struct AppConfig {
     // Deployment settings.
     static const std::string_view ApiBaseUrl;  // the REST gateway, ending in "/"
+    static const std::string_view ContentUrl;  // the machines' bundles and their catalogue, ending in "/"
     static const std::string_view SupportUrl;  // without a query
     static const std::string_view PrivacyPolicyUrl;
     static const std::string_view TermsUrl;

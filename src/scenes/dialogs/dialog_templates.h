@@ -16,6 +16,7 @@ void BuildSupportDialog(Object& root);
 void BuildOopsDialog(Object& root);
 void BuildInfoDialog(Object& root);
 void BuildLogoutDialog(Object& root);
+void BuildTournamentWinDialog(Object& root);
 void BuildMergeDialog(Object& root);
 
 }  // namespace Quimbel

@@ -1,11 +1,10 @@
-// The machine's strips: the bet panel along the bottom, the balance and the way out along the top.
+// The bet panel along the bottom of the machine.
 #include "core/widgets/number_animator.h"
 #include "scenes/kit/kit.h"
 #include "scenes/machines/machine_parts.h"
 #include "slots/bets/bet_manager.h"
 #include "slots/bets/hold_button.h"
 #include "slots/machine/base_machine_manager.h"
-#include "slots/machine/machine_top_bar.h"
 #include "slots/reels/spin_manager.h"
 
 namespace Quimbel::MachineLook {
@@ -112,21 +111,6 @@ BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& con
             controller.OnAutoSpin();
     });
     return bets;
-}
-
-Object& TopBar(Object& parent, const Palette& palette) {
-    Object& bar = Strip(parent, "Topbar", 64, true, palette);
-    auto& top = bar.Add<MachineTopBar>();
-    Button& home =
-        kit::MakeButton(bar, "Lobby", {"", {{16, 0}, {52, 52}, {0, 0.5f}}, kit::ButtonColor::Purple});
-    home.GetObject().Pivot = {0, 0.5f};
-    kit::Symbol(home.GetObject(), "Icon", "🏠", {{0, 0}, {32, 32}}).GetObject().InputEnabled = false;
-    home.OnClick.Add(top, [&top] { top.GoToLobby(); });
-    Object& balance = Box(bar, "Balance", {{84, 0}, {300, 46}, {0, 0.5f}});
-    balance.Pivot = {0, 0.5f};
-    kit::Symbol(balance, "Coin", "🪙", {{-124, 0}, {36, 36}});
-    top.BalanceText = Amount(balance, "Amount", {18, 0}, {230, 30});
-    return bar;
 }
 
 }  // namespace Quimbel::MachineLook

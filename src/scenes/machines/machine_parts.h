@@ -29,8 +29,6 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 // The strip along the bottom: bet, win and the spin buttons, wired to the controller.
 BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& controller,
                      const Palette& palette);
-// The strip along the top: back to the lobby and the balance.
-Object& TopBar(Object& parent, const Palette& palette);
 
 }  // namespace MachineLook
 }  // namespace Quimbel

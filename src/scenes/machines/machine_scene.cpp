@@ -4,12 +4,15 @@
 #include <charconv>
 
 #include "core/helpers/log_helper.h"
+#include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
 #include "scenes/kit/kit.h"
+#include "scenes/lobby/top_bar_builder.h"
 #include "scenes/machines/machine_parts.h"
+#include "scenes/machines/mini_machines.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/reels/spin_manager.h"
@@ -17,10 +20,25 @@
 namespace Quimbel {
 namespace {
 
-// The machines of the program, by their content folders.
-const std::vector<std::string>& MachineNames() {
-    static const std::vector<std::string> names = {"treasure_cove"};
-    return names;
+// The machines of the program, by their content folders, each with the builder of its own game.
+struct MachineEntry {
+    std::string Name;
+    std::string ServerName;
+    void (*Build)(Object& root);
+};
+
+const std::vector<MachineEntry>& Machines() {
+    static const std::vector<MachineEntry> machines = {
+        {"treasure_cove", "TreasureCove", [](Object& root) { BuildMachineScene(root, "treasure_cove"); }},
+        {"dragon_peak", "DragonPeak", [](Object& root) { BuildMachineScene(root, "dragon_peak"); }},
+        {"lucky_fruits", "LuckyFruits", [](Object& root) { BuildMachineScene(root, "lucky_fruits"); }},
+        {"ghost_manor", "GhostManor", BuildGhostManor},
+        {"frozen_fortune", "FrozenFortune", [](Object& root) { BuildMachineScene(root, "frozen_fortune"); }},
+        {"moon_rocket", "MoonRocket", [](Object& root) { BuildMachineScene(root, "moon_rocket"); }},
+        {"jungle_jewels", "JungleJewels", [](Object& root) { BuildMachineScene(root, "jungle_jewels"); }},
+        {"royal_riches", "RoyalRiches", [](Object& root) { BuildMachineScene(root, "royal_riches"); }},
+    };
+    return machines;
 }
 
 Color ColorOf(const MachineDefinition& machine, const std::string& role, Color fallback) {
@@ -60,9 +78,10 @@ Palette PaletteOf(const MachineDefinition& m) {
 
 }  // namespace MachineLook
 
-Object& BuildMachineScene(Object& root, const std::string& contentName) {
+Object& BuildMachineScene(Object& root, const std::string& contentName, int seats) {
     const std::string address = root.Name();
     std::optional<MachineDefinition> file = ReadMachineFile(MachineFiles::Find(address, contentName));
+    if (file && seats > 0) file->Seats = seats;
     auto& installer = root.Add<MachineGeneralDataInstaller>(file ? std::move(*file) : Fallback(contentName));
     installer.InstallBindings(root.GetInjector());
     const MachineDefinition& machine = installer.Definition();
@@ -87,27 +106,22 @@ Object& BuildMachineScene(Object& root, const std::string& contentName) {
     controller.PlayerSpinManager = reels;
     controller.FreeSpinBackground = freeSpins;
     controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
-    controller.Topbar = MachineLook::TopBar(canvas, palette);
+    controller.Topbar = BuildTopBar(canvas).GetObject();
     controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
     controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
+    MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     return *canvas.Find("Cabinet");
 }
 
 std::vector<std::string> MachineAddresses() {
     std::vector<std::string> addresses;
-    for (const std::string& name : MachineNames()) {
-        const auto file = ReadMachineFile(MachineFiles::Find("", name));
-        if (file) addresses.push_back(file->ClientName());
-    }
+    for (const MachineEntry& machine : Machines()) addresses.push_back("Machine" + machine.ServerName);
     return addresses;
 }
 
 void RegisterMachines(Scenes& scenes) {
-    for (const std::string& name : MachineNames()) {
-        const auto file = ReadMachineFile(MachineFiles::Find("", name));
-        if (!file) continue;
-        scenes.Register(file->ClientName(), [name](Object& root) { BuildMachineScene(root, name); });
-    }
+    for (const MachineEntry& machine : Machines())
+        scenes.Register("Machine" + machine.ServerName, machine.Build);
 }
 
 }  // namespace Quimbel

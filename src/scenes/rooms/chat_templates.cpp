@@ -31,13 +31,13 @@ protected:
 Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, const std::string& caption,
                float x) {
     // The caption is the button's own text, moved aside for the icon: the bar reads the first text.
-    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {150, 70}}, kit::ButtonColor::Purple, 20});
+    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {176, 70}}, kit::ButtonColor::Purple, 20});
     Object& label = *button.GetObject().Find("Label");
-    label.Position.x = 20;
-    label.Size = {96, 30};
-    kit::Symbol(button.GetObject(), "Icon", emoji, {{-44, -2}, {44, 44}}).GetObject().InputEnabled = false;
+    label.Position.x = 22;
+    label.Size = {118, 30};
+    kit::Symbol(button.GetObject(), "Icon", emoji, {{-58, -2}, {44, 44}}).GetObject().InputEnabled = false;
     Object& marker = kit::Shape(button.GetObject(), "Minimize", Svg::Glow(90, Color::Hex(0xffbef5, 0.6f)),
-                                {{0, 0}, {170, 90}})
+                                {{0, 0}, {196, 90}})
                          .GetObject();
     marker.InputEnabled = false;
     marker.SetSiblingIndex(0);
@@ -77,15 +77,15 @@ void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
     chat.chatData.list = Emojis;
     chat.chatData.ButtonTemplate = "EmojiButton";
 
-    Object& bar = kit::Node(hud, "ButtonsBar", {{190, -50}, {340, 80}, {0, 1}});
+    Object& bar = kit::Node(hud, "ButtonsBar", {{210, -50}, {380, 80}, {0, 1}});
     auto& social = bar.Add<SocialButtonsManager>();
     social.IsVideoMachine = videoMachine;
     if (!videoMachine) {
-        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -80);
+        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -92);
         social.ChatMinimize = social.ChatButton->Find("Minimize");
         social.ChatButton->Get<Button>()->OnClick.Add(social, &SocialButtonsManager::OnChatClick);
     }
-    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -80 : 80);
+    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -92 : 92);
     social.TournamentsMinimize = social.TournamentsButton->Find("Minimize");
 
     // The panel opens above the bar.
@@ -99,7 +99,7 @@ void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
     grid.Add<EmojiGrid>();
 
     Object& bubble =
-        kit::Panel(ownMachine, "UserMessageBubble", {{0, -60}, {120, 120}, {0.5f, 0}}, kit::Tone::Gold);
+        kit::Panel(ownMachine, "UserMessageBubble", {{-80, 80}, {120, 120}, {1, 0}}, kit::Tone::Gold);
     bubble.Alpha = 0;
     bubble.InputEnabled = false;
     chat.userMessageBubble = bubble;

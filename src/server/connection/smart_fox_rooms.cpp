@@ -67,12 +67,11 @@ void SmartFoxServerConnection::ReadBonusProgress(const Net::GameVariable& progre
 }
 
 void SmartFoxServerConnection::OnRoomJoin(const Net::GameEvent& event) {
+    if (!event.Room) return LogHelper::Warning("A room join without its room");
     JoinRoomResponse response;
     response.IsSuccess = true;
-    if (event.Room) {
-        response.Room = ToModel(*event.Room);
-        _slotMachineModel.SetActiveRoom(event.Room);
-    }
+    response.Room = ToModel(*event.Room);
+    _slotMachineModel.SetActiveRoom(event.Room);
     onJoinRoom(response);
 }
 

@@ -9,6 +9,7 @@
 #include "core/dialogs/dialog_data.h"
 #include "platform/engine/draw/graphics.h"
 #include "platform/engine/draw/image.h"
+#include "slots/machine/machine_file.h"
 
 // The requests of the machine's own dialogs. The machine controller queues them; amounts are whole
 // coins, already divided by 100 by the caller.
@@ -78,7 +79,10 @@ class PaytableDialogData : public BaseDialogData {
 public:
     PaytableDialogData() : BaseDialogData(DialogViewType::Paytable, Priority::Normal, DialogType::UI) {}
 
-    std::vector<SpriteRef> BackgroundImages;  // the pages in order; the opener sets them
+    // The pages in order; the opener sets them. A page has a picture, a text (the machine file's, whose
+    // emoji show as symbols), or both.
+    std::vector<SpriteRef> BackgroundImages;
+    std::vector<PaytablePage> Pages;
 };
 
 // The bet rooms offered before a machine opens. Only the scene name is read; the rest is plain data.

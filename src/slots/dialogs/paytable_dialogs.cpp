@@ -1,5 +1,7 @@
 #include "slots/dialogs/paytable_dialogs.h"
 
+#include <algorithm>
+
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/dialogs/dialog_manager.h"
@@ -13,13 +15,16 @@ namespace Quimbel {
 
 void PaytableDialog::Start() {
     if (_screensAndDialogsModel && _screensAndDialogsModel->IsInMachine) StopSpin(true);
-    if (const auto* data = Data()) sprites = data->BackgroundImages;
-    if (sprites.empty()) {
+    if (const auto* data = Data()) {
+        sprites = data->BackgroundImages;
+        texts = data->Pages;
+    }
+    if (PageCount() == 0) {
         // Nothing to page through: the template's own picture stays, with no paging.
         LogHelper::Warning("PaytableDialog: the machine has no paytable pages");
         if (NextButton) NextButton->GetObject().SetActive(false);
         if (PrevButton) PrevButton->GetObject().SetActive(false);
-    } else if (sprites.size() == 1) {
+    } else if (PageCount() == 1) {
         ShowPage();
         if (NextButton) NextButton->GetObject().SetActive(false);
         if (PrevButton) PrevButton->GetObject().SetActive(false);
@@ -31,8 +36,12 @@ void PaytableDialog::Start() {
     DialogManager::Instance().DialogDoneLoading();
 }
 
+std::int32_t PaytableDialog::PageCount() const {
+    return static_cast<std::int32_t>(std::max(sprites.size(), texts.size()));
+}
+
 void PaytableDialog::OnNext() {
-    if (pageIndex + 1 >= static_cast<std::int32_t>(sprites.size())) return;
+    if (pageIndex + 1 >= PageCount()) return;
     ++pageIndex;
     ShowPage();
     CheckButtons();
@@ -50,13 +59,17 @@ void PaytableDialog::ClosePaytable() {
     Dismiss();
 }
 
+// A page without a picture of its own keeps the one before it; without a text, shows none.
 void PaytableDialog::ShowPage() {
-    if (Background && pageIndex >= 0 && pageIndex < static_cast<std::int32_t>(sprites.size()))
-        Background->Picture = sprites[static_cast<std::size_t>(pageIndex)];
+    if (pageIndex < 0) return;
+    const auto index = static_cast<std::size_t>(pageIndex);
+    if (Background && index < sprites.size()) Background->Picture = sprites[index];
+    if (PageTitle) PageTitle->SetText(index < texts.size() ? texts[index].Title : "");
+    if (PageText) PageText->SetText(index < texts.size() ? texts[index].Text : "");
 }
 
 void PaytableDialog::CheckButtons() {
-    const bool last = pageIndex + 1 >= static_cast<std::int32_t>(sprites.size());
+    const bool last = pageIndex + 1 >= PageCount();
     if (PrevButton) PrevButton->SetInteractable(pageIndex != 0);
     if (NextButton) NextButton->SetInteractable(pageIndex == 0 || !last);
 }

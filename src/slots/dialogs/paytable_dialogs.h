@@ -19,6 +19,7 @@ class PaytableDialog final : public BaseDialog<PaytableDialogData> {
 public:
     // Set by the template's builder.
     Ref<Image> Background;
+    Ref<Label> PageTitle, PageText;
     Ref<Button> NextButton, PrevButton;
 
     void OnNext();
@@ -33,7 +34,10 @@ private:
     void ShowPage();
     void CheckButtons();
 
+    std::int32_t PageCount() const;
+
     std::vector<SpriteRef> sprites;
+    std::vector<PaytablePage> texts;
     std::int32_t pageIndex = 0;
 };
 

@@ -117,7 +117,7 @@ Routine LineManager::Step() {
     if (isFreeSpin)
         WriteTotal();
     else if (counter)
-        counter->AnimateTo(0, totalWon, true, 1, "$#,##0 WON!");
+        counter->AnimateTo(0, totalWon, true, 1, "$#,##0 WON!", 0);
     if (activeLines.size() == 1) {
         if (ClipRef clip = getLineSound(activeLines.front())) PlaySound(clip);
     }

@@ -9,7 +9,9 @@
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/engine/time/clock.h"
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/lights/led_light_manager.h"
@@ -28,7 +30,8 @@ void Trigger(const Ref<Object>& object, const std::string& name) {
 }  // namespace
 
 void BaseMachineManager::OnSpinFinished(std::int32_t seat) {
-    if (seat == userSeatID) OnUserSpinFinished();
+    if (seat == userSeatID) return OnUserSpinFinished();
+    OnOtherSpinFinished(seat);
 }
 
 bool BaseMachineManager::IsBigWin(const SpinResultModel& outcome) const {
@@ -68,26 +71,26 @@ void BaseMachineManager::OnUserSpinFinished() {
     }
     if (reels.IsFreeSpin()) {
         if (_inFreeSpin) {
-            if (current.LotteryWin >= 1)
-                EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
             if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
             if (IsBigWin(current)) return OnUserSpinFinishedBigWin(true);
             return NextFreeSpin();
         }
+        MuteMiniMachines(true);
         if (_machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
         AnimateFreeSpin(true);
         _inFreeSpin = true;
-        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
             Trigger(Cameras, "FreeSpin");
-        if (m_KeepLotteryTicketsWon >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            LotteryLook(true);
+        }
+        AddLotteryTickets(m_KeepLotteryTicketsWon, false, nullptr);
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
         return NextFreeSpin();
     }
     if (!_autoSpin) PlayMusic(nullptr, false);
     if (_inFreeSpin) {
-        if (current.LotteryWin >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+        AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { ExitFreeSpin(); });
         return ExitFreeSpin();
     }
@@ -96,8 +99,7 @@ void BaseMachineManager::OnUserSpinFinished() {
             return OnUserSpinFinishedBonusLevel([this] { OnUserSpinFinishedBigWinFixForBonus(); });
         return OnUserSpinFinishedBigWin(false);
     }
-    if (m_KeepLotteryTicketsWon >= 1)
-        EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, true);
+    AddLotteryTickets(m_KeepLotteryTicketsWon, true, nullptr);
     if (BonusPending()) {
         if (_autoSpin) return OnUserSpinFinishedBonusLevel([this] { OnSpinReqeustFixForBonus(); });
         return OnUserSpinFinishedBonusLevel([this] { UnlockButtonsFixForBonus(); });
@@ -160,22 +162,35 @@ void BaseMachineManager::OnUserSpinFinishedBigWin(bool continueFreeSpins) {
 }
 
 void BaseMachineManager::ExitFreeSpin() {
+    MuteMiniMachines(false);
     if (_machineAudio) PlayMusic(_machineAudio->FreeSpinOverMusic, false);
     _inFreeSpin = false;
     AnimateFreeSpin(false);
-    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
         Trigger(Cameras, "EndFreeSpin");
+        LotteryLook(false);
+    }
     // Whatever hid them during the series, the top bar and tabs come back with its end.
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
     const std::int64_t total = PlayerSpinManager ? PlayerSpinManager->FreeSpinWonExact : 0;
     Ref<Quimbel::BetManager> bets = BetManager;
-    MakeDialog<FreeSpinSummaryDialogData>(static_cast<double>(total) / 100.0, m_KeepFreeSpins,
-                                          _machineInfo ? _machineInfo->FreeSpinSummaryBG : nullptr,
-                                          [bets] {
-                                              if (bets) bets->UnlockExternal();
-                                          })
-        ->Show();
+    auto unlock = [bets] {
+        if (bets) bets->UnlockExternal();
+    };
+    // The summary runs the unlock when it closes; a build without its template goes on at once.
+    if (!Engine::Current().GetScenes().HasTemplate("FreeSpinSummaryDialog")) {
+        unlock();
+        if (_autoSpin)
+            DelayedCall(1, [this] {
+                if (_autoSpin) OnSpinRequest(false);
+            });
+    } else {
+        MakeDialog<FreeSpinSummaryDialogData>(static_cast<double>(total) / 100.0, m_KeepFreeSpins,
+                                              _machineInfo ? _machineInfo->FreeSpinSummaryBG : nullptr,
+                                              unlock)
+            ->Show();
+    }
     if (_sessionModel) _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(total));
 }
 
@@ -199,11 +214,13 @@ void BaseMachineManager::ToggleTabsUI(bool enable) {
 }
 
 void BaseMachineManager::StartRoomBonus(bool start) {
-    if (!start) return;
+    // Without a room-bonus game nothing would ever release the held spin end.
+    if (!start || !IsRoomBonusMachine) return;
     if (_inFreeSpin) AnimateFreeSpin(false);
     RoomBonusActive = true;
     if (Topbar) Topbar->SetActive(false);
     ToggleTabsUI(false);
+    MuteMiniMachines(true);
 }
 
 void BaseMachineManager::ClearRoomBonus(bool) {
@@ -216,6 +233,7 @@ void BaseMachineManager::ClearRoomBonus(bool) {
     if (!_bonusShowing && !_inFreeSpin) {
         if (Topbar) Topbar->SetActive(true);
         ToggleTabsUI(true);
+        MuteMiniMachines(false);
     }
 }
 

@@ -107,6 +107,7 @@ struct ManualFetcher final : BundleFetcher {
 };
 
 TEST_F(StartupJourney, AFailedLobbyDownloadOffersARetryThatDownloadsAgain) {
+    Bundles().SetFetcher(nullptr);  // nothing can fetch the lobby: its download fails
     Bundles().AddRemote("Lobby", {});
     journey->App().Start();
     const std::string dialog = std::string(Testing::DialogRoot) + "/GenericDialog/Panel";

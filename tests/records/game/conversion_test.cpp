@@ -198,7 +198,9 @@ TEST(SeatConversion, FilesPlayersAndSkipsSeatsWithoutOne) {
     EXPECT_EQ(player.PBonus, 0);
     EXPECT_TRUE(Logged("a seat without its player"));
 
+    EXPECT_FALSE(Logged("without its seat list"));
     EXPECT_TRUE(Convert<SeatStructureResponse>(Tag<SeatStructureResponse>())->UserSeats.empty());
+    EXPECT_TRUE(Logged("a seat structure without its seat list"));
     EXPECT_EQ(Convert<UserSitResponse>(Tag<UserSitResponse>({{"user", user}}))->Player->ID, 7);
     EXPECT_FALSE(Convert<UserSitResponse>(Tag<UserSitResponse>({{"user", nullptr}})));
     EXPECT_FALSE(Convert<UserStandResponse>(Tag<UserStandResponse>()));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/notification_names.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
+#include "platform/engine/objects/object.h"
 #include "records/game/commands.h"
 #include "records/game/server_message.h"
 #include "tests/server/connection/connection_journey.h"
@@ -108,10 +110,14 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
                              Case{-1, "GenericDialog"}, Case{7, nullptr}, Case{11, nullptr}}) {
         SCOPED_TRACE(each.CmdType);
         Session().SetBalance(100);
+        Get<ScreensAndDialogsModel>().IsInMachine = each.CmdType == 8;
+        std::vector<bool> stops;
+        const Guid stopping = EventsManager::Instance().Subscribe<bool>(
+            NotificationNames::StopSpin, [&](bool keepAutoSpin) { stops.push_back(keepAutoSpin); });
         Push("shhe", {{"$class", std::string(Records::BonusEndResponse::ClassName)},
                       {"amount", 10000},
                       {"cmdType", each.CmdType},
-                      {"index", 2},
+                      {"i", 2},
                       {"crownRank", 3}});
         journey->Step();
         EXPECT_EQ(Session().Balance(), 10100);
@@ -122,12 +128,25 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
             journey->Tap(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/PositiveHolder/Positive");
             journey->Step(30);
         } else if (each.Dialog) {
-            // The room features bring its template; until then the queue refuses it by name.
-            EXPECT_TRUE(Testing::Logged("No template for the dialog TournamentWin"));
+            const std::string dialog = std::string(Testing::DialogRoot) + "/TournamentWinDialog/Panel";
+            journey->Step(3);
+            EXPECT_EQ(journey->Text(dialog + "/WonAmount"), "$100");
+            EXPECT_EQ(journey->Text(dialog + "/Rank/Value"), "2");
+            std::string crowns;
+            for (int level = 1; level <= 5; ++level) {
+                const Object* crown = journey->Find(dialog + "/Crowns/Crown" + std::to_string(level));
+                crowns += crown && crown->ActiveInHierarchy() ? "+" : "-";
+            }
+            EXPECT_EQ(crowns, "+++--") << "as many crowns as the crown rank";
+            EXPECT_EQ(stops, std::vector<bool>{false}) << "a machine's spinning stops under it";
+            journey->Tap(dialog + "/Collect");
+            journey->Step(30);
+            EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/TournamentWinDialog"));
         } else {
             journey->Step(30);
             EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
         }
+        EventsManager::Instance().Unsubscribe(NotificationNames::StopSpin, stopping);
     }
 }
 

@@ -151,14 +151,29 @@ TEST_F(Rooms, MessagesAndUsersComeAndGoWithTheirRoom) {
     EXPECT_EQ(Connection().GetUserById(11), nullptr);
 }
 
-TEST_F(Rooms, ASeatReplyWithoutItsPlayerIsLoggedAndStillPublished) {
+TEST_F(Rooms, ASeatReplyWithoutItsPlayerOrSeatListIsLogged) {
     Join();
+    Sit(9, 3, "ana");
     Record<Models::TakeSeatResponseModel, Models::SeatStructureResponseModel>();
     Push("us", nullptr);
     Push("sstruct", nullptr);
+    Push("us", {{"$class", Records::UserSitResponse::ClassName}});
+    Push("sstruct", {{"$class", Records::SeatStructureResponse::ClassName}});
     journey->Step();
-    EXPECT_EQ(published.size(), 2u);
+    EXPECT_EQ(published.size(), 3u) << "a seat reply without its player is dropped";
+    EXPECT_TRUE(Testing::Logged("A seat reply came without its player"));
+    EXPECT_TRUE(Testing::Logged("a seat structure without its seat list"));
     EXPECT_FALSE(Room().UserPlayerModel);
+    EXPECT_EQ(Room().PlayersInRoom.at(2).Name, "ana") << "no seat changes";
+}
+
+TEST_F(Rooms, ARoomJoinWithoutItsRoomIsLoggedAndSkipped) {
+    Record<Response::JoinRoomResponse>();
+    PushRaw({{"t", "roomJoin"}});
+    journey->Step();
+    EXPECT_TRUE(published.empty());
+    EXPECT_TRUE(Testing::Logged("A room join without its room"));
+    EXPECT_TRUE(Connection().IsConnected());
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::vector<SpriteRef> Pages(int count) {
 
 TEST_F(PaytableJourney, PagingTurnsTheButtonsOffAtEachEnd) {
     auto request = MakeDialog<PaytableDialogData>();
-    request->BackgroundImages = Pages(3);
+    request->BackgroundImages = Pages(2);  // the third page is a text over the second's picture
+    request->Pages = {{"WILD", "🔱 is wild."}, {"FREE SPINS", ""}, {"BONUS", "Three 💰 open the bonus."}};
     request->Show();
     journey->WaitFor(Paytable);
     journey->Wait(0.7f);
@@ -36,7 +37,9 @@ TEST_F(PaytableJourney, PagingTurnsTheButtonsOffAtEachEnd) {
     EXPECT_EQ(state(), std::pair(true, true));
     journey->Tap(Paytable + "/Next");
     EXPECT_EQ(state(), std::pair(true, false));
-    EXPECT_EQ(dialog.Background->Picture, request->BackgroundImages[2]);
+    EXPECT_EQ(dialog.Background->Picture, request->BackgroundImages[1]);
+    EXPECT_EQ(dialog.PageTitle->Text(), "BONUS");
+    EXPECT_EQ(dialog.PageText->Text(), "Three 💰 open the bonus.");
     journey->Tap(Paytable + "/Prev");
     journey->Tap(Paytable + "/Prev");
     EXPECT_EQ(state(), std::pair(false, true));

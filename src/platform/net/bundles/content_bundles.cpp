@@ -23,11 +23,37 @@ void ContentBundles::AddRemote(const std::string& address, RemoteBundle bundle) 
     _remote.insert_or_assign(address, std::move(bundle));
 }
 
+// A scene of the program may yet turn out to be a remote bundle's.
+bool ContentBundles::AwaitsCatalogue(const std::string& address) {
+    if (!_catalogue && CatalogueSource && !IsRemote(address) && !_builtIn.contains(address))
+        std::exchange(CatalogueSource, nullptr)(*this);
+    return _catalogue && !_catalogue->IsDone() && !IsRemote(address) && !_builtIn.contains(address);
+}
+
 bool ContentBundles::IsBuiltIn(const std::string& address) const {
     return !IsRemote(address) && (_builtIn.contains(address) || _scenes.Has(address));
 }
 
+OperationHandle ContentBundles::AfterCatalogue(OperationHandle (ContentBundles::*ask)(const std::string&),
+                                               const std::string& address) {
+    auto answer = std::make_shared<Operation>();
+    _catalogue->OnCompleted(Weak(*this, [this, ask, address, answer](const Operation&) {
+        OperationHandle asked = (this->*ask)(address);
+        asked->OnCompleted([answer, asked](const Operation& done) {
+            answer->Bytes = done.Bytes;
+            answer->Progress = done.Progress;
+            if (done.Succeeded()) {
+                answer->Succeed();
+            } else {
+                answer->Fail(done.Error());
+            }
+        });
+    }));
+    return answer;
+}
+
 OperationHandle ContentBundles::DownloadDependencies(const std::string& address) {
+    if (AwaitsCatalogue(address)) return AfterCatalogue(&ContentBundles::DownloadDependencies, address);
     if (IsBuiltIn(address)) return Later(BuiltInSeconds);
     if (const auto remote = _remote.find(address); remote != _remote.end()) {
         if (_fetcher) return _fetcher->Fetch(address, remote->second);
@@ -37,6 +63,7 @@ OperationHandle ContentBundles::DownloadDependencies(const std::string& address)
 }
 
 OperationHandle ContentBundles::GetDownloadSize(const std::string& address) {
+    if (AwaitsCatalogue(address)) return AfterCatalogue(&ContentBundles::GetDownloadSize, address);
     if (IsBuiltIn(address)) return Later(0);
     if (const auto remote = _remote.find(address); remote != _remote.end()) {
         if (_fetcher) return _fetcher->MissingBytes(address, remote->second);

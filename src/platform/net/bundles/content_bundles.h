@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -54,6 +55,10 @@ public:
     bool IsBuiltIn(const std::string& address) const;
     bool IsRemote(const std::string& address) const { return _remote.contains(address); }
     void SetFetcher(std::shared_ptr<BundleFetcher> fetcher) { _fetcher = std::move(fetcher); }
+    // The remote catalogue is on its way: questions about addresses it may list wait for it.
+    void AwaitCatalogue(OperationHandle loading) { _catalogue = std::move(loading); }
+    // Asked for the remote catalogue at the first question about an address that is not built in.
+    std::function<void(ContentBundles&)> CatalogueSource;
 
     // Built-in content is there at once; its download still reports progress over this many seconds
     // of real time, so that a loading bar shows it fill instead of jumping. 0: the next frame.
@@ -75,12 +80,17 @@ private:
         std::string Failure;  // fails with this, when not empty
     };
     OperationHandle Later(float seconds, std::string failure = {});
+    bool AwaitsCatalogue(const std::string& address);
+    // Asks again once the catalogue is in, and reports what that answer reports.
+    OperationHandle AfterCatalogue(OperationHandle (ContentBundles::*ask)(const std::string&),
+                                   const std::string& address);
     void Advance();
 
     Scenes& _scenes;
     std::set<std::string> _builtIn;
     std::map<std::string, RemoteBundle> _remote;
     std::shared_ptr<BundleFetcher> _fetcher;
+    OperationHandle _catalogue;
     std::vector<Pending> _pending;
 };
 

@@ -10,13 +10,12 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <future>
 #include <limits>
-#include <mutex>
 #include <thread>
 
+#include "platform/net/gameserver/background_reaper.h"
 #include "platform/net/gameserver/game_network.h"
 
 namespace Quimbel::Net {
@@ -246,7 +245,7 @@ private:
     bool _opened = false, _reported = false, _timedOut = false, _shut = false, _lost = false;
 };
 
-// One connection's thread and what it runs. It outlives its transport: the reaper ends it.
+// One connection's thread and what it runs. It outlives its transport and is ended in the background.
 struct Worker {
     asio::io_context Io{1};
     std::shared_ptr<Link> Session;
@@ -261,60 +260,12 @@ struct Worker {
     }
 };
 
-// Ends closed connections on a thread of its own, one after another; at exit it finishes the queue.
-class Reaper {
-public:
-    static Reaper& Instance() {
-        static Reaper reaper;
-        return reaper;
-    }
-    ~Reaper() {
-        {
-            std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _wake.notify_one();
-        _thread.join();
-    }
-
-    void Take(std::unique_ptr<Worker> worker) {
-        {
-            std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(worker));
-        }
-        _wake.notify_one();
-    }
-
-private:
-    Reaper() : _thread([this] { Run(); }) {}
-
-    void Run() {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_queue.empty()) return;
-            std::unique_ptr<Worker> worker = std::move(_queue.front());
-            _queue.pop_front();
-            lock.unlock();
-            worker->End();
-            worker.reset();
-            lock.lock();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::unique_ptr<Worker>> _queue;
-    bool _stopping = false;
-    std::thread _thread;
-};
-
 class WebSocketTransport final : public GameServerTransport {
 public:
     ~WebSocketTransport() override {
         if (!_worker) return;
         Close();
-        Reaper::Instance().Take(std::move(_worker));
+        EndInBackground([worker = std::shared_ptr<Worker>(std::move(_worker))] { worker->End(); });
     }
 
     void Open(const GameServerEndpoint& endpoint, Handlers handlers) override {

@@ -43,6 +43,8 @@ std::optional<Models::UserSeatModel> UserSeatVO::ToModel() const {
 
 std::optional<Models::SeatStructureResponseModel> SeatStructureResponse::ToModel() const {
     Models::SeatStructureResponseModel model;
+    // Without a list no seat changes; the reply still goes out, as one with an empty list would.
+    if (!userSeats) LogSkipped("a seat structure without its seat list");
     model.UserSeats = ConvertList(userSeats, "a seat without its player");
     return model;
 }

@@ -1,5 +1,6 @@
 #include "scenes/dialogs/machine/machine_dialog_templates.h"
 #include "platform/engine/scenes/scenes.h"
+#include "scenes/kit/emoji_text.h"
 #include "scenes/kit/kit.h"
 #include "slots/dialogs/idle_dialogs.h"
 #include "slots/dialogs/paytable_dialogs.h"
@@ -30,7 +31,7 @@ Button& Room(Object& parent, const std::string& name, const std::string& title, 
 }
 
 Button& Arrow(Object& panel, const std::string& name, const std::string& emoji, float x) {
-    Button& button = kit::MakeButton(panel, name, {"", {{x, 20}, {80, 110}}, kit::ButtonColor::Gold});
+    Button& button = kit::MakeButton(panel, name, {"", {{x, 20}, {76, 110}}, kit::ButtonColor::Gold});
     kit::Symbol(button.GetObject(), "Arrow", emoji, {{0, -4}, {52, 52}}).GetObject().InputEnabled = false;
     return button;
 }
@@ -58,7 +59,7 @@ void BuildStillPlayingDialog(Object& root) {
 void BuildWelcomeBackDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<WelcomeBackDialog>();
-    Object& panel = kit::DialogPanel(root, {.Title = "WELCOME BACK!", .Size = {640, 470}});
+    Object& panel = kit::DialogPanel(root, {.Title = "WELCOME BACK!", .Size = {640, 470}, .TitleWidth = 440});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Dismiss(); });
     kit::Emblem(panel, "Emblem", "🎰", {{0, -100}, {160, 160}});
     Message(panel, "You were away for a while, so we kept\nyour machine warm. Jump back in?",
@@ -72,18 +73,21 @@ void BuildWelcomeBackDialog(Object& root) {
 void BuildPaytableDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<PaytableDialog>();
-    Object& panel = kit::DialogPanel(root, {.Title = "PAYTABLE", .Size = {1000, 600}});
+    Object& panel = kit::DialogPanel(root, {.Title = "PAYTABLE", .Size = {880, 560}});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, &PaytableDialog::ClosePaytable);
-    Object& opening = kit::PictureFrame(panel, "Page", {{0, 20}, {800, 450}}, 12);
+    Object& opening = kit::PictureFrame(panel, "Page", {{0, 20}, {680, 420}}, 12);
     Image& page =
         kit::FullScreen(opening, "Background")
-            .Add<Image>(Sprite::Document(Svg::Backdrop({800, 450}, kit::Colors::Violet, kit::Colors::Night,
+            .Add<Image>(Sprite::Document(Svg::Backdrop({680, 420}, kit::Colors::Violet, kit::Colors::Night,
                                                        Color::Hex(0xffd24a, 0.2f), 3)));
     page.Fit = ImageFit::Contain;
     dialog.Background = page;
-    dialog.PrevButton = Arrow(panel, "Prev", "◀️", -450);
+    TextStyle title = kit::Title(60);
+    dialog.PageTitle = kit::Text(opening, "Title", "", title, {{0, -140}, {620, 80}});
+    dialog.PageText = kit::EmojiText(opening, "Text", "", kit::Body(34), {{0, 50}, {600, 220}});
+    dialog.PrevButton = Arrow(panel, "Prev", "◀️", -390);
     dialog.PrevButton->OnClick.Add(dialog, &PaytableDialog::OnPrev);
-    dialog.NextButton = Arrow(panel, "Next", "▶️", 450);
+    dialog.NextButton = Arrow(panel, "Next", "▶️", 390);
     dialog.NextButton->OnClick.Add(dialog, &PaytableDialog::OnNext);
 }
 

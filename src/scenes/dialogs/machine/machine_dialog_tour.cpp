@@ -13,9 +13,11 @@ SpriteRef Page(Color centre, Color edge, unsigned seed) {
 
 void ShowPaytable() {
     auto request = MakeDialog<PaytableDialogData>();
-    request->BackgroundImages = {Page(Color::Hex(0x2b7bd0), kit::Colors::Night, 1),
-                                 Page(Color::Hex(0xc0392b), kit::Colors::Night, 2),
-                                 Page(Color::Hex(0x27ae60), kit::Colors::Night, 3)};
+    request->BackgroundImages = {Page(Color::Hex(0x2b7bd0), kit::Colors::Night, 1)};
+    request->Pages = {
+        {"WILD GHOST", "👻 stands in for every symbol but 🎃. Five ghosts pay 1,000 times the line bet."},
+        {"FREE SPINS", "Three or more 🎃 anywhere start 8 free spins."},
+        {"HAUNTED BONUS", "Three 🏚️ on reels 1, 3 and 5 open the haunted house."}};
     request->Show();
 }
 

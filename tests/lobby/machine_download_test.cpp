@@ -1,0 +1,65 @@
+#include <fstream>
+
+#include "platform/engine/storage/paths.h"
+#include "tests/lobby/lobby_fixture.h"
+
+// A machine that is not on the device: its mark, its download from the sandbox's content host with
+// progress on the icon, and a cache that outlives the run; a damaged download installs nothing.
+namespace Quimbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MachineDownloadJourney : public Testing::LobbyTest {
+protected:
+    MachineDownloadJourney() {
+        for (const char* folder : {"treasure_cove", "dragon_peak"}) {
+            fs::create_directories(machines.Path() / folder / "pictures");
+            std::ofstream(machines.Path() / folder / "machine.json") << R"({"title":"A machine"})";
+            std::ofstream(machines.Path() / folder / "pictures" / "reels.svg") << std::string(4000, 'x');
+        }
+    }
+    fs::path Installed(const std::string& address) const {
+        return home->Path() / "XDG_CACHE_HOME" / "lumora" / address;
+    }
+    void TapIcon(const std::string& address) {
+        journey->Tap(Icon(address));
+        Step();
+    }
+};
+
+TEST_F(MachineDownloadJourney, AMachineDownloadsWithProgressOnItsIconAndIsThereAfterARestart) {
+    EnterLobby();
+    const std::string icon = Icon("MachineTreasureCove");
+    EXPECT_TRUE(journey->Shows(icon + "/Download"));
+    EXPECT_FALSE(journey->Shows(Icon("MachineLuckyFruits") + "/Download"))
+        << "a machine without files is there";
+    TapIcon("MachineTreasureCove");
+    EXPECT_TRUE(journey->Shows(icon + "/Loading"));
+    EXPECT_FALSE(journey->Shows(icon + "/Download"));
+    TapIcon("MachineTreasureCove");
+    WaitUntil("the download", [&] { return !journey->Shows(icon + "/Loading"); });
+    EXPECT_EQ(sandbox->ContentDownloads("MachineTreasureCove"), 2)
+        << "one download of each file, however often tapped";
+    EXPECT_FALSE(journey->Shows(icon + "/Download"));
+    EXPECT_TRUE(fs::exists(Installed("MachineTreasureCove") / "pictures" / "reels.svg"));
+
+    EnterLobby(false);
+    EXPECT_FALSE(journey->Shows(icon + "/Download")) << "the bundle is still on the device";
+    EXPECT_EQ(sandbox->ContentDownloads("MachineTreasureCove"), 2);
+}
+
+TEST_F(MachineDownloadJourney, ADamagedDownloadInstallsNothingAndOffersTheUpdate) {
+    EnterLobby();
+    sandbox->CorruptContent("MachineDragonPeak");
+    TapIcon("MachineDragonPeak");
+    const std::string dialog = std::string(Testing::DialogRoot) + "/GenericDialog/Panel";
+    journey->WaitFor(dialog);
+    EXPECT_EQ(journey->Text(dialog + "/Title"), "Oh No!");
+    EXPECT_FALSE(fs::exists(Installed("MachineDragonPeak")));
+    EXPECT_TRUE(journey->Shows(Icon("MachineDragonPeak") + "/Loading"))
+        << "the spinner stays until the next try";
+}
+
+}  // namespace
+}  // namespace Quimbel

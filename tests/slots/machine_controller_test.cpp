@@ -1,0 +1,153 @@
+#include <fmt/format.h>
+
+#include "slots/reels/reel_symbols.h"
+#include "tests/slots/machine_fixture.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+using MachineControllerTest = MachineTest;
+
+TEST_F(MachineControllerTest, ASecondRequestWhileOneIsPendingIsIgnored) {
+    const double before = Session().Balance();
+    const double bet = static_cast<double>(Bets().FullBet());
+    Controller().OnSpinRequest(false);
+    Controller().OnSpinRequest(false);
+    Controller().OnSpinRequest(true);
+    EXPECT_EQ(Session().Balance(), before - bet) << "one debit";
+    Reply(Outcome(bet * 3));
+    journey->Step();
+    Controller().OnSpinRequest(false);  // the reels still turn
+    EXPECT_EQ(Session().Balance(), before - bet);
+    UntilAtRest();
+    EXPECT_EQ(Session().Balance(), before - bet + bet * 3) << "and one win";
+}
+
+TEST_F(MachineControllerTest, AStopBeforeTheOutcomeLandsItAsSoonAsItComes) {
+    Controller().OnSpinRequest(false);
+    journey->Step(5);
+    Controller().OnStopSpin(false);
+    journey->Step(30);
+    EXPECT_TRUE(Reels().IsSpinning()) << "nothing to land yet";
+    std::vector<std::string> grid(15, "gem");
+    grid[4] = "crown";
+    Reply(Outcome(0, grid));
+    journey->WaitUntil(
+        "the landing", [&] { return !Reels().IsSpinning(); }, 1.5f);
+    std::vector<std::string> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+        std::map<int, std::string> rows;
+        for (int cell = 0; cell < 5; ++cell) {
+            Object& node =
+                journey->Get(fmt::format("{}/Canvas/Cabinet/Window/Reel{}/Cell{}", Machine, reel, cell));
+            auto* symbol = node.Get<reelSymbols>();
+            rows[symbol->ReelHeightIndex] =
+                journey->Text(fmt::format("{}/Canvas/Cabinet/Window/Reel{}/Cell{}/Art", Machine, reel, cell));
+        }
+        for (int row = 1; row <= 3; ++row) shown.push_back(rows[row]);
+    }
+    EXPECT_EQ(shown[4], "👑");
+    EXPECT_EQ(shown[0], "💎");
+}
+
+TEST_F(MachineControllerTest, ABigWinIsMoreThanNineFullBets) {
+    const auto fullBet = Bets().FullBet();
+    struct Case {
+        std::int64_t Won;
+        bool Big;
+    };
+    for (const Case c : {Case{fullBet * 9, false}, Case{fullBet * 9 + 1, true}}) {
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        Reply(Outcome(c.Won));
+        journey->WaitUntil(
+            "the reels", [&] { return !Reels().IsSpinning(); }, 10);
+        journey->Step(3);
+        EXPECT_EQ(DialogShows("BigWinDialog"), c.Big) << c.Won;
+        UntilAtRest();
+    }
+    Info().SkipBigWin = true;
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(fullBet * 50));
+    journey->WaitUntil(
+        "the reels", [&] { return !Reels().IsSpinning(); }, 10);
+    journey->Step(3);
+    EXPECT_FALSE(DialogShows("BigWinDialog"));
+    EXPECT_FALSE(Bets().IsLocked()) << "straight back to play";
+}
+
+// The series' total includes the trigger's win and is paid once, in whole hundredths, however large.
+TEST_F(MachineControllerTest, FreeSpinsArePaidOnceAtTheEndAndExactly) {
+    const double before = Session().Balance();
+    const double bet = static_cast<double>(Bets().FullBet());
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(16'777'217), {Outcome(0), Outcome(1), Outcome(33'554'435)});
+    journey->WaitUntil(
+        "the trigger's end", [&] { return Controller().InFreeSpin(); }, 10);
+    EXPECT_EQ(journey->Text(std::string(Machine) + "/Canvas/BottomBar/Win/FreeSpins/Count"), "1/3");
+    EXPECT_EQ(Session().Balance(), before - bet) << "nothing paid inside the series";
+    journey->WaitUntil(
+        "the second",
+        [&] {
+            return journey->Text(std::string(Machine) + "/Canvas/BottomBar/Win/FreeSpins/Count") == "2/3";
+        },
+        10);
+    journey->WaitUntil(
+        "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
+    EXPECT_EQ(journey->Text(std::string(Machine) + "/Canvas/BottomBar/Win/FreeSpins/Count"), "4/3");
+    EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435);
+    UntilAtRest();
+    EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435) << "and only once";
+}
+
+TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
+    Controller().OnAutoSpin();
+    for (int spin = 0; spin < 3; ++spin) {
+        journey->WaitUntil(
+            "a request", [&] { return Controller().WaitingForReply(); }, 10);
+        Reply(Outcome(0));
+        journey->WaitUntil("its reply", [&] { return !Controller().WaitingForReply(); });
+    }
+    Controller().OnStopSpin(false);
+    EXPECT_FALSE(Controller().AutoSpin());
+    UntilAtRest();
+    journey->Wait(3);
+    EXPECT_FALSE(Controller().WaitingForReply());
+
+    Session().SetBalance(static_cast<double>(Bets().GetFullBet(0)) - 1);
+    Controller().OnAutoSpin();
+    EXPECT_FALSE(Controller().AutoSpin()) << "out of coins ends it";
+    EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+TEST_F(MachineControllerTest, ABonusLevelOnATriggerIsPlayedOnceAtTheTriggersEnd) {
+    const double before = Session().Balance();
+    const double bet = static_cast<double>(Bets().FullBet());
+    auto trigger = Outcome(0);
+    trigger.TotalBonusLevel = 5'000;
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(trigger, {Outcome(0), Outcome(0)});
+    journey->WaitUntil(
+        "the series' end", [&] { return Controller().InFreeSpin(); }, 10);
+    journey->WaitUntil(
+        "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
+    UntilAtRest();
+    EXPECT_EQ(Session().Balance(), before - bet + 5'000);
+}
+
+TEST_F(MachineControllerTest, NoReplyWithinTenSecondsShowsTheTimeout) {
+    ExpectFaults();
+    Controller().OnSpinRequest(false);
+    journey->Wait(9.5f);
+    EXPECT_FALSE(DialogShows("GenericDialog"));
+    journey->Wait(0.7f);
+    EXPECT_TRUE(DialogShows("GenericDialog"));
+    EXPECT_EQ(journey->Text(std::string(DialogRoot) + "/GenericDialog/Panel/Title/Text"),
+              "CONNECTION TIMEOUT");
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "slots/lights/led_light_manager.h"
+#include "slots/lines/line_manager.h"
+#include "slots/machine/machine_data.h"
+#include "slots/machine/machine_file.h"
+#include "slots/machine/scalers.h"
+#include "tests/test_support.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+TEST(LineDescriptionTest, EachKindOfWinSaysWhatItWon) {
+    using Line = GameServer::Models::SpinLineResultModel;
+    struct Case {
+        std::int32_t Type;
+        std::int64_t Won;
+        std::string Text;
+    };
+    const Case cases[] = {{0, 123'456, "LINE NUMBER: 7 WON: $1,234"},
+                          {1, 0, "FREE SPIN WON!"},
+                          {2, 12'345, "SCATTER WON:  $123!"},
+                          {3, 0, "BONUS LEVEL FOUND!"},
+                          {4, 0, "ROOM BONUS FOUND!"},
+                          {5, 99'999, "JACKPOT WON!  $999 "},
+                          {9, 100, ""}};
+    for (const Case& c : cases) {
+        Line line;
+        line.LineNumber = 7;
+        line.LineType = c.Type;
+        line.WinAmount = c.Won;
+        EXPECT_EQ(LineManager::Description(line), c.Text) << c.Type;
+    }
+}
+
+TEST(CabinetLightsTest, TheRunningLightMovesThreeLevelsAlong) {
+    EXPECT_EQ(LedLightManager::RunningLight(0, 0, 4), 0.0f);
+    EXPECT_EQ(LedLightManager::RunningLight(0, 1, 4), 1.0f);
+    EXPECT_EQ(LedLightManager::RunningLight(0, 2, 4), 0.5f);
+    EXPECT_EQ(LedLightManager::RunningLight(0, 3, 4), 0.0f);
+    EXPECT_EQ(LedLightManager::RunningLight(0.1f, 1, 4), 0.5f) << "one bulb along every tenth of a second";
+}
+
+TEST(ScalerTest, A16By9BackgroundStretchesToTheScreen) {
+    const glm::vec2 same = BackgroundScale({1, 1}, 1920.0f / 1080.0f, 5);
+    EXPECT_NEAR(same.x, 1, 1e-5);
+    EXPECT_NEAR(same.y, 1, 1e-5);
+    const glm::vec2 wide = BackgroundScale({1, 1}, 2340.0f / 1080.0f, 5);
+    EXPECT_NEAR(wide.x, 1.21875, 1e-4);
+    EXPECT_NEAR(wide.y, 1, 1e-6);
+}
+
+TEST(SymbolTableTest, BadAndRepeatedEntriesAreDroppedAndLaterOrdinalsMoveDown) {
+    SpriteResources table;
+    table.Sprites = {SymbolSprite{"cherry"}, std::nullopt, SymbolSprite{"bell"}, SymbolSprite{"cherry"},
+                     SymbolSprite{"seven"}};
+    EXPECT_EQ(table.GetOrdinal("cherry"), 0);
+    EXPECT_EQ(table.GetOrdinal("bell"), 1);
+    EXPECT_EQ(table.GetOrdinal("seven"), 2);
+    EXPECT_EQ(table.GetOrdinal("plum"), -1);
+    EXPECT_EQ(table.GetOrdinalName(2), "seven");
+}
+
+// Bad data is logged and padded, so that the machine still plays.
+TEST(MachineFileTest, ShortStripsAndLinesOutsideTheGridArePaddedOrSkipped) {
+    ScratchFolder folder;
+    const auto file = folder.Path() / "machine.json";
+    std::ofstream(file) << R"({"name": "odd", "server_name": "Odd", "reels": 3, "rows": 2,
+        "symbols": [{"name": "a", "emoji": "🍒", "pays": [0, 1, 5]}, {"name": "b", "emoji": "🔔"}, {"nope": 1}],
+        "strips": [["a", "b", "zzz", "a"], ["a"]],
+        "lines": [[0, 0, 0], [0, 5, 0], [1, 1]],
+        "bet_selections": [500, "x", 100]})";
+    const auto machine = ReadMachineFile(file);
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->Symbols.size(), 2u);
+    ASSERT_EQ(machine->Strips.size(), 3u);
+    EXPECT_EQ(machine->Strips[0], (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_GE(machine->Strips[1].size(), 2u);
+    EXPECT_GE(machine->Strips[2].size(), 2u);
+    EXPECT_EQ(machine->Lines(), 1);
+    EXPECT_EQ(machine->BetSelections, (std::vector<std::int64_t>{100, 500}));
+    EXPECT_EQ(machine->ClientName(), "MachineOdd");
+    EXPECT_FALSE(ReadMachineFile(folder.Path() / "missing.json"));
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
