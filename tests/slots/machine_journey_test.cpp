@@ -74,8 +74,10 @@ TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
             // Holding the spin button turns auto-spin on; it plays on by itself until stopped.
             journey->Hold(spin, 1.2f);
             ASSERT_TRUE(Controller()->AutoSpin());
-            WaitUntil("auto-spins",
-                      [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); });
+            // A free-spin series may be under way; auto-spin goes on after it.
+            WaitUntil(
+                "auto-spins", [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); },
+                90);
             for (int i = 0; i < 4; ++i) {
                 WaitUntil(
                     "the next auto-spin", [&] { return Controller()->WaitingForReply(); }, 90);
