@@ -61,6 +61,7 @@ private:
     using Json = nlohmann::json;
     // gateway.cpp
     GatewayReply Route(const GatewayRequest& request, std::string& operation);
+    std::string OperationOf(const GatewayRequest& request) const;
     GatewayReply Login(const GatewayRequest& request);
     GatewayReply ClientLogLine(const GatewayRequest& request);
     GatewayReply Promotions(const GatewayRequest& request, const std::string& customerId);

@@ -53,6 +53,7 @@
 #include "slots/bets/bets_data_provider.h"
 #include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
+#include "store/coin_store/coin_store_dialog.h"
 #include "store/purchase/purchase_models.h"
 #include "store/purchase/verify_payment_commands.h"
 #include "store/purchase/webgl_purchase_commands.h"
@@ -239,6 +240,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
     BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
+    BindCommand<StoreResponseCommand>(NotificationNames::StoreResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
     BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
     BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);
