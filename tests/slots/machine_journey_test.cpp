@@ -73,8 +73,10 @@ TEST_F(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
             // Holding the spin button turns auto-spin on; it plays on by itself until stopped.
             journey->Hold(spin, 1.2f);
             ASSERT_TRUE(Controller()->AutoSpin());
-            WaitUntil("auto-spins",
-                      [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); });
+            // The spin that the hold starts may win free spins, which play before the next request.
+            WaitUntil(
+                "auto-spins", [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); },
+                90);
             for (int i = 0; i < 4; ++i) {
                 WaitUntil(
                     "the next auto-spin", [&] { return Controller()->WaitingForReply(); }, 90);
