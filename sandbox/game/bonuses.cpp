@@ -107,7 +107,7 @@ void GameServer::HourlyTimer(int id, const Customer& customer) {
 
 namespace {
 
-// A picture the gateway serves is named by its place there; an address stays as it is.
+// A picture of the gateway's own is named by its file name; a full address stays as it is.
 std::string LotteryPicture(const std::string& image) {
     return image.empty() || image.find("://") != std::string::npos ? image : PictureAddress(image);
 }
