@@ -99,17 +99,24 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
 // Empty seats stand dimmed with their sign; a player sitting down brings the cabinet up.
 Animator& SeatAnimation(Object& card) {
     Animator& animator = card.Add<Animator>();
+    // An open seat shows its sign and no win line.
+    auto seat = [](Clip& clip, bool open) {
+        clip.Add("OpenSeat", Channel::Active, Curve{{0, open ? 1.0f : 0.0f}})
+            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
+    };
     Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
-    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}}).Add("OpenSeat", Channel::Active, Curve{{0, 1}});
+    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}});
+    seat(empty, true);
     Clip show{.Name = "Show", .Length = 0.4f};
     show.Add("", Channel::Alpha, Curve{{0, 0.55f}, {0.25f, 1}})
-        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}})
-        .Add("OpenSeat", Channel::Active, Curve{{0, 0}});
+        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}});
+    seat(show, false);
     Clip filled{.Name = "Filled", .Loop = true, .Length = 1};
-    filled.Add("", Channel::Alpha, Curve{{0, 1}}).Add("OpenSeat", Channel::Active, Curve{{0, 0}});
+    filled.Add("", Channel::Alpha, Curve{{0, 1}});
+    seat(filled, false);
     Clip clear{.Name = "Clear", .Length = 0.4f};
-    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}})
-        .Add("OpenSeat", Channel::Active, Curve{{0, 1}});
+    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}});
+    seat(clear, true);
     animator.AddClip(std::move(empty))
         .AddClip(std::move(show))
         .AddClip(std::move(filled))
