@@ -58,7 +58,7 @@ json LobbyEntry(const json& entry, int order) {
             {"asset", entry.value("asset", "")},
             {"label", entry.value("label", "none")},
             {"unlockLevel", entry.value("unlockLevel", 0)},
-            {"isVoiceChat", false},
+            {"isVoiceChat", entry.value("isVoiceChat", false)},
             {"in_test_mode", false},
             {"view_for_users_group", 1}};
 }
@@ -119,6 +119,24 @@ const json& Catalogue::Promotions() const {
 }
 const json& Catalogue::Bonuses() const {
     return *_bonuses;
+}
+
+namespace {
+
+void Resolve(json& node, const std::string& base) {
+    if (node.is_string()) {
+        const std::string text = node.get<std::string>();
+        if (text.starts_with("content:")) node = base + text.substr(8);
+        return;
+    }
+    if (node.is_structured())
+        for (auto& child : node) Resolve(child, base);
+}
+
+}  // namespace
+
+void Catalogue::ResolveContent(const std::string& base) {
+    Resolve(*_promotions, base);
 }
 
 }  // namespace Quimbel::Sandbox

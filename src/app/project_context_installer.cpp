@@ -42,6 +42,7 @@
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
+#include "platform/services/store/store_service.h"
 #include "platform/services/system/system_bridge.h"
 #include "rooms/chat/send_public_message_command.h"
 #include "server/api/api_service.h"
@@ -52,6 +53,9 @@
 #include "slots/bets/bets_data_provider.h"
 #include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
+#include "store/purchase/purchase_models.h"
+#include "store/purchase/verify_payment_commands.h"
+#include "store/purchase/webgl_purchase_commands.h"
 
 namespace Quimbel {
 namespace {
@@ -157,6 +161,8 @@ void ProjectContextInstaller::InitOutsideServices() {
     BindUnlessGiven<IAppleSignIn, UnavailableAppleSignIn>(_container);
     BindUnlessGiven<IAttributionSdk, UnavailableAttributionSdk>(_container);
     BindUnlessGiven<IDeepLinkSdk, UnavailableDeepLinkSdk>(_container);
+    BindUnlessGiven<Store::IStoreService, Store::UnavailableStoreService>(_container);
+    _container.BindSingle<PurchaseState>();
 }
 
 void ProjectContextInstaller::InitDeviceDataProvider() {
@@ -233,6 +239,14 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
     BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
+    BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
+    BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
+    BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);
+    BindCommand<WebGLPurchaseCoinResponseCommand>(NotificationNames::WebGLPurchaseCoinResponse);
+    BindCommand<WebGLPurchaseFireSpinRequestCommand>(NotificationNames::WebGLPurchaseFireSpinRequest);
+    BindCommand<WebGLPurchaseFireSpinResponseCommand>(NotificationNames::WebGLPurchaseFireSpinResponse);
+    BindCommand<WebGLPurchaseSpecialOfferRequestCommand>(NotificationNames::WebGLBuySpecialOfferRequest);
+    BindCommand<WebGLPurchaseSpecialOfferResponseCommand>(NotificationNames::WebGLBuySpecialOfferResponse);
 }
 
 }  // namespace Quimbel

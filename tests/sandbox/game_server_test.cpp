@@ -47,14 +47,14 @@ TEST_F(GameServerTest, AnOlderSignatureStillLogsInAndALaterSessionKicksTheFirst)
 }
 
 TEST_F(GameServerTest, JoiningSendsTheRoomThenTheSeatThenTheSeatStructure) {
-    auto client = Seated(GuestLogin(), "LuckyFruits");
+    auto client = Seated(GuestLogin(), "TreasureCove");
     auto kinds = client->Kinds();
     ASSERT_GE(kinds.size(), 5u);
     EXPECT_EQ(std::vector(kinds.begin() + 2, kinds.begin() + 5),
               (std::vector<std::string>{"roomJoin", "us", "sstruct"}));
     const auto& room = client->Received[2]["room"];
-    EXPECT_EQ(room["name"], "LuckyFruits");
-    EXPECT_EQ(room["vars"]["p"], "0,30");
+    EXPECT_EQ(room["name"], "TreasureCove");
+    EXPECT_EQ(room["vars"]["p"], "0,40");
     EXPECT_EQ(client->Received[3]["params"]["user"]["seatNum"], 1);
     EXPECT_EQ(client->Received[4]["params"]["userSeats"].size(), 3u);  // the player and two computer players
 
@@ -67,8 +67,8 @@ TEST_F(GameServerTest, JoiningSendsTheRoomThenTheSeatThenTheSeatStructure) {
 
 TEST_F(GameServerTest, ASpinDebitsTheBetAndPaysTheOutcomeToEveryoneInTheRoom) {
     const auto login = GuestLogin();
-    auto player = Seated(login, "LuckyFruits");
-    auto neighbour = Seated(GuestLogin("device-2"), "LuckyFruits");
+    auto player = Seated(login);
+    auto neighbour = Seated(GuestLogin("device-2"));
     const auto before = *Box().Balance(login.CustomerId);
     player->Received.clear();
     Box().ScriptSpin({.Win = 5000});
@@ -82,7 +82,7 @@ TEST_F(GameServerTest, ASpinDebitsTheBetAndPaysTheOutcomeToEveryoneInTheRoom) {
     EXPECT_EQ(spin["spinResult"]["symbolsList"].size(), 15u);
     EXPECT_EQ(spin["spinResult"]["lines"][0]["wonAmount"], 5000);
     EXPECT_EQ(*Box().Balance(login.CustomerId), before + 3000);
-    EXPECT_EQ(player->Last("roomVars")->at("vars")["p"], "1,30");
+    EXPECT_EQ(player->Last("roomVars")->at("vars")["p"], "1,40");
     EXPECT_FALSE(player->Last("smu"));  // the client adds the win itself
     ASSERT_TRUE(neighbour->Last("sr"));
     EXPECT_EQ((*neighbour->Last("sr"))["params"]["userId"], spin["userId"]);
@@ -94,7 +94,7 @@ TEST_F(GameServerTest, ASpinDebitsTheBetAndPaysTheOutcomeToEveryoneInTheRoom) {
     EXPECT_EQ(*Box().Balance(login.CustomerId), before + 3000 - 2000 + 3500);
 
     player->Send(Ext("ss", {{"0", 100'000'000}, {"1", 100}}));
-    player->Send({{"t", "leave"}, {"room", 3}});
+    player->Send({{"t", "leave"}, {"room", 1}});
     Pump();
     const auto kinds = player->Kinds();
     EXPECT_EQ(std::vector(kinds.end() - 2, kinds.end()), (std::vector<std::string>{"err", "smu"}));

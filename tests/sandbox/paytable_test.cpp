@@ -80,12 +80,15 @@ TEST(PaytableTest, TheGridIsWhatTheStripsShowAtTheStops) {
 
 // A player meets free spins, a big win and the bonus within a few dozen spins on every machine.
 TEST(PaytableTest, TheMachinesAreGenerous) {
-    for (const char* name : {"treasure_cove"}) {
+    for (const char* name : {"treasure_cove", "dragon_peak", "lucky_fruits", "ghost_manor", "frozen_fortune",
+                             "moon_rocket", "jungle_jewels", "royal_riches"}) {
         const auto m = Sandbox::ReadPayMachine(ContentFolder() / "machines" / name / "machine.json");
         ASSERT_TRUE(m) << name;
         std::mt19937_64 random(5);
         const std::int64_t bet = 100, total = bet * static_cast<std::int64_t>(m->Lines.size());
-        int firstFree = 0, firstBig = 0, firstBonus = 0;
+        const bool hasBonus =
+            std::ranges::any_of(m->Symbols, [](const auto& s) { return s.Role == "bonus"; });
+        int firstFree = 0, firstBig = 0, firstBonus = hasBonus ? 0 : -1;
         for (int spin = 1; spin <= 200 && !(firstFree && firstBig && firstBonus); ++spin) {
             const auto paid = Sandbox::Evaluate(*m, Sandbox::GridAt(*m, Sandbox::RandomStops(*m, random)),
                                                 bet, total, false);
@@ -95,7 +98,7 @@ TEST(PaytableTest, TheMachinesAreGenerous) {
         }
         EXPECT_GT(firstFree, 0) << name;
         EXPECT_GT(firstBig, 0) << name;
-        EXPECT_GT(firstBonus, 0) << name;
+        EXPECT_NE(firstBonus, 0) << name;
         EXPECT_LE(std::max({firstFree, firstBig, firstBonus}), 80)
             << name << " " << firstFree << " " << firstBig << " " << firstBonus;
     }

@@ -13,9 +13,10 @@ namespace {
 
 const std::string Dialogs = DialogRoot;
 
-class MachineJourney : public LoginTest {
+class MachineJourney : public LoginTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    static constexpr const char* Machine = "MachineTreasureCove";
+    std::string Server = GetParam().empty() ? "TreasureCove" : GetParam();
+    std::string Machine = "Machine" + Server;
 
     void EnterMachine() {
         Run(true);
@@ -24,17 +25,17 @@ protected:
         journey->Tap(guest);
         WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
         EventsManager::Instance().Publish(NotificationNames::LoadMachine,
-                                          StartMachineModel{"TreasureCove", Machine, true, false});
+                                          StartMachineModel{Server, Machine, true, false});
         // The lobby's preloader has come in over the lobby.
         EventsManager::Instance().Publish(PreloaderEvent{"EnterAnimationEnded"});
         WaitUntil("the seat", [&] { return Controller() && Controller()->AtRest(); });
     }
     BaseMachineManager* Controller() const {
-        Object* canvas = journey->Find(std::string(Machine) + "/Canvas");
+        Object* canvas = journey->Find(Machine + "/Canvas");
         return canvas ? canvas->Get<BaseMachineManager>() : nullptr;
     }
     BetManager& Bets() const { return *journey->Find(Path("BottomBar"))->Get<BetManager>(); }
-    static std::string Path(const std::string& part) { return std::string(Machine) + "/Canvas/" + part; }
+    std::string Path(const std::string& part) const { return Machine + "/Canvas/" + part; }
     bool DialogShows() const {
         return DialogManager::Exists() && DialogManager::Instance().IsShowingDialog();
     }
@@ -57,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
+TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
     EnterMachine();
     EXPECT_FALSE(journey->Find("Lobby")) << "the seat takes the lobby away";
     const std::string spin = Path("BottomBar/Buttons/Spin");
@@ -73,7 +74,7 @@ TEST_F(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
             // Holding the spin button turns auto-spin on; it plays on by itself until stopped.
             journey->Hold(spin, 1.2f);
             ASSERT_TRUE(Controller()->AutoSpin());
-            // The spin that the hold starts may win free spins, which play before the next request.
+            // A free-spin series may be under way; auto-spin goes on after it.
             WaitUntil(
                 "auto-spins", [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); },
                 90);
@@ -102,7 +103,7 @@ TEST_F(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
     EXPECT_GT(freeSeries, 0) << "the sandbox is generous";
 }
 
-TEST_F(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {
+TEST_P(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {
     EnterMachine();
     ExpectFaults();
     sandbox->ScriptGameServerFault("sr", {.What = Sandbox::Fault::Kind::Drop});
@@ -115,6 +116,12 @@ TEST_F(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {
     journey->Tap(ok);
     WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr && !journey->Find(Machine); });
 }
+
+// Every kind: video, sticky wilds with a jackpot, classic, the haunted house, ways, voice chat, lottery
+// and bet rooms.
+INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineJourney,
+                         ::testing::Values("TreasureCove", "DragonPeak", "LuckyFruits", "GhostManor",
+                                           "FrozenFortune", "MoonRocket", "JungleJewels", "RoyalRiches"));
 
 }  // namespace
 }  // namespace Quimbel::Testing

@@ -20,10 +20,25 @@
 namespace Quimbel {
 namespace {
 
-// The machines of the program, by their content folders.
-const std::vector<std::string>& MachineNames() {
-    static const std::vector<std::string> names = {"treasure_cove"};
-    return names;
+// The machines of the program, by their content folders, each with the builder of its own game.
+struct MachineEntry {
+    std::string Name;
+    std::string ServerName;
+    void (*Build)(Object& root);
+};
+
+const std::vector<MachineEntry>& Machines() {
+    static const std::vector<MachineEntry> machines = {
+        {"treasure_cove", "TreasureCove", [](Object& root) { BuildMachineScene(root, "treasure_cove"); }},
+        {"dragon_peak", "DragonPeak", [](Object& root) { BuildMachineScene(root, "dragon_peak"); }},
+        {"lucky_fruits", "LuckyFruits", [](Object& root) { BuildMachineScene(root, "lucky_fruits"); }},
+        {"ghost_manor", "GhostManor", BuildGhostManor},
+        {"frozen_fortune", "FrozenFortune", [](Object& root) { BuildMachineScene(root, "frozen_fortune"); }},
+        {"moon_rocket", "MoonRocket", [](Object& root) { BuildMachineScene(root, "moon_rocket"); }},
+        {"jungle_jewels", "JungleJewels", [](Object& root) { BuildMachineScene(root, "jungle_jewels"); }},
+        {"royal_riches", "RoyalRiches", [](Object& root) { BuildMachineScene(root, "royal_riches"); }},
+    };
+    return machines;
 }
 
 Color ColorOf(const MachineDefinition& machine, const std::string& role, Color fallback) {
@@ -100,19 +115,13 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
 
 std::vector<std::string> MachineAddresses() {
     std::vector<std::string> addresses;
-    for (const std::string& name : MachineNames()) {
-        const auto file = ReadMachineFile(MachineFiles::Find("", name));
-        if (file) addresses.push_back(file->ClientName());
-    }
+    for (const MachineEntry& machine : Machines()) addresses.push_back("Machine" + machine.ServerName);
     return addresses;
 }
 
 void RegisterMachines(Scenes& scenes) {
-    for (const std::string& name : MachineNames()) {
-        const auto file = ReadMachineFile(MachineFiles::Find("", name));
-        if (!file) continue;
-        scenes.Register(file->ClientName(), [name](Object& root) { BuildMachineScene(root, name); });
-    }
+    for (const MachineEntry& machine : Machines())
+        scenes.Register("Machine" + machine.ServerName, machine.Build);
 }
 
 }  // namespace Quimbel

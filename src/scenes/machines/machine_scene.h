@@ -16,6 +16,9 @@ struct MachineDefinition;
 // `seats` other than 0 replaces the file's seat count (for the tour's pictures of each strip).
 Object& BuildMachineScene(Object& root, const std::string& contentName, int seats = 0);
 
+// The haunted house: the example of a machine with a game of its own.
+void BuildGhostManor(Object& root);
+
 // The machines the program knows, each registered under its address ("Machine" + server name).
 void RegisterMachines(Scenes& scenes);
 std::vector<std::string> MachineAddresses();

@@ -69,14 +69,14 @@ Routine Play(Moment moment) {
     EventsManager::Instance().Publish(reply);
 }
 
-TourStop Stop(std::string name, Moment moment, float settle) {
+TourStop Stop(std::string name, Moment moment, float settle, std::size_t machine = 0) {
     return {std::move(name),
-            [moment] {
+            [moment, machine] {
                 const std::vector<std::string> machines = MachineAddresses();
-                if (machines.empty()) return;
+                if (machines.size() <= machine) return;
                 // The balance is there before the machine, so that the bet panel starts at a fitting bet.
                 Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
-                Engine::Current().GetScenes().Load(machines.front(), LoadMode::Single);
+                Engine::Current().GetScenes().Load(machines[machine], LoadMode::Single);
                 CoroutinesManager::Instance().RunCoroutine(Play(moment));
             },
             settle};
@@ -85,9 +85,17 @@ TourStop Stop(std::string name, Moment moment, float settle) {
 }  // namespace
 
 std::vector<TourStop> MachineTourStops() {
-    return {Stop("Machine", Moment::Rest, 2), Stop("Machine-spinning", Moment::Spinning, 1.2f),
-            Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
-            Stop("Machine-free-spins", Moment::FreeSpins, 8)};
+    std::vector<TourStop> stops{
+        Stop("Machine", Moment::Rest, 2), Stop("Machine-spinning", Moment::Spinning, 1.2f),
+        Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
+        Stop("Machine-free-spins", Moment::FreeSpins, 8)};
+    // Every other machine at rest and spinning, in its own colours.
+    const std::vector<std::string> machines = MachineAddresses();
+    for (std::size_t i = 1; i < machines.size(); ++i) {
+        stops.push_back(Stop(machines[i], Moment::Rest, 2, i));
+        stops.push_back(Stop(machines[i] + "-spinning", Moment::Spinning, 1.2f, i));
+    }
+    return stops;
 }
 
 }  // namespace Quimbel

@@ -46,6 +46,8 @@ public:
     SpriteRef BigWinBackground;
     Ref<Object> FreeSpinBackground, WinningsBarRegular, WinningsBarFreeSpin, Topbar;
     Ref<Object> TabsContainer;
+    // The scene plays a room-bonus game, whose end releases the spin end that its start holds back.
+    bool IsRoomBonusMachine = false;
     // The other seats' mini machines, and where the lottery panel goes (machine_seats.cpp,
     // machine_lottery.cpp).
     std::vector<Ref<MiniMachineManager>> MiniMachines;

@@ -214,7 +214,8 @@ void BaseMachineManager::ToggleTabsUI(bool enable) {
 }
 
 void BaseMachineManager::StartRoomBonus(bool start) {
-    if (!start) return;
+    // Without a room-bonus game nothing would ever release the held spin end.
+    if (!start || !IsRoomBonusMachine) return;
     if (_inFreeSpin) AnimateFreeSpin(false);
     RoomBonusActive = true;
     if (Topbar) Topbar->SetActive(false);
