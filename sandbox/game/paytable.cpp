@@ -150,6 +150,7 @@ std::shared_ptr<const PayMachine> ReadPayMachine(const std::filesystem::path& pa
     auto m = std::make_shared<PayMachine>();
     m->Reels = file.value("reels", 5);
     m->Rows = file.value("rows", 3);
+    m->Seats = file.value("seats", 0);
     m->Ways = file.value("kind", "") == "ways";
     m->RoomBonus = file.value("room_bonus", false);
     m->Sticky = file.value("sticky", false);

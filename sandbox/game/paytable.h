@@ -21,6 +21,7 @@ struct PayMachine {
         std::vector<std::int64_t> Pays;  // times the line bet, by count in a row from one
     };
     int Reels = 5, Rows = 3;
+    int Seats = 0;  // the room's seats, when the file says; the client shows the others' as mini machines
     bool Ways = false;
     std::vector<Symbol> Symbols;
     std::vector<std::vector<std::string>> Strips;
