@@ -34,7 +34,10 @@ void Sandbox::Open(const std::filesystem::path& dataFolder) {
                                            _options.GuestToken.Prefix, _options.GuestToken.Suffix);
     const auto machines =
         _options.MachinesFolder.empty() ? dataFolder.parent_path() / "machines" : _options.MachinesFolder;
-    core->Content = std::make_unique<ContentHost>(*core->Data, machines, core->Names.ContentBase);
+    // The promotions' pictures are the content's own, beside the catalogue.
+    core->Content = std::make_unique<ContentHost>(
+        *core->Data, machines, dataFolder.parent_path() / "pictures", core->Names.ContentBase);
+    core->Data->ResolveContent(core->Names.ContentBase);
     _core = std::move(core);
 }
 

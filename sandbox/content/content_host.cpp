@@ -35,8 +35,9 @@ GatewayReply NotFound() {
 
 }  // namespace
 
-ContentHost::ContentHost(const Catalogue& catalogue, fs::path machinesFolder, std::string baseUrl)
-    : _folder(std::move(machinesFolder)), _baseUrl(std::move(baseUrl)) {
+ContentHost::ContentHost(const Catalogue& catalogue, fs::path machinesFolder, fs::path picturesFolder,
+                         std::string baseUrl)
+    : _folder(std::move(machinesFolder)), _pictures(std::move(picturesFolder)), _baseUrl(std::move(baseUrl)) {
     for (const Machine& machine : catalogue.Machines())
         _folders["Machine" + machine.ServerName] = machine.Name;
 }
@@ -77,6 +78,18 @@ std::string ContentHost::CatalogueJson() const {
     return fmt::format(R"({{"bundles":[{}]}})", bundles);
 }
 
+// Only a plain file name of the pictures' folder: nothing outside it can be asked for.
+GatewayReply ContentHost::Picture(const std::string& name) const {
+    const bool plain =
+        !name.empty() &&
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos &&
+        name.front() != '.';
+    std::error_code error;
+    if (!plain || !fs::is_regular_file(_pictures / name, error)) return NotFound();
+    const bool svg = name.ends_with(".svg");
+    return {.Body = Read(_pictures / name), .ContentType = svg ? "image/svg+xml" : "image/png"};
+}
+
 GatewayReply ContentHost::Handle(std::string_view path) {
     path.remove_prefix(std::string_view(Prefix).size());
     path = path.substr(0, path.find('?'));
@@ -85,6 +98,7 @@ GatewayReply ContentHost::Handle(std::string_view path) {
     if (slash == std::string_view::npos) return NotFound();
     const std::string address(path.substr(0, slash));
     const std::string name(path.substr(slash + 1));
+    if (address == "pictures") return Picture(name);
     const auto folder = _folders.find(address);
     if (folder == _folders.end()) return NotFound();
     // Only a file that the catalogue lists is served: a name cannot reach outside the folder.

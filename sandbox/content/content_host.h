@@ -19,7 +19,9 @@ public:
     static constexpr const char* Prefix = "/bundles/";
 
     // `baseUrl` is the address the client knows the host by, ending in "/bundles/".
-    ContentHost(const Catalogue& catalogue, std::filesystem::path machinesFolder, std::string baseUrl);
+    // The promotions' pictures are served under "pictures/" from their own folder.
+    ContentHost(const Catalogue& catalogue, std::filesystem::path machinesFolder,
+                std::filesystem::path picturesFolder, std::string baseUrl);
 
     static bool Serves(std::string_view path) { return path.starts_with(Prefix); }
     GatewayReply Handle(std::string_view path);
@@ -34,9 +36,11 @@ private:
         std::filesystem::path Path;
     };
     std::string CatalogueJson() const;
+    GatewayReply Picture(const std::string& name) const;
     std::vector<File> FilesOf(const std::string& folderName) const;
 
     std::filesystem::path _folder;
+    std::filesystem::path _pictures;
     std::string _baseUrl;
     std::map<std::string, std::string> _folders;  // bundle address → folder name
     std::set<std::string> _corrupt;

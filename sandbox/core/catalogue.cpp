@@ -116,4 +116,22 @@ const json& Catalogue::Bonuses() const {
     return *_bonuses;
 }
 
+namespace {
+
+void Resolve(json& node, const std::string& base) {
+    if (node.is_string()) {
+        const std::string text = node.get<std::string>();
+        if (text.starts_with("content:")) node = base + text.substr(8);
+        return;
+    }
+    if (node.is_structured())
+        for (auto& child : node) Resolve(child, base);
+}
+
+}  // namespace
+
+void Catalogue::ResolveContent(const std::string& base) {
+    Resolve(*_promotions, base);
+}
+
 }  // namespace Quimbel::Sandbox

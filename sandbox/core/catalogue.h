@@ -45,6 +45,8 @@ public:
     const nlohmann::json& MachineList() const;  // the lobby entries, as the gateway lists them
     const nlohmann::json& Store() const;
     const nlohmann::json& Promotions() const;
+    // Texts of the promotions that begin "content:" become addresses under the content host's `base`.
+    void ResolveContent(const std::string& base);
     const nlohmann::json& Bonuses() const;
 
 private:

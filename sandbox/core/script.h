@@ -23,7 +23,9 @@ struct SpinOutcome {
 // What goes wrong with the next reply of one kind (a game-server command such as "sr", a message
 // type such as "roomJoin", or a gateway operation such as "login" or "getStore").
 struct Fault {
-    enum class Kind { Drop, Late, Malformed };
+    // Malformed answers rubbish; ServerError a status of 500 with a JSON message. The request itself
+    // is carried out in each case, as a server that fails after its work does.
+    enum class Kind { Drop, Late, Malformed, ServerError };
     Kind What = Kind::Drop;
     double Seconds = 0;  // for Late
 };

@@ -137,6 +137,7 @@ void GameServer::Send(int id, const std::string& kind, const json& message) {
         faults->second.pop_front();
         switch (fault.What) {
             case Fault::Kind::Drop: return;
+            case Fault::Kind::ServerError:  // the game server has no status: rubbish is the nearest
             case Fault::Kind::Malformed: return Deliver(id, message.dump().substr(0, 12) + "\x01{");
             case Fault::Kind::Late: _late.push_back({_clock() + fault.Seconds, id, message.dump()}); return;
         }

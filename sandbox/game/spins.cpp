@@ -322,16 +322,21 @@ void GameServer::BotSpins(Room& room) {
         if (bot.NextSpin > now) continue;
         bot.NextSpin = now + std::uniform_real_distribution<double>(6, 14)(_random);
         const std::int64_t bet = machine.Bets.front();
-        json record;
+        json record, freeSpins;
         if (machine.Pays) {
             const PaidResult paid = PlayReels(machine, bet, machine.Lines, SpinOutcome{}, 0, _random);
-            record = SpinResponse(seat, bot.UserId, BotMoney, 0, paid.Record, paid.FreeSpins, 0);
+            freeSpins = paid.FreeSpins;
+            record = SpinResponse(seat, bot.UserId, BotMoney, 0, paid.Record, freeSpins, 0);
         } else {
             auto outcome = MakeOutcome(bet * machine.Lines, machine);
             outcome.Jackpot = false;
-            record = SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0),
-                                  FreeSpinRecords(outcome, machine), 0);
+            freeSpins = FreeSpinRecords(outcome, machine);
+            record =
+                SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0), freeSpins, 0);
         }
+        // The client plays a computer player's free spins on its mini machine, a few seconds each;
+        // the player waits for them before spinning again.
+        if (freeSpins.is_array()) bot.NextSpin += 4.0 * static_cast<double>(freeSpins.size());
         Broadcast(room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}});
         AfterSpin(room, seat, bet * machine.Lines, 0, nullptr);
     }

@@ -97,6 +97,8 @@ GatewayReply Gateway::Handle(const GatewayRequest& request) {
     if (fault.What == Fault::Kind::Malformed) {
         return {.Status = 200, .Body = "<html><body>Bad gateway</body></html>", .ContentType = "text/html"};
     }
+    if (fault.What == Fault::Kind::ServerError)
+        return {.Status = 500, .Body = R"({"message":"Internal server error."})"};
     reply.Scripted = fault;
     return reply;
 }

@@ -26,6 +26,17 @@ const json* FindPackage(const std::vector<const json*>& lists, const std::string
     return nullptr;
 }
 
+// The store's transaction id: inside the receipt's JSON on Android, the "bundle_id" field on iPhone.
+// A receipt without one counts by its digest.
+std::string TransactionOf(const Fields& form, const std::string& proof) {
+    for (const auto& [key, value] : form)
+        if (key == "bundle_id" && !value.empty()) return value;
+    const auto receipt = json::parse(proof, nullptr, false);
+    if (receipt.is_object() && receipt.value("TransactionID", "") != "")
+        return receipt.value("TransactionID", "");
+    return proof.empty() ? std::string() : Sha256Hex(proof);
+}
+
 std::int64_t Coins(const json& package) {
     return static_cast<std::int64_t>(package.value("coinsNew", 0.0));
 }
@@ -93,12 +104,22 @@ json Gateway::VerifyPayment(Customer& customer, const Fields& form) {
     const json wheelPackage = json::array({promotions.at("goldenWheel").at("package")});
     lists.push_back(&wheelPackage);
     const json* package = FindPackage(lists, signature);
-    // A receipt counts once: the store may replay a purchase that was already verified.
-    if (!package || proof.empty() || !Once(customer, "receipt:" + Sha256Hex(proof))) {
+    const std::string transaction = TransactionOf(form, proof);
+    if (!package || proof.empty() || transaction.empty()) {
         return {{"status_code", 400},
                 {"purchase", "refused"},
                 {"coins_amount", 0},
                 {"total_coins_amount", customer.Balance}};
+    }
+    // A transaction counts once: the store may hand over again a purchase that was verified before
+    // its confirmation arrived. The repeat is accepted, so that it is confirmed, and credits nothing.
+    if (!Once(customer, "transaction:" + transaction)) {
+        return {{"purchase", "ok"},
+                {"coins", "already"},
+                {"game_servers", "ok"},
+                {"coins_amount", 0},
+                {"total_coins_amount", customer.Balance},
+                {"is_first_payment", false}};
     }
     const bool first = Once(customer, "first purchase");
     std::int64_t coins = 0;

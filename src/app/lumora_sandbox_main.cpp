@@ -32,6 +32,7 @@ int main() {
                 project, [&](const std::string& provider, const std::string& id, const std::string& name) {
                     return sandbox.IssueSocialToken(provider, id, name);
                 });
+            UseSandboxStore(project);
         });
         app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
         // The content host is served on the gateway's port, under its own path.

@@ -42,16 +42,20 @@
 #include "platform/services/device/device_data_provider.h"
 #include "platform/services/push/push_sdk.h"
 #include "platform/services/social/social_sdk.h"
+#include "platform/services/store/store_service.h"
 #include "platform/services/system/system_bridge.h"
 #include "rooms/chat/send_public_message_command.h"
-#include "rooms/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 #include "server/connection/connection_status_model.h"
 #include "server/connection/smart_fox_server_connection.h"
 #include "server/connection/smart_fox_service.h"
 #include "server/offline/dummy_game_server.h"
 #include "slots/bets/bets_data_provider.h"
+#include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
+#include "store/purchase/purchase_models.h"
+#include "store/purchase/verify_payment_commands.h"
+#include "store/purchase/webgl_purchase_commands.h"
 
 namespace Quimbel {
 namespace {
@@ -157,6 +161,8 @@ void ProjectContextInstaller::InitOutsideServices() {
     BindUnlessGiven<IAppleSignIn, UnavailableAppleSignIn>(_container);
     BindUnlessGiven<IAttributionSdk, UnavailableAttributionSdk>(_container);
     BindUnlessGiven<IDeepLinkSdk, UnavailableDeepLinkSdk>(_container);
+    BindUnlessGiven<Store::IStoreService, Store::UnavailableStoreService>(_container);
+    _container.BindSingle<PurchaseState>();
 }
 
 void ProjectContextInstaller::InitDeviceDataProvider() {
@@ -233,6 +239,14 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
     BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
+    BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
+    BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
+    BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);
+    BindCommand<WebGLPurchaseCoinResponseCommand>(NotificationNames::WebGLPurchaseCoinResponse);
+    BindCommand<WebGLPurchaseFireSpinRequestCommand>(NotificationNames::WebGLPurchaseFireSpinRequest);
+    BindCommand<WebGLPurchaseFireSpinResponseCommand>(NotificationNames::WebGLPurchaseFireSpinResponse);
+    BindCommand<WebGLPurchaseSpecialOfferRequestCommand>(NotificationNames::WebGLBuySpecialOfferRequest);
+    BindCommand<WebGLPurchaseSpecialOfferResponseCommand>(NotificationNames::WebGLBuySpecialOfferResponse);
 }
 
 }  // namespace Quimbel

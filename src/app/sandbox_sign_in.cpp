@@ -2,6 +2,7 @@
 
 #include "platform/engine/inject/injector.h"
 #include "platform/services/social/sandbox_social_sdk.h"
+#include "platform/services/store/sandbox_store_service.h"
 
 namespace Quimbel {
 
@@ -10,6 +11,10 @@ void UseSandboxSocialNetwork(Injector& project, SocialTokenIssuer issue) {
         return std::make_shared<SandboxSocialSdk>(
             [issue](const SandboxPlayer& player) { return issue("facebook", player.Id, player.Name); });
     });
+}
+
+void UseSandboxStore(Injector& project) {
+    project.BindSingle<Store::IStoreService, Store::SandboxStoreService>();
 }
 
 }  // namespace Quimbel

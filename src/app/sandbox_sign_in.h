@@ -15,4 +15,8 @@ using SocialTokenIssuer =
 // accepting signs the test player in with a token from `issue`. Bind it before the composition root.
 void UseSandboxSocialNetwork(Injector& project, SocialTokenIssuer issue);
 
+// The sandbox's store in place of the platform's: a purchase is a sheet over the game with pay,
+// cancel and decline, and what was paid stays open on the device until it is confirmed.
+void UseSandboxStore(Injector& project);
+
 }  // namespace Quimbel

@@ -7,6 +7,8 @@
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/config/app_config.h"
+#include "core/helpers/number_format.h"
+#include "core/widgets/number_animator.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/machine_update_dialog.h"
 #include "platform/engine/inject/injector.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/routines/routine.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {
@@ -71,6 +74,8 @@ void LobbyMachineIcon::OnMachineClick() {
     m_isClicked = true;
     EventsManager::Instance().Publish<bool>("SoundManager/PlayGenericClick", true);
     if (p_MachineLoaded || IsWeb()) {
+        // The machine's lottery panel counts on from the value shown here.
+        if (m_LotteryActive) LotteryHelper::Instance().p_CurrentLocalReward = m_CurrentReward;
         StartMachine(p_MachineLoaded);
         return;
     }
@@ -111,6 +116,53 @@ void LobbyMachineIcon::DownloadedMachine(const Operation& download) {
     ShowProgress(1);
     const LobbyScreen* lobby = Lobby();
     if (!(lobby && lobby->isMovingToMachine) && p_LoadingIcon) p_LoadingIcon->SetActive(false);
+}
+
+void LobbyMachineIcon::LotteryRewardDisplay() {
+    if (!p_RewardTextHolder) return;
+    p_RewardTextHolder->SetActive(true);
+    m_LotteryActive = true;
+    if (m_RewardTextCoroutine == 0) {
+        m_RewardTextCoroutine = ++_counters;
+        StartRoutine(lotteryRewardIncrease(m_RewardTextCoroutine));
+    }
+}
+
+void LobbyMachineIcon::StopRewardIncrease() {
+    if (m_RewardTextCoroutine == 0) return;
+    m_RewardTextCoroutine = 0;
+    m_LotteryActive = false;
+}
+
+void LobbyMachineIcon::LotteryDisplayOff() {
+    if (p_RewardTextHolder) p_RewardTextHolder->SetActive(false);
+    m_LotteryActive = false;
+    m_RewardTextCoroutine = 0;
+}
+
+Routine LobbyMachineIcon::lotteryRewardIncrease(std::uint64_t counter) {
+    LotteryHelper& lottery = LotteryHelper::Instance();
+    while (m_LotteryActive && counter == m_RewardTextCoroutine) {
+        m_NextTickReward = lottery.GetCurrentReward();
+        if (m_CurrentReward == 0) {
+            m_CurrentReward = lottery.p_CurrentLocalReward >= 1
+                                  ? lottery.p_CurrentLocalReward
+                                  : lottery.p_LotteryData.CurrentRewardFromServer;
+            if (p_RewardText)
+                p_RewardText->SetText(NumberFormat::Format(static_cast<double>(m_CurrentReward), "#,##0"));
+        }
+        if (m_CurrentReward < m_NextTickReward && p_RewardText) {
+            if (auto* animator = p_RewardText->Get<NumberAnimator>())
+                animator->AnimateTo(static_cast<double>(m_CurrentReward),
+                                    static_cast<double>(m_NextTickReward), true, 2, "#,##0", 0.04f, true);
+            m_CurrentReward = m_NextTickReward;
+        }
+        if (m_NextTickReward >= lottery.p_LotteryData.NextMilestoneReward) {
+            StopRewardIncrease();
+            co_return;
+        }
+        co_await Seconds{2};
+    }
 }
 
 void LobbyMachineIcon::StartMachine(bool isLoaded) {

@@ -41,6 +41,13 @@ public:
     void OnMachineClick();
     void StartMachine(bool isLoaded);
     void SetInteractable(bool interactable);
+
+    // The lottery's reward on the icon, counting up every two seconds towards the next milestone.
+    Ref<Label> p_RewardText;
+    void LotteryRewardDisplay();
+    void LotteryDisplayOff();
+    void StopRewardIncrease();
+    bool LotteryActive() const { return m_LotteryActive; }
     bool IsDownloading() const { return _download && !_download->IsDone(); }
 
 protected:
@@ -51,6 +58,7 @@ private:
     void SizeKnown(const Operation& query);
     void DownloadedMachine(const Operation& download);
     Routine FollowDownload(OperationHandle download);
+    Routine lotteryRewardIncrease(std::uint64_t counter);
     void ShowProgress(float fraction);
     LobbyScreen* Lobby();
 
@@ -59,6 +67,11 @@ private:
     ISystemBridge* _system = nullptr;
     Ref<LobbyScreen> m_lobbyScript;
     OperationHandle _download;
+    bool m_LotteryActive = false;
+    std::int64_t m_CurrentReward = 0;
+    std::int64_t m_NextTickReward = 0;
+    std::uint64_t m_RewardTextCoroutine = 0;  // the running counter's number; 0: none runs
+    std::uint64_t _counters = 0;
 };
 
 }  // namespace Quimbel

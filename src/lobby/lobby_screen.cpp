@@ -6,20 +6,27 @@
 #include "core/bus/events_names.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
+#include "core/campaigns/campaigns_manager.h"
 #include "core/dialogs/coin_store_dialog_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/offers/campaign_dialog_request.h"
+#include "core/dialogs/offers/reward_dialog_data.h"
+#include "core/helpers/log_helper.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/pictures/image_loader.h"
 #include "core/sound/sound_manager.h"
 #include "lobby/lobby_machine_icon.h"
+#include "lobby/promo/promo_box_manager.h"
+#include "login/merge/merge_dialog.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
 #include "server/api/api_service.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {
@@ -51,7 +58,12 @@ void LobbyScreen::Start() {
     SendLogzEvent("Lobby_Machines");
     if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
     if (_promotions && _promotions->LobbyMachinesList) InitMachines();
-    if (_session && _session->IsPromotionsLoaded) OnPromotionsLoaded("");
+    if (_session && _session->IsPromotionsLoaded) {
+        OnPromotionsLoaded("");
+        if (_promotions->PromoBoxBannersData && PromotionsBannersContainer &&
+            PromotionsBannersContainer->GetObject().ActiveInHierarchy())
+            PromotionsBannersContainer->InitBannerData(*_promotions->PromoBoxBannersData);
+    }
     if (!DailyWheelTimerText) logError("DailyWheelTimerText is not set");
     EventsManager::Instance().Publish(SoundManager::PlayAudioEvent,
                                       AudioRequestPayload(1, LobbyMusic, AudioType::Music, true));
@@ -61,6 +73,10 @@ void LobbyScreen::Start() {
                                   NotificationNames::DailyWheelCollected);
     subscribeToEvent<std::string>([this](const std::string& text) { OnPromotionsLoaded(text); },
                                   NotificationNames::PromotionsLoaded);
+    subscribeToEvent<Api::PromoBoxVO>([this](const Api::PromoBoxVO& reply) { OnPromoBoxResponse(reply); });
+    subscribeToEvent<Api::WhatsHotVo>([this](const Api::WhatsHotVo& reply) { OnWhatsHotResponse(reply); });
+    subscribeToEvent<bool>([this](bool) { LotteryDataUpdate(); }, NotificationNames::LotteryDataUpdated);
+    subscribeToEvent<bool>([this](bool) { resetLotteryMachines(); }, NotificationNames::LotteryOver);
     subscribeToEvent<int>([this](int code) { OnSFSConnectionLost(code); },
                           NotificationNames::SFSConnectionLost);
 }
@@ -85,7 +101,12 @@ void LobbyScreen::InitMachines() {
         icon.p_ServerName = machine.ServerName.value_or("");
         icon.p_ClientName = machine.Name.value_or("");
         if (!icon.p_ClientName.empty()) icon.GetObject().SetName(icon.p_ClientName);
-        icon.SetImage(false);
+        const auto& lottery = LotteryHelper::Instance().p_LotteryData;
+        if (lottery.LotteryActive && lottery.TotalTimeLeftInSecs > 0 && !lottery.MachineList.empty()) {
+            SetLotteryMachine(icon.p_ServerName, icon);
+        } else {
+            icon.SetImage(false);
+        }
         lobbyMachinesList.emplace_back(&icon);
         if (!_session || !_session->IsLoggedInToSmartfox) icon.SetInteractable(false);
     }
@@ -102,6 +123,8 @@ void LobbyScreen::OnPromotionsLoaded(const std::string&) {
         ImageLoader::Instance().LoadImage(*_promotions->LobbyBackground, LobbyBackground);
     InitPromotions();
     EnableFeatureButtons(true);
+    if (_session && _session->ShowMergeOffer && _session->CurrentLoginType == LoginType::Guest)
+        MakeDialog<Dialogs::MergeDialog::MergeDialogData>()->Show();
 }
 
 void LobbyScreen::InitPromotions() {
@@ -124,7 +147,70 @@ void LobbyScreen::InitPromotions() {
     }
     if (!_session || _session->IsLoginFlowFinished) return;
     _session->IsLoginFlowFinished = true;
+    InitializeLoginBonuses();
+    InitializeCampaigns(true);
     bus.Publish<bool>(NotificationNames::PromoBoxRequest, true);
+    InitializeCampaigns(false);
+}
+
+void LobbyScreen::InitializeLoginBonuses() {
+    if (_promotions->BonusLink && _promotions->BonusLink->CurrencyAmount != 0)
+        MakeDialog<SpecialOfferBonusDialogData>(*_promotions->BonusLink)->Show();
+    if (!_promotions->PersonalOffer) return;
+    for (const Api::PersonalOffer& offer : *_promotions->PersonalOffer) {
+        // An offer without a package has nothing to give.
+        if (!offer.Packages || offer.Packages->empty()) continue;
+        MakeDialog<PersonalOfferDialogData>(offer.Url.value_or(""), offer.Packages->front(),
+                                            std::to_string(offer.OfferId))
+            ->Show();
+    }
+}
+
+// The callback holds nothing of this scene: a picture that arrives after the lobby is gone still
+// queues its campaign.
+CampaignsManager::Callback LobbyScreen::ShowLoginCampaigns() const {
+    return [fullName = _session ? _session->FullName : std::nullopt](const Api::CampaignData& campaign) {
+        if (auto request = CampaignDialogRequest(campaign, fullName)) request->Show();
+    };
+}
+
+// The login campaigns open as their pictures arrive; the others only fetch theirs for later.
+void LobbyScreen::InitializeCampaigns(bool login) {
+    if (!_promotions->CampaginsList) return;
+    std::vector<Api::CampaignData> chosen;
+    for (const Api::CampaignData& campaign : *_promotions->CampaginsList) {
+        const bool isLogin = campaign.Trigger && campaign.Trigger->Name == Api::CampaignTrigger::login;
+        if (isLogin == login) chosen.push_back(campaign);
+    }
+    if (chosen.empty()) return;
+    if (login) {
+        CampaignsManager::Instance().InitializeCampaigns(std::move(chosen), ShowLoginCampaigns());
+        return;
+    }
+    PromotionsModel* promotions = _promotions;
+    CampaignsManager::Instance().InitializeCampaigns(
+        std::move(chosen), [promotions](const Api::CampaignData& done) {
+            LogHelper::Log("Initialize Other Campaigns Done!");
+            if (!promotions->CampaginsList) return;
+            for (Api::CampaignData& kept : *promotions->CampaginsList)
+                if (kept.CampaginID == done.CampaginID) kept.ImageTexture = done.ImageTexture;
+        });
+}
+
+void LobbyScreen::OnPromoBoxResponse(const Api::PromoBoxVO& reply) {
+    _promotions->PromoBoxBannersData = reply;
+    if (PromotionsBannersContainer && PromotionsBannersContainer->GetObject().ActiveInHierarchy())
+        PromotionsBannersContainer->InitBannerData(reply);
+}
+
+// A reply with nothing to show takes the spinner down, so that the back key works again.
+void LobbyScreen::OnWhatsHotResponse(const Api::WhatsHotVo&) {
+    const auto& campaigns = _promotions->WhatsHotCampaignList;
+    if (!campaigns || campaigns->empty()) {
+        if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
+        return;
+    }
+    CampaignsManager::Instance().InitializeCampaigns(*campaigns, ShowLoginCampaigns());
 }
 
 Routine LobbyScreen::ShowBonus(float seconds) {
@@ -197,6 +283,55 @@ void LobbyScreen::OnDailyWheelCollected(const std::string&) {
     if (_promotions->IsDailyAvailable()) return;
     timeToDailyWheel = _promotions->TimeToDaily();
     if (!_countdownRunning) StartRoutine(DailyWheelCountDown());
+}
+
+void LobbyScreen::SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon) {
+    icon.SetImage(false);
+    const auto& lottery = LotteryHelper::Instance().p_LotteryData;
+    if (std::ranges::find(lottery.MachineList, serverName) == lottery.MachineList.end()) return;
+    if (lottery.LotteryActive) icon.LotteryRewardDisplay();
+    m_ActiveLotteryMachines[serverName] = &icon;
+}
+
+void LobbyScreen::LotteryDataUpdate() {
+    const LotteryHelper::LotteryData lottery = LotteryHelper::Instance().p_LotteryData;
+    if (!lottery.LotteryActive || lottery.TotalTimeLeftInSecs < 1 || lottery.MachineList.empty())
+        return resetLotteryMachines();
+    const auto listed = [&](const std::string& name) {
+        return std::ranges::find(lottery.MachineList, name) != lottery.MachineList.end();
+    };
+    bool same = !m_ActiveLotteryMachines.empty();
+    for (const std::string& name : lottery.MachineList) same = same && m_ActiveLotteryMachines.contains(name);
+    for (const auto& [name, icon] : m_ActiveLotteryMachines) same = same && listed(name);
+    if (!same) {
+        for (const std::string& name : lottery.MachineList) {
+            const auto found = std::ranges::find_if(
+                lobbyMachinesList,
+                [&](const Ref<LobbyMachineIcon>& icon) { return icon && icon->p_ServerName == name; });
+            if (found == lobbyMachinesList.end()) continue;
+            (*found)->SetImage(false);
+            m_ActiveLotteryMachines.try_emplace(name, *found);
+        }
+        for (const auto& [name, icon] : std::map(m_ActiveLotteryMachines)) {
+            if (listed(name)) continue;
+            if (icon) {
+                icon->SetImage(false);
+                icon->LotteryDisplayOff();
+            }
+            m_ActiveLotteryMachines.erase(name);
+        }
+    }
+    for (const auto& [name, icon] : m_ActiveLotteryMachines)
+        if (icon) icon->LotteryRewardDisplay();
+}
+
+void LobbyScreen::resetLotteryMachines() {
+    for (const auto& [name, icon] : m_ActiveLotteryMachines) {
+        if (!icon) continue;
+        icon->LotteryDisplayOff();
+        icon->SetImage(false);
+    }
+    m_ActiveLotteryMachines.clear();
 }
 
 void LobbyScreen::OnSFSConnectionLost(int) {

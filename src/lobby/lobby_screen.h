@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "core/base/base_behaviour.h"
+#include "core/campaigns/campaigns_manager.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/draw/image.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/ui/button.h"
+#include "records/api/promotions_records.h"
+#include "records/api/vip_records.h"
 
 namespace Quimbel {
 
 class ApiService;
 class LobbyMachineIcon;
+class PromoBoxManager;
 class SessionModel;
 struct PromotionsModel;
 struct ScreensAndDialogsModel;
@@ -35,6 +39,7 @@ public:
     bool showingDailyWheel = false;
     std::int64_t timeToDailyWheel = 0;
     std::vector<Ref<LobbyMachineIcon>> lobbyMachinesList;
+    std::map<std::string, Ref<LobbyMachineIcon>> m_ActiveLotteryMachines;  // by server name
 
     // Set by the scene's builder.
     std::function<LobbyMachineIcon&(Object& container)> MachineIconTemplate;
@@ -46,6 +51,7 @@ public:
     Ref<Object> DailyWheelButton, DailyWheelTimer, FireWheelText;
     Ref<Label> DailyWheelTimerText, FireWheelCostText;
     Ref<Button> WhatsHotBtn, GemClubBtn;
+    Ref<PromoBoxManager> PromotionsBannersContainer;
     Ref<Image> LobbyBackground;
     ClipRef LobbyMusic, CrowdAudio, SirenAudio, CoinsAudio;
 
@@ -67,8 +73,16 @@ private:
     void InitMachines();
     void OnPromotionsLoaded(const std::string& text);
     void InitPromotions();
+    void InitializeLoginBonuses();
+    void InitializeCampaigns(bool login);
+    CampaignsManager::Callback ShowLoginCampaigns() const;
+    void OnWhatsHotResponse(const Api::WhatsHotVo& reply);
+    void OnPromoBoxResponse(const Api::PromoBoxVO& reply);
     void EnableFeatureButtons(bool enable);
     void OnSFSConnectionLost(int code);
+    void SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon);
+    void LotteryDataUpdate();
+    void resetLotteryMachines();
     void OnDailyWheelCollected(const std::string& text);
     void SendLogzEvent(const std::string& name);
     Routine DailyWheelCountDown();

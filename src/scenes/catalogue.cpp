@@ -16,6 +16,7 @@
 #include "scenes/dialogs/machine/machine_dialog_templates.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machines/machine_scene.h"
+#include "scenes/machines/mini_machines.h"
 #include "scenes/rooms/room_templates.h"
 #include "scenes/sandbox/sandbox_sheet_template.h"
 #include "scenes/screens/dialog_scene.h"
@@ -108,6 +109,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : MiniMachineTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : RoomTourStops()) stops.push_back(std::move(stop));
     return stops;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/dialog_manager.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "tests/login/login_fixture.h"
 
@@ -28,10 +29,24 @@ protected:
         WaitUntil("the lobby's machines",
                   [&] { return journey->Find(std::string(Grid) + "/MachineTreasureCove"); });
         Step(10);
+        popups = ClosePopups();
+    }
+    // Closes the dialogs that greet the player, one after the other; says how many there were.
+    int ClosePopups() {
+        int closed = 0;
+        for (int frames = 0; frames < 300; ++frames) {
+            Step();
+            if (!DialogManager::Exists() || !DialogManager::Instance().IsShowingDialog()) continue;
+            Step(40);
+            DialogManager::Instance().DismissCurretDialog();
+            ++closed;
+        }
+        return closed;
     }
     std::string Icon(const std::string& name) const { return std::string(Grid) + "/" + name; }
 
     ScratchFolder machines;
+    int popups = 0;
 };
 
 }  // namespace Quimbel::Testing

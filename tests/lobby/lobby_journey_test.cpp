@@ -21,6 +21,7 @@ TEST_F(LobbyJourney, AGuestArrivesAmongTheSandboxMachinesWithTheirNamesAndBadges
     }
     EXPECT_EQ(journey->Text(Icon("MachineTreasureCove") + "/Plate/Title"), "Treasure Cove");
     EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Balance"));
+    EXPECT_LE(popups, 2) << "a new player meets no more than two pop-ups before playing";
 }
 
 TEST_F(LobbyJourney, TheGridScrollsUnderADragAndTheWheelAndStaysInsideItsView) {

@@ -75,7 +75,7 @@ TEST_F(GatewayTest, EveryAcceptedRequestRollsTheTokenAndOlderOnesStayValid) {
     EXPECT_EQ(borrowed.Status, 401);
 }
 
-TEST_F(GatewayTest, PurchasesPayOnceAndTellTheGameServer) {
+TEST_F(GatewayTest, PurchasesPayOncePerTransactionAndTellTheGameServer) {
     const auto login = GuestLogin();
     auto client = Connect();
     client->Send(LoginMessage(login));
@@ -88,7 +88,10 @@ TEST_F(GatewayTest, PurchasesPayOnceAndTellTheGameServer) {
                                 {"packageSignature", "sandbox-sack"},
                                 {"_token", login.Token}});
     };
-    const auto bought = buy("receipt-1");
+    auto receipt = [](const std::string& transaction, const std::string& payload) {
+        return json{{"Store", "GooglePlay"}, {"TransactionID", transaction}, {"Payload", payload}}.dump();
+    };
+    const auto bought = buy(receipt("T-1", "first"));
     ASSERT_EQ(bought.Status, 200) << bought.Body;
     EXPECT_EQ(Body(bought)["coins_amount"], 60000000);
     EXPECT_TRUE(Body(bought)["is_first_payment"]);
@@ -97,8 +100,14 @@ TEST_F(GatewayTest, PurchasesPayOnceAndTellTheGameServer) {
     const auto* update = client->Last("smu");
     ASSERT_TRUE(update);
     EXPECT_EQ((*update)["params"]["avlMoney"], before + 60000000);
-    EXPECT_EQ(buy("receipt-1").Status, 400);  // the same receipt again
+    // The store hands the same transaction over again: accepted, so that it is confirmed, and not paid.
+    const auto repeat = buy(receipt("T-1", "first, handed over again"));
+    ASSERT_EQ(repeat.Status, 200) << repeat.Body;
+    EXPECT_EQ(Body(repeat)["coins_amount"], 0);
     EXPECT_EQ(*Box().Balance(login.CustomerId), before + 60000000);
+    EXPECT_EQ(buy(receipt("T-2", "second")).Status, 200);
+    EXPECT_EQ(*Box().Balance(login.CustomerId), before + 120000000);
+    EXPECT_EQ(buy("").Status, 400);
 }
 
 TEST_F(GatewayTest, MergesAGuestOnlyIntoASocialAccountSignedInHere) {

@@ -8,7 +8,7 @@
 #include "core/pictures/image_loader.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/button.h"
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 

@@ -10,6 +10,7 @@
 #include "platform/engine/draw/image.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/routines/routine.h"
+#include "slots/lottery/lottery_ticket_panel.h"
 
 namespace Quimbel {
 
@@ -19,11 +20,10 @@ void ShowLotteryTimeLeft(std::chrono::system_clock::duration left, Label* days, 
 
 // The lottery above the reels of a machine that takes part: the growing reward, the time left, the
 // player's tickets and a ticket animation when a spin wins some, and the way to the info dialog.
-class LotteryMachinePanel : public BaseBehaviour {
+class LotteryMachinePanel : public LotteryTicketPanel {
 public:
     // Set by the template's builder.
     Ref<Label> p_RewardText, p_TicketsText;
-    Ref<Animator> p_Ticket;  // "NewTicket", "NewFreeSpinTicket"
     Ref<NumberAnimator> m_NumAnimator;
     SpriteRef m_InfoLogo, m_InfoText;
     Ref<Label> m_daysNumber, m_daysText, m_HrsMinsSecs;
@@ -31,7 +31,7 @@ public:
     Ref<Image> m_InfoBGHolder;
     Ref<Image> m_PanelInfoBtn;
 
-    void UpdateTicketCountText();
+    void UpdateTicketCountText() override;
     void OpenInfoPopup();
     void TicketAnimOver();
     void AnimateTicket(bool play);

@@ -4,6 +4,8 @@
 #include "core/navigation/preloader_manager.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/lobby_screen.h"
+#include "lobby/promo/promo_box_manager.h"
+#include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/scroll_view.h"
@@ -86,7 +88,9 @@ void BuildLobbyScene(Object& root) {
     BuildMachineGrid(screen, lobby);
     BuildLobbyPromoBox(screen, lobby);
     BuildLobbyBottomBar(screen, lobby);
-    BuildTopBar(screen);
+    LobbyTopBar& top = BuildTopBar(screen);
+    for (const Ref<PromoBoxBannerModel>& banner : lobby.PromotionsBannersContainer->promoBoxBannerObjects)
+        banner->topBar = top;
     BuildSounds(lobby);
     lobby.p_Preloader = BuildMachinePreloader(root);
 }

@@ -1,8 +1,10 @@
 #include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
+#include "core/pictures/image_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/engine/ui/button.h"
 #include "scenes/catalogue.h"
 #include "scenes/lobby/lobby_scene.h"
 
@@ -39,9 +41,40 @@ void SignedIn() {
     session.IsLoginFlowFinished = true;
 }
 
+// The sandbox's banners, their pictures in the loader's cache as if fetched before.
+void Banners() {
+    Api::PromoBoxVO box;
+    box.LobbyPromoBoxList.emplace();
+    const std::pair<const char*, const char*> banners[] = {{"feature_link", "banner_coin_store"},
+                                                           {"open_machine", "banner_treasure_cove"},
+                                                           {"info", "banner_vip_club"},
+                                                           {"feature_link", "banner_whats_hot"}};
+    for (const auto& [type, picture] : banners) {
+        const std::string address =
+            std::string("https://content.lumora.invalid/bundles/pictures/") + picture + ".png";
+        ImageLoader::Instance().LoadedImages[address] = Sprite::Named(picture);
+        box.LobbyPromoBoxList->push_back(
+            {type, std::string(type) == "open_machine" ? "MachineTreasureCove" : "coin_store", address});
+    }
+    box.LobbyPromoBoxList->at(2).Link = "https://content.lumora.invalid/bundles/pictures/info_vip_club.png";
+    Engine::Current().ProjectInjector().Get<PromotionsModel>().PromoBoxBannersData = box;
+}
+
 void OpenLobby() {
     SignedIn();
     Engine::Current().GetScenes().Load("Lobby", LoadMode::Single);
+}
+
+// Taps an object of the lobby once it has been up for a moment.
+void OpenLobbyAndTap(std::string path) {
+    OpenLobby();
+    auto frames = std::make_shared<int>(0);
+    Engine::Current().BeforeFrame.Add([frames, path] {
+        if (++*frames != 30) return;
+        if (Object* lobby = Engine::Current().GetScenes().Active())
+            if (Object* target = lobby->Find(path))
+                if (auto* button = target->Get<Button>()) button->Click();
+    });
 }
 
 }  // namespace
@@ -49,6 +82,13 @@ void OpenLobby() {
 std::vector<TourStop> LobbyTourStops() {
     return {
         {"Lobby", OpenLobby, 2},
+        {"Lobby-banners",
+         [] {
+             Banners();
+             OpenLobby();
+         },
+         2},
+        {"Lobby-settings", [] { OpenLobbyAndTap("Lobby/TopBar/Settings"); }, 2},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "core/widgets/number_animator.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/lobby_screen.h"
 #include "scenes/kit/kit.h"
@@ -54,6 +55,24 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     return view;
 }
 
+// During a lottery: the prize that grows, on a gold ribbon over the picture.
+void RewardRibbon(Object& icon, LobbyMachineIcon& behaviour) {
+    Object& holder = kit::Node(icon, "Lottery", {{0, 22}, {176, 38}});
+    holder.InputEnabled = false;
+    Svg::PanelLook look;
+    look.Fill = Svg::Vertical(kit::Colors::GoldLight, kit::Colors::GoldDark);
+    look.Frame = {{0, Color::Hex(0xfffbe0)}, {1, Color::Hex(0x7a4608)}};
+    look.FrameWidth = 3;
+    look.Radius = 19;
+    holder.Add<Image>(Sprite::Document(Svg::Panel(holder.Size, look)));
+    kit::Symbol(holder, "Ticket", "🎟️", {{-70, 0}, {30, 30}});
+    Label& reward = kit::Text(holder, "Reward", "0", kit::Money(24), {{14, 1}, {130, 30}});
+    reward.GetObject().Add<NumberAnimator>();
+    behaviour.p_RewardText = reward;
+    behaviour.p_RewardTextHolder = holder;
+    holder.SetActive(false);
+}
+
 }  // namespace
 
 LobbyMachineIcon& BuildMachineIcon(Object& container) {
@@ -83,6 +102,7 @@ LobbyMachineIcon& BuildMachineIcon(Object& container) {
     behaviour.TitleText = kit::Text(plate, "Title", "", MachineTitle(), {{0, 0}, {172, 40}});
     behaviour.p_featuredLabel = Badge(icon, "Hot", "HOT", kit::ButtonColor::Red);
     behaviour.p_newLabel = Badge(icon, "New", "NEW", kit::ButtonColor::Red);
+    RewardRibbon(icon, behaviour);
     behaviour.p_DownloadIcon = DownloadMark(icon);
     behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
     return behaviour;

@@ -49,6 +49,34 @@ Object& Strike(Object& row) {
     return line;
 }
 
+// The menu's panel is as tall as the entries it shows here: the paytable and the social entries come
+// and go with where the player is.
+class MenuFit final : public Component {
+public:
+    Ref<Object> Entries;
+
+protected:
+    void LateUpdate() override {
+        if (!Entries) return;
+        int rows = 0;
+        for (const auto& child : Entries->Children()) rows += child->ActiveSelf();
+        if (rows == _rows) return;
+        _rows = rows;
+        Object& panel = GetObject();
+        panel.Size.y = rows * RowHeight + 34;
+        Entries->Size.y = rows * RowHeight;
+        Svg::PanelLook look;
+        look.Fill = Svg::Vertical(Color::Hex(0x8a3ee0), Color::Hex(0x4a1790));
+        look.Frame = {{0, kit::Colors::GoldLight}, {0.45f, kit::Colors::Gold}, {1, kit::Colors::GoldDark}};
+        look.Radius = 26;
+        look.FrameWidth = 6;
+        if (auto* image = panel.Get<Image>()) image->Picture = Sprite::Document(Svg::Panel(panel.Size, look));
+    }
+
+private:
+    int _rows = -1;
+};
+
 }  // namespace
 
 void BuildTopBarMenu(Object& screen, LobbyTopBar& top) {
@@ -61,6 +89,7 @@ void BuildTopBarMenu(Object& screen, LobbyTopBar& top) {
     bubble.Pivot = {1, 0};
     Object& stack = kit::Stack(bubble, "Entries", {{0, 0}, {240, 7 * RowHeight}}, 4);
     for (const Entry& entry : Entries) top.MenuItems.emplace_back(&MenuRow(stack, top, entry));
+    bubble.Add<MenuFit>().Entries = stack;
     top.MusicMuted = Strike(*top.MenuItems[0]);
     top.EffectsMuted = Strike(*top.MenuItems[2]);
     bubble.SetActive(false);

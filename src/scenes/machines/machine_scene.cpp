@@ -12,6 +12,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/top_bar_builder.h"
 #include "scenes/machines/machine_parts.h"
+#include "scenes/machines/mini_machines.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/machine/sticky_wild_machine_manager.h"
@@ -78,9 +79,10 @@ Palette PaletteOf(const MachineDefinition& m) {
 
 }  // namespace MachineLook
 
-Object& BuildMachineScene(Object& root, const std::string& contentName) {
+Object& BuildMachineScene(Object& root, const std::string& contentName, int seats) {
     const std::string address = root.Name();
     std::optional<MachineDefinition> file = ReadMachineFile(MachineFiles::Find(address, contentName));
+    if (file && seats > 0) file->Seats = seats;
     auto& installer = root.Add<MachineGeneralDataInstaller>(file ? std::move(*file) : Fallback(contentName));
     installer.InstallBindings(root.GetInjector());
     const MachineDefinition& machine = installer.Definition();
@@ -113,6 +115,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName) {
         MachineLook::StickyWilds(*canvas.Find("Cabinet"), *sticky, machine, palette);
         sticky->ToatlWinText = reels.TotalWinText;
     }
+    MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     return *canvas.Find("Cabinet");
 }
 

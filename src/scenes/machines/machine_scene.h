@@ -13,7 +13,8 @@ struct MachineDefinition;
 // The one machine scene that every machine's builder makes, from the machine's data file: backdrop,
 // cabinet with lights, reels, win lines and the bet panel, all in the machine's own palette. A
 // machine's builder adds what is its own (a bonus game) on the returned cabinet.
-Object& BuildMachineScene(Object& root, const std::string& contentName);
+// `seats` other than 0 replaces the file's seat count (for the tour's pictures of each strip).
+Object& BuildMachineScene(Object& root, const std::string& contentName, int seats = 0);
 
 // The haunted house: the example of a machine with a game of its own.
 void BuildGhostManor(Object& root);

@@ -5,10 +5,10 @@
 #include "platform/engine/world/camera.h"
 #include "rooms/chat/chat_manager.h"
 #include "rooms/chat/social_buttons_manager.h"
-#include "rooms/lottery/lottery_helper.h"
 #include "rooms/lottery/lottery_machine_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rooms/room_templates.h"
+#include "slots/lottery/lottery_helper.h"
 
 // The room features on a stage of their own, for the tour: no machine is needed to see them.
 namespace Quimbel {

@@ -22,7 +22,7 @@ void BuildPlayer(Object& sheet, SandboxSheet& component) {
     kit::Symbol(player, "Avatar", "😎", {{-150, 0}, {96, 96}});
     TextStyle caption = kit::Body(20);
     caption.Fill = Color::Hex(0xd9c8ff);
-    kit::Text(player, "Caption", "SIGNING IN AS", caption, {{70, -26}, {300, 28}});
+    component.CaptionText = kit::Text(player, "Caption", "SIGNING IN AS", caption, {{70, -26}, {300, 28}});
     component.PlayerText = kit::Text(player, "Name", "", kit::Money(38), {{70, 14}, {300, 50}});
 }
 
@@ -37,6 +37,8 @@ void BuildChoices(Object& sheet, SandboxSheet& component) {
         kit::MakeButton(sheet, "Cancel", {"CANCEL", {{-138, 152}, {264, 72}}, kit::ButtonColor::Purple});
     component.ErrorButton =
         kit::MakeButton(sheet, "Error", {"ERROR", {{138, 152}, {264, 72}}, kit::ButtonColor::Red});
+    component.CancelText = component.CancelButton->GetObject().Find("Label")->Get<Label>();
+    component.ErrorText = component.ErrorButton->GetObject().Find("Label")->Get<Label>();
     for (Button* button : {&*component.AcceptButton, &*component.CancelButton, &*component.ErrorButton}) {
         button->OnClick.Add(component, [] {
             EventsManager::Instance().Publish<bool>("SoundManager/PlayGenericClick", true);

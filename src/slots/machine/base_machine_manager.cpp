@@ -27,6 +27,7 @@
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/machine_data.h"
 #include "slots/reels/spin_manager.h"
+#include "slots/seats/mini_machine_manager.h"
 
 namespace Quimbel {
 namespace {
@@ -78,6 +79,7 @@ void BaseMachineManager::InitEvents() {
     subscribeToEvent<bool>([this](bool clear) { ClearRoomBonus(clear); }, "RoomBonusClearComplete");
     subscribeToEvent<BonusGameResultModel>(
         [this](const BonusGameResultModel& result) { OnBonusGameResult(result); });
+    InitSeatEvents();
 }
 
 void BaseMachineManager::Start() {
@@ -103,6 +105,7 @@ void BaseMachineManager::Start() {
                                       AudioRequestPayload(MasterVolume, nullptr, AudioType::SoundFX));
     TopBarBonus();
     if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
+    LotteryPanelCheck();
 }
 
 void BaseMachineManager::JoinRoom() {
@@ -138,7 +141,8 @@ void BaseMachineManager::OnSeatTaken(const TakeSeatResponseModel& response) {
     TopBarBonus();
     if (!response.Player || !_sessionModel) return;
     const std::int32_t seat = response.Player->SeatID;
-    if (response.Player->ID != _sessionModel->ID) return;  // other seats: the mini machines
+    if (SeatsBeyondMiniMachines(seat)) return;
+    if (response.Player->ID != _sessionModel->ID) return ShowOnMiniMachine(*response.Player);
     userSeatID = seat;
     if (PlayerSpinManager) PlayerSpinManager->seatId = seat;
     _seated = true;
@@ -250,7 +254,12 @@ void BaseMachineManager::SpinTimeout() {
 }
 
 void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
-    if (!_sessionModel || reply.UserID != _sessionModel->ID) return;  // other seats: the mini machines
+    if (!_sessionModel) return;
+    if (reply.UserID != _sessionModel->ID) {
+        std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
+        freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());
+        return OnOtherSpin(reply, std::move(freeSpins));
+    }
     if (!reply.SpinResult) {
         // An outcome without its record still ends the spin, as a spin that won nothing.
         logError("A spin reply without its outcome");
@@ -264,6 +273,8 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
         PlayerSpinManager->SetResultData(outcome);
         CheckDailySpinCount();
     } else {
+        for (const auto& mini : MiniMachines)
+            if (mini && mini->FreeSpinsBackground) mini->FreeSpinsBackground->SetActive(false);
         m_KeepFreeSpins = static_cast<std::int32_t>(freeSpins.size());
         PlayerSpinManager->SetFreeSpins(outcome, std::move(freeSpins));
     }

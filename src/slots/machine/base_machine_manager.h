@@ -13,11 +13,14 @@
 #include "records/game/models/bonus_models.h"
 #include "records/game/models/room_models.h"
 #include "records/game/models/spin_models.h"
+#include "records/game/results.h"
 #include "slots/bets/bet_manager.h"
 
 namespace Quimbel {
 
 class BaseServerConnection;
+class LotteryTicketPanel;
+class MiniMachineManager;
 struct PromotionsModel;
 class SessionModel;
 class SlotMachineModel;
@@ -45,6 +48,11 @@ public:
     Ref<Object> TabsContainer;
     // The scene plays a room-bonus game, whose end releases the spin end that its start holds back.
     bool IsRoomBonusMachine = false;
+    // The other seats' mini machines, and where the lottery panel goes (machine_seats.cpp,
+    // machine_lottery.cpp).
+    std::vector<Ref<MiniMachineManager>> MiniMachines;
+    Ref<Object> LotteryHolder;
+    Ref<LotteryTicketPanel> m_LotteryPanel;
 
     // Entry points of the machine's buttons.
     void OnSpinRequest(bool MaxBet);
@@ -87,6 +95,31 @@ protected:
     void PlayEffect(const ClipRef& clip, float volume = 1);
     void PlayMusic(const ClipRef& clip, bool loop);
     void IdleStep(float dt);
+
+    // The other seats (machine_seats.cpp).
+    using MessageResponse = GameServer::Response::MessageResponse;
+    using UserActionResponse = GameServer::Response::UserActionResponse;
+    using SeatStructureResponseModel = GameServer::Models::SeatStructureResponseModel;
+    void InitSeatEvents();
+    void OnSeatUpdated(const SeatStructureResponseModel& structure);
+    void OnUserAction(const UserActionResponse& action);
+    void OnMessageReceived(const MessageResponse& message);
+    void ShowOnMiniMachine(const GameServer::Models::PlayerModel& player);
+    void OnOtherSpin(const SpinResultResponseModel& reply, std::vector<SpinResultModel> freeSpins);
+    void OnOtherSpinFinished(std::int32_t seat);
+    bool SeatsBeyondMiniMachines(std::int32_t seat);
+    void MuteMiniMachines(bool mute);
+    MiniMachineManager* MiniMachineOfSeat(std::int32_t seat) const;
+    MiniMachineManager* MiniMachineOfUser(std::int32_t userId) const;
+    bool HasMiniMachines() const;
+
+    // The lottery panel (machine_lottery.cpp).
+    void LotteryPanelCheck();
+    void CreateLotteryPanel();
+    // Adds won tickets to the lottery and shows them on the panel; none without a panel.
+    void AddLotteryTickets(std::int32_t tickets, bool play, const char* ticketTrigger);
+    void LotteryLook(bool freeSpin);
+    bool Lottery_FS_ANIM = false;
 
     MachineInfoData* _machineInfo = nullptr;
     MachineAudioData* _machineAudio = nullptr;

@@ -145,6 +145,8 @@ std::optional<MachineDefinition> ReadMachineFile(const std::filesystem::path& pa
     machine.Sticky = file.value("sticky", false);
     machine.Reels = std::clamp(file.value("reels", machine.Reels), 1, 9);
     machine.Rows = std::clamp(file.value("rows", machine.Rows), 1, 6);
+    // The room's seats, the player's among them; the others show as mini machines.
+    machine.Seats = std::clamp(file.value("seats", machine.Seats), 1, 12);
     ReadSymbols(file, machine);
     ReadStrips(file, machine);
     ReadLines(file, machine);

@@ -41,6 +41,7 @@ struct MachineDefinition {
     std::string Kind = "video";  // plain, video, ways, classic
     bool BetSelect = false, SkipBigWin = false, VoiceChat = false, Lottery = false, Sticky = false;
     std::int32_t Reels = 5, Rows = 3;
+    std::int32_t Seats = 5;                           // the room's, the player's among them
     std::vector<std::vector<std::int32_t>> Paylines;  // the row of each reel, per line
     std::vector<MachineSymbolEntry> Symbols;
     std::vector<std::vector<std::string>> Strips;  // per reel, in strip order

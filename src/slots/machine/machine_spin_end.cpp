@@ -31,7 +31,8 @@ void Trigger(const Ref<Object>& object, const std::string& name) {
 }  // namespace
 
 void BaseMachineManager::OnSpinFinished(std::int32_t seat) {
-    if (seat == userSeatID) OnUserSpinFinished();
+    if (seat == userSeatID) return OnUserSpinFinished();
+    OnOtherSpinFinished(seat);
 }
 
 bool BaseMachineManager::IsBigWin(const SpinResultModel& outcome) const {
@@ -71,26 +72,26 @@ void BaseMachineManager::OnUserSpinFinished() {
     }
     if (reels.IsFreeSpin()) {
         if (_inFreeSpin) {
-            if (current.LotteryWin >= 1)
-                EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
             if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
             if (IsBigWin(current)) return OnUserSpinFinishedBigWin(true);
             return NextFreeSpin();
         }
+        MuteMiniMachines(true);
         if (_machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
         AnimateFreeSpin(true);
         _inFreeSpin = true;
-        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+        if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
             Trigger(Cameras, "FreeSpin");
-        if (m_KeepLotteryTicketsWon >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+            LotteryLook(true);
+        }
+        AddLotteryTickets(m_KeepLotteryTicketsWon, false, nullptr);
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
         return NextFreeSpin();
     }
     if (!_autoSpin) PlayMusic(nullptr, false);
     if (_inFreeSpin) {
-        if (current.LotteryWin >= 1)
-            EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, false);
+        AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { ExitFreeSpin(); });
         return ExitFreeSpin();
     }
@@ -99,8 +100,7 @@ void BaseMachineManager::OnUserSpinFinished() {
             return OnUserSpinFinishedBonusLevel([this] { OnUserSpinFinishedBigWinFixForBonus(); });
         return OnUserSpinFinishedBigWin(false);
     }
-    if (m_KeepLotteryTicketsWon >= 1)
-        EventsManager::Instance().Publish(NotificationNames::LotteryTicketWon, true);
+    AddLotteryTickets(m_KeepLotteryTicketsWon, true, nullptr);
     if (BonusPending()) {
         if (_autoSpin) return OnUserSpinFinishedBonusLevel([this] { OnSpinReqeustFixForBonus(); });
         return OnUserSpinFinishedBonusLevel([this] { UnlockButtonsFixForBonus(); });
@@ -175,11 +175,14 @@ void BaseMachineManager::OnUserSpinFinishedBigWin(bool continueFreeSpins) {
 }
 
 void BaseMachineManager::ExitFreeSpin() {
+    MuteMiniMachines(false);
     if (_machineAudio) PlayMusic(_machineAudio->FreeSpinOverMusic, false);
     _inFreeSpin = false;
     AnimateFreeSpin(false);
-    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine)
+    if (_machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine) {
         Trigger(Cameras, "EndFreeSpin");
+        LotteryLook(false);
+    }
     // Whatever hid them during the series, the top bar and tabs come back with its end.
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
@@ -230,6 +233,7 @@ void BaseMachineManager::StartRoomBonus(bool start) {
     RoomBonusActive = true;
     if (Topbar) Topbar->SetActive(false);
     ToggleTabsUI(false);
+    MuteMiniMachines(true);
 }
 
 void BaseMachineManager::ClearRoomBonus(bool) {
@@ -242,6 +246,7 @@ void BaseMachineManager::ClearRoomBonus(bool) {
     if (!_bonusShowing && !_inFreeSpin) {
         if (Topbar) Topbar->SetActive(true);
         ToggleTabsUI(true);
+        MuteMiniMachines(false);
     }
 }
 

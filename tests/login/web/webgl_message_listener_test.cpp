@@ -59,7 +59,8 @@ TEST_F(WebBridge, EachCallLogsItselfAndPublishesItsEvent) {
          "not even JSON",
          false,
          true,
-         {{"WEBGL_BUY_SPECIAL_OFFER_RESPONSE", "not even JSON"}},
+         // The text goes on as it came; its command takes it for a failed purchase.
+         {{"WEBGL_BUY_SPECIAL_OFFER_RESPONSE", "not even JSON"}, {"GO_TO_SCREEN", "Lobby"}},
          "WebGLMessageListener.SpecialOfferWebGLPurchaseResponse"},
         {"BackToLobby",
          std::nullopt,

@@ -5,7 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 #include "tests/journeys/journey_test.h"
 
 namespace Quimbel {

@@ -16,6 +16,9 @@ void SandboxSheet::Open(const SandboxSheetRequest& request, Answer answer) {
     if (QuestionText) QuestionText->SetText(request.Question);
     if (AcceptText) AcceptText->SetText(request.AcceptText);
     if (PlayerText) PlayerText->SetText(request.Player);
+    if (CaptionText && !request.Caption.empty()) CaptionText->SetText(request.Caption);
+    if (CancelText && !request.CancelText.empty()) CancelText->SetText(request.CancelText);
+    if (ErrorText && !request.ErrorText.empty()) ErrorText->SetText(request.ErrorText);
     if (AcceptButton) AcceptButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Accept); });
     if (CancelButton) CancelButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Cancel); });
     if (ErrorButton) ErrorButton->OnClick.Add(*this, [this] { Choose(SandboxChoice::Error); });

@@ -20,6 +20,10 @@ struct SandboxSheetRequest {
     std::string Question;    // "Lumora would like your public profile."
     std::string AcceptText;  // "CONTINUE AS SUNNY TESTER"
     std::string Player;      // who accepting signs in as; may be empty
+    // The other labels, for a sheet that asks something other than a sign-in; empty: as they stand.
+    std::string Caption;     // "SIGNING IN AS"
+    std::string CancelText;  // "CANCEL"
+    std::string ErrorText;   // "ERROR"
 };
 
 // The small sheet drawn over the game where an outside service would show its own screen in the
@@ -30,7 +34,7 @@ public:
     using Answer = std::function<void(SandboxChoice)>;
 
     // Set by the template's builder.
-    Ref<Label> ServiceText, QuestionText, AcceptText, PlayerText;
+    Ref<Label> ServiceText, QuestionText, AcceptText, PlayerText, CaptionText, CancelText, ErrorText;
     Ref<Button> AcceptButton, CancelButton, ErrorButton;
 
     void Open(const SandboxSheetRequest& request, Answer answer);

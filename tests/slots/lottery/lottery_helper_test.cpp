@@ -1,4 +1,4 @@
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 
 #include "core/bus/notification_names.h"
 #include "tests/server/connection/connection_journey.h"

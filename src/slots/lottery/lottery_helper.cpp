@@ -1,4 +1,4 @@
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 
 #include <algorithm>
 

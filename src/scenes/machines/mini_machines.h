@@ -1,0 +1,48 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "platform/engine/base/ref.h"
+#include "platform/engine/objects/component.h"
+
+namespace Quimbel {
+
+class BaseMachineManager;
+class MiniMachineContainer;
+class Object;
+struct MachineDefinition;
+struct TourStop;
+
+namespace MachineLook {
+struct Palette;
+
+// The room round the player's machine: the strips of the other seats' mini machines (one column of
+// two, a strip of two columns for three to six, strips at both sides for seven or more), the place
+// of the lottery panel above the left strip, and the chat bar below it. Wires the controller.
+void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine, const Palette& palette,
+               BaseMachineManager& controller);
+
+}  // namespace MachineLook
+
+std::vector<TourStop> MiniMachineTourStops();
+
+// Makes room for the strips at any screen shape: each strip shrinks to its side's share of the
+// width and to the height between the bars; the cabinet and its title shrink into what is left.
+class MachineRoomLayout final : public Component {
+public:
+    Ref<Object> Cabinet, Title, LotteryHolder, Social;
+    Ref<MiniMachineContainer> Left, Right;
+    glm::vec2 LeftContent{0, 0}, RightContent{0, 0};  // the strips' sizes at scale 1
+    float MaxStripScale = 1;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    glm::vec2 _cabinetAt{0, 0};
+    glm::vec2 _titleAt{0, 0};
+};
+
+}  // namespace Quimbel

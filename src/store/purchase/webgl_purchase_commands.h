@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/bus/command.h"
+
+namespace Quimbel {
+
+class EventsManager;
+class Injector;
+
+// The hosting page's result of a payment; only its status and amount are read.
+struct WebGLPurchaseResponseVo {
+    std::optional<std::string> Amount;
+    std::optional<std::string> Status;
+};
+// None when the text is not a JSON object.
+std::optional<WebGLPurchaseResponseVo> ReadWebGLPurchaseResponse(std::string_view text);
+
+// The web build's purchase results: "completed" is a paid purchase, published like a verified one;
+// anything else, or a text that does not read, is a failure with its message and a way back to the
+// lobby. The coin and offer results close the current dialog first; the fire wheel's keeps it.
+class WebGLPurchaseResponseCommand : public ICommand {
+public:
+    WebGLPurchaseResponseCommand(Injector& injector, bool closesDialog);
+    void Execute(std::string_view notificationName, const Payload& payload) override;
+
+private:
+    void Fail(const std::optional<std::string>& amount) const;
+
+    EventsManager* _eventsManager;
+    bool _closesDialog;
+};
+
+class WebGLPurchaseCoinResponseCommand final : public WebGLPurchaseResponseCommand {
+public:
+    explicit WebGLPurchaseCoinResponseCommand(Injector& injector)
+        : WebGLPurchaseResponseCommand(injector, true) {}
+};
+class WebGLPurchaseSpecialOfferResponseCommand final : public WebGLPurchaseResponseCommand {
+public:
+    explicit WebGLPurchaseSpecialOfferResponseCommand(Injector& injector)
+        : WebGLPurchaseResponseCommand(injector, true) {}
+};
+class WebGLPurchaseFireSpinResponseCommand final : public WebGLPurchaseResponseCommand {
+public:
+    explicit WebGLPurchaseFireSpinResponseCommand(Injector& injector)
+        : WebGLPurchaseResponseCommand(injector, false) {}
+};
+
+// The requests in the other direction: the page starts its payments itself, so these do nothing.
+class WebGLPurchaseCoinRequestCommand final : public ICommand {
+public:
+    void Execute(std::string_view, const Payload&) override {}
+};
+class WebGLPurchaseFireSpinRequestCommand final : public ICommand {
+public:
+    void Execute(std::string_view, const Payload&) override {}
+};
+class WebGLPurchaseSpecialOfferRequestCommand final : public ICommand {
+public:
+    void Execute(std::string_view, const Payload&) override {}
+};
+
+}  // namespace Quimbel

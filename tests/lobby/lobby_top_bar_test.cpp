@@ -1,0 +1,72 @@
+#include "lobby/top_bar/lobby_top_bar.h"
+#include "core/bus/events_names.h"
+#include "slots/lottery/lottery_helper.h"
+#include "tests/lobby/lobby_fixture.h"
+
+// The top bar's numbers and store button, and the lottery's ribbons on the machines.
+namespace Quimbel {
+namespace {
+
+using LobbyBarJourney = Testing::LobbyTest;
+const std::string Bar = "Lobby/Lobby/TopBar";
+
+TEST_F(LobbyBarJourney, ARisingBalanceCountsUpAndAFallingOneShowsAtOnce) {
+    EnterLobby();
+    Session().SetBalance(250'000'000);
+    Step(30);
+    const std::string halfway = journey->Text(Bar + "/Balance/Amount");
+    Step(40);
+    EXPECT_EQ(journey->Text(Bar + "/Balance/Amount"), "2,500,000");
+    EXPECT_NE(halfway, "2,500,000") << "the rise is counted, not jumped";
+    Session().SetBalance(100'000);
+    Step(2);
+    EXPECT_EQ(journey->Text(Bar + "/Balance/Amount"), "1,000");
+    Session().SetLuckyCoins(12345);
+    Step(2);
+    EXPECT_EQ(journey->Text(Bar + "/Lucky/Amount"), "12,345") << "lucky coins are not divided";
+}
+
+TEST_F(LobbyBarJourney, TheStoreBonusAlternatesWithOneSwitcherHoweverOftenItIsAnnounced) {
+    EnterLobby();
+    auto& top = *journey->Get(Bar).Get<LobbyTopBar>();
+    auto& bus = EventsManager::Instance();
+    bus.Publish<bool>(EventsNames::TopBarShowBonus, false);
+    Step(300);
+    ASSERT_FALSE(top.showingBonusButton);
+    bus.Publish<bool>(EventsNames::TopBarShowBonus, true);
+    bus.Publish<bool>(EventsNames::TopBarShowBonus, true);
+    EXPECT_TRUE(top.showingBonusButton);
+    Step(static_cast<int>(4.1f / Journey::FrameSeconds));
+    EXPECT_FALSE(top.showingBonusButton) << "one flip every four seconds";
+    Step(static_cast<int>(4.0f / Journey::FrameSeconds));
+    EXPECT_TRUE(top.showingBonusButton);
+    bus.Publish<bool>(EventsNames::TopBarShowBonus, false);
+    Step(static_cast<int>(4.1f / Journey::FrameSeconds));
+    EXPECT_FALSE(top.showingBonusButton) << "the store face returns";
+}
+
+TEST_F(LobbyBarJourney, LotteryMachinesWearTheirRibbonWhileTheyTakePart) {
+    EnterLobby();
+    auto& lottery = LotteryHelper::Instance().p_LotteryData;
+    const auto ribbon = [&](const char* machine) { return journey->Shows(Icon(machine) + "/Lottery"); };
+    lottery = {.LotteryActive = true,
+               .MachineList = {"TreasureCove", "DragonPeak"},
+               .TotalTimeLeftInSecs = 600,
+               .CurrentRewardFromServer = 5000,
+               .NextMilestoneReward = 100000};
+    EventsManager::Instance().Publish<bool>(NotificationNames::LotteryDataUpdated, true);
+    Step(2);
+    EXPECT_TRUE(ribbon("MachineTreasureCove") && ribbon("MachineDragonPeak"));
+    EXPECT_FALSE(ribbon("MachineLuckyFruits"));
+    lottery.MachineList = {"TreasureCove"};
+    EventsManager::Instance().Publish<bool>(NotificationNames::LotteryDataUpdated, true);
+    Step(2);
+    EXPECT_TRUE(ribbon("MachineTreasureCove"));
+    EXPECT_FALSE(ribbon("MachineDragonPeak")) << "a machine that left the lottery loses its ribbon";
+    EventsManager::Instance().Publish<bool>(NotificationNames::LotteryOver, true);
+    Step(2);
+    EXPECT_FALSE(ribbon("MachineTreasureCove"));
+}
+
+}  // namespace
+}  // namespace Quimbel
