@@ -16,7 +16,7 @@
 #include "platform/engine/routines/routine.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {

@@ -27,7 +27,7 @@
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
 
 namespace Quimbel {

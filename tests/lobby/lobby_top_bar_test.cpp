@@ -1,6 +1,6 @@
 #include "lobby/top_bar/lobby_top_bar.h"
 #include "core/bus/events_names.h"
-#include "rooms/lottery/lottery_helper.h"
+#include "slots/lottery/lottery_helper.h"
 #include "tests/lobby/lobby_fixture.h"
 
 // The top bar's numbers and store button, and the lottery's ribbons on the machines.
