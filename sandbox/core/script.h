@@ -24,8 +24,9 @@ struct SpinOutcome {
 // type such as "roomJoin", or a gateway operation such as "login" or "getStore").
 struct Fault {
     // Malformed answers rubbish; ServerError a status of 500 with a JSON message. The request itself
-    // is carried out in each case, as a server that fails after its work does.
-    enum class Kind { Drop, Late, Malformed, ServerError };
+    // is carried out in each case, as a server that fails after its work does, except for Lost: the
+    // request never arrives and the connection fails.
+    enum class Kind { Drop, Late, Malformed, ServerError, Lost };
     Kind What = Kind::Drop;
     double Seconds = 0;  // for Late
 };

@@ -136,6 +136,7 @@ void GameServer::Send(int id, const std::string& kind, const json& message) {
         const Fault fault = faults->second.front();
         faults->second.pop_front();
         switch (fault.What) {
+            case Fault::Kind::Lost:
             case Fault::Kind::Drop: return;
             case Fault::Kind::ServerError:  // the game server has no status: rubbish is the nearest
             case Fault::Kind::Malformed: return Deliver(id, message.dump().substr(0, 12) + "\x01{");
@@ -170,6 +171,7 @@ void GameServer::Tick() {
     for (auto& late : due) Deliver(late.ConnectionId, std::move(late.Text));
     for (auto& [roomId, room] : _rooms) {
         if (room.Seats.empty()) continue;
+        BotVisits(room);
         BotSpins(room);
         BotChat(room);
     }

@@ -88,9 +88,15 @@ std::string Gateway::Value(const Fields& fields, const std::string& key) const {
 }
 
 GatewayReply Gateway::Handle(const GatewayRequest& request) {
-    std::string operation;
-    GatewayReply reply = Route(request, operation);
+    std::string operation = OperationOf(request);
     auto faults = _faults.find(operation);
+    if (faults != _faults.end() && !faults->second.empty() &&
+        faults->second.front().What == Fault::Kind::Lost) {
+        faults->second.pop_front();
+        return {.Scripted = Fault{.What = Fault::Kind::Drop}};
+    }
+    GatewayReply reply = Route(request, operation);
+    faults = _faults.find(operation);
     if (faults == _faults.end() || faults->second.empty()) return reply;
     const Fault fault = faults->second.front();
     faults->second.pop_front();
@@ -101,6 +107,14 @@ GatewayReply Gateway::Handle(const GatewayRequest& request) {
         return {.Status = 500, .Body = R"({"message":"Internal server error."})"};
     reply.Scripted = fault;
     return reply;
+}
+
+// The operation's name as faults are scripted under it, before anything is done.
+std::string Gateway::OperationOf(const GatewayRequest& request) const {
+    const auto& path = request.Path;
+    if (request.Method == "POST" && path == "request") return Value(request.Form, "request");
+    if (path.starts_with("request/") && path.ends_with("/promotions")) return "promotions";
+    return path;
 }
 
 GatewayReply Gateway::Route(const GatewayRequest& request, std::string& operation) {
@@ -122,6 +136,12 @@ GatewayReply Gateway::Route(const GatewayRequest& request, std::string& operatio
         const auto rest = path.substr(8);
         operation = "promotions";
         return Promotions(request, Decode(rest.substr(0, rest.find('/'))));
+    }
+    if (request.Method == "GET" && path.starts_with("pictures/")) {
+        operation = "pictures";
+        auto picture = Picture(path.substr(9));
+        if (picture.empty()) return Refuse(404, "No such picture.");
+        return {.Status = 200, .Body = std::move(picture), .ContentType = "image/svg+xml"};
     }
     return Refuse(404, "No such operation.");
 }

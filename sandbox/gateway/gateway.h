@@ -35,6 +35,10 @@ struct GatewayRequest {
 GatewayRequest ParseGatewayRequest(std::string method, std::string_view target, std::string_view body,
                                    std::string_view contentType);
 
+// The pictures the gateway serves: the lottery's, and the computer players' ("player-0.svg" on); an
+// empty text for any other name.
+std::string Picture(std::string_view name);
+
 struct GatewayReply {
     int Status = 200;
     std::string Body;
@@ -61,6 +65,7 @@ private:
     using Json = nlohmann::json;
     // gateway.cpp
     GatewayReply Route(const GatewayRequest& request, std::string& operation);
+    std::string OperationOf(const GatewayRequest& request) const;
     GatewayReply Login(const GatewayRequest& request);
     GatewayReply ClientLogLine(const GatewayRequest& request);
     GatewayReply Promotions(const GatewayRequest& request, const std::string& customerId);

@@ -53,6 +53,7 @@
 #include "slots/bets/bets_data_provider.h"
 #include "slots/lottery/lottery_helper.h"
 #include "slots/machine/load_machine_command.h"
+#include "store/coin_store/coin_store_dialog.h"
 #include "store/purchase/purchase_models.h"
 #include "store/purchase/verify_payment_commands.h"
 #include "store/purchase/webgl_purchase_commands.h"
@@ -146,12 +147,12 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<PromotionsModel>();
     _container.Get<EliminationModel>();
     WireGameServer();
-    _container.Get<BetsDataProvider>().Initialize();
     // The start-up services, in binding order. The game-server service connects at once.
     _container.Get<Services::PushNotificationService>().Initialize();
     _container.Get<Services::FacebookService>().Initialize();
     _container.Get<Services::AppleSignInService>().Initialize();
     _container.Get<SmartFoxService>().Initialize();
+    _container.Get<BetsDataProvider>().Initialize();
     _container.Get<Services::AppsFlyerService>().Initialize();
 }
 
@@ -239,6 +240,7 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectGemClubBonusGameRequestCommand>(NotificationNames::CollectGemClubBonusGameRequest);
     BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
+    BindCommand<StoreResponseCommand>(NotificationNames::StoreResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
     BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
     BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);

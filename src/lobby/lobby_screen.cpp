@@ -27,8 +27,8 @@
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
-#include "slots/lottery/lottery_helper.h"
 #include "server/api/api_service.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {

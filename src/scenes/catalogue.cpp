@@ -22,6 +22,7 @@
 #include "scenes/screens/dialog_scene.h"
 #include "scenes/screens/startup_scene.h"
 #include "scenes/screens/widgets_showcase.h"
+#include "scenes/store/store_templates.h"
 
 namespace Quimbel {
 
@@ -46,6 +47,7 @@ void RegisterScenes(Scenes& scenes) {
     RegisterMachines(scenes);
     RegisterMachineDialogs(scenes);
     RegisterRoomTemplates(scenes);
+    RegisterStoreTemplates(scenes);
 }
 
 void RegisterContent(ContentBundles& bundles) {
@@ -107,6 +109,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : InfoDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MergeDialogTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : LobbyTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : SandboxSheetTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MachineTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : MiniMachineTourStops()) stops.push_back(std::move(stop));

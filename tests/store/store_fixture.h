@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "core/bus/payloads.h"
+#include "core/dialogs/dialog_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/services/store/sandbox_store_service.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "server/api/api_service.h"
 #include "store/purchase/purchase_models.h"
 #include "store/purchase/purchaser.h"
+#include "tests/journeys/journey_test.h"
 #include "tests/login/login_fixture.h"
 
 namespace Quimbel::Testing {
@@ -42,9 +45,42 @@ protected:
         };
     }
 
+    static constexpr const char* StoreDialog = "DontDestroyOnLoad/DialogManager/Canvas/Tint/CoinStoreDialog";
+    static std::string Line(int index, const std::string& child = "") {
+        return std::string(StoreDialog) + "/Panel/Lines/Line" + std::to_string(index) +
+               (child.empty() ? "" : "/" + child);
+    }
+
+    // A run signed in as this device's guest, in the real lobby.
+    void EnterLobby() {
+        beforeLobby = [this] { journey->GetEngine().GetScenes().Register("Lobby", BuildLobbyScene); };
+        SignIn();
+        WaitUntil("the lobby", [&] { return journey->Shows("Lobby/Lobby/TopBar/Store"); });
+        Step(10);
+    }
+    // The store from the top bar's buy button, filled and ready.
+    void OpenStore() {
+        journey->Tap("Lobby/Lobby/TopBar/Store");
+        WaitUntil("the store's lines", [&] {
+            return journey->Shows(Line(0, "Buy")) && !DialogManager::Instance().IsShowingLoading;
+        });
+        Step(60);
+    }
+
+    // The store of a new run, which is handed what is still open and closes on its result; a store
+    // with nothing to finish stays.
+    void OpenStoreAndLetItFinish() {
+        journey->Tap("Lobby/Lobby/TopBar/Store");
+        WaitUntil("the store", [&] { return journey->Find(StoreDialog); });
+        WaitUntil(
+            "nothing open", [&] { return storeService->Open().empty(); }, 30);
+        Step(120);
+    }
+
     // A run signed in as this device's guest: by the button the first time, by itself after that.
     void SignIn() {
         Run(true);
+        if (beforeLobby) beforeLobby();
         Step(5);
         if (completions == 0 && journey->Shows(std::string(Buttons) + "/GuestButton"))
             journey->Tap(std::string(Buttons) + "/GuestButton");
@@ -68,6 +104,7 @@ protected:
     void Settle() { Step(30); }
     std::int64_t Coins() { return *sandbox->Balance(Session().CmsId()); }
 
+    std::function<void()> beforeLobby;
     Store::SandboxStoreService* storeService = nullptr;
     SandboxSheet::Answer sheet;
     std::vector<std::string> sheetQuestions;

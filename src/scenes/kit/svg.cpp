@@ -157,6 +157,22 @@ std::string Glow(float size, Color color) {
                     size / 2));
 }
 
+std::string Ball(float size, Color color) {
+    const float r = size / 2;
+    const Color dark{color.R * 0.45f, color.G * 0.45f, color.B * 0.45f, 1};
+    return Document(
+        {size, size},
+        fmt::format(
+            R"~(<defs><radialGradient id="b" cx="36%" cy="30%" r="75%">{0}</radialGradient>)~"
+            R"~(<radialGradient id="s" cx="50%" cy="50%" r="50%">{1}</radialGradient></defs>)~"
+            R"~(<circle cx="{2}" cy="{2}" r="{3:.2f}" fill="url(#b)" stroke="#2a0f3d" stroke-width="{4:.2f}"/>)~"
+            R"~(<circle cx="{2}" cy="{2}" r="{5:.2f}" fill="#ffffff" fill-opacity="0.9"/>)~"
+            R"~(<ellipse cx="{6:.2f}" cy="{7:.2f}" rx="{8:.2f}" ry="{9:.2f}" fill="url(#s)"/>)~",
+            Stops({{0, Color{1, 1, 1, 1}}, {0.25f, color}, {1, dark}}),
+            Stops({{0, Color{1, 1, 1, 0.85f}}, {1, Color{1, 1, 1, 0}}}), r, r - size * 0.03f, size * 0.04f,
+            r * 0.52f, r * 0.7f, r * 0.55f, r * 0.34f, r * 0.2f));
+}
+
 std::string Rays(float size, Color color, int count) {
     const float c = size / 2, half = std::numbers::pi_v<float> / count / 2;
     std::string body =

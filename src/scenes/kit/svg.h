@@ -50,6 +50,9 @@ std::string Sparkle(float size, Color color);
 // A soft round glow, bright in the middle.
 std::string Glow(float size, Color color);
 
+// A glossy ball lit from the top left: a lottery or bonus ball of the given colour.
+std::string Ball(float size, Color color);
+
 // A sunburst of soft wedges, bright at the centre and fading outwards.
 std::string Rays(float size, Color color, int count = 12);
 

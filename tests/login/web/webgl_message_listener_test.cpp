@@ -88,17 +88,13 @@ TEST_F(WebBridge, EachCallLogsItselfAndPublishesItsEvent) {
 }
 
 TEST_F(WebBridge, QuickBuyQueuesTheCoinStore) {
-    Page().Receive("HandleQuickBuy");
-    EXPECT_TRUE(LoggedHere("]: WebGLMessageListener.HandleQuickBuy"));
-    EXPECT_TRUE(LoggedHere("No template for the dialog CoinStore"))
-        << "without the store's template the request is dropped, not shown as a scene";
-
     struct StoreStandIn final : BaseDialog<CoinStoreDialogData> {
         void Start() override { DialogManager::Instance().DialogDoneLoading(); }
     };
     journey->GetEngine().GetScenes().RegisterTemplate("CoinStoreDialog",
                                                       [](Object& root) { root.Add<StoreStandIn>(); });
     Page().Receive("HandleQuickBuy");
+    EXPECT_TRUE(LoggedHere("]: WebGLMessageListener.HandleQuickBuy"));
     journey->WaitUntil("the store", [] { return DialogManager::Instance().IsShowingDialog(); });
     const auto* request =
         dynamic_cast<const CoinStoreDialogData*>(DialogManager::Instance().CurrentDialog()->RawData.get());

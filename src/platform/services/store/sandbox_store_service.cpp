@@ -63,6 +63,7 @@ void SandboxStoreService::InitiatePurchase(const std::string& productId) {
             .Question = "Buy " + productId + "? No money moves.",
             .AcceptText = "PAY",
             .Player = productId,
+            .Caption = "PRODUCT",
             .CancelText = "CANCEL",
             .ErrorText = "DECLINE"},
            Weak(*this, [this, productId](SandboxChoice choice) { Answer(productId, choice); }));

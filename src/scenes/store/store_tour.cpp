@@ -1,0 +1,94 @@
+#include <deque>
+#include <memory>
+
+#include "core/dialogs/coin_store_dialog_data.h"
+#include "core/models/session_model.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/net/http/http_client.h"
+#include "platform/services/sandbox/sandbox_sheet.h"
+#include "platform/services/store/sandbox_store_service.h"
+#include "scenes/store/store_templates.h"
+
+// The store's dialogs as a signed-in player meets them, against a gateway of a few canned replies.
+namespace Quimbel {
+namespace {
+
+constexpr const char* Packages = R"([
+ {"priceNew":1.99,"coinsNew":20000000,"lpNew":20,"coinType":1,"badge":0,"packageSignature":"p1"},
+ {"priceNew":4.99,"coinsNew":60000000,"lpNew":50,"coinType":1,"badge":1,"packageSignature":"p2"},
+ {"priceNew":9.99,"coinsNew":150000000,"lpNew":100,"coinType":1,"badge":0,"packageSignature":"p3"},
+ {"priceNew":19.99,"coinsNew":350000000,"lpNew":200,"coinType":1,"badge":2,"packageSignature":"p4"},
+ {"priceNew":49.99,"coinsNew":1000000000,"lpNew":500,"coinType":1,"badge":3,"packageSignature":"p5"},
+ {"priceNew":99.99,"coinsNew":2500000000,"lpNew":1000,"coinType":1,"badge":0,"packageSignature":"p6"}])";
+
+std::string StoreReply(int cooldown) {
+    return std::string(R"({"packages":)") + Packages +
+           R"(,"bonus":{"win":{"total":2000000,"coins":400000,"multiplier":"5","multiplierIndex":4},)"
+           R"("cooldown":)" +
+           std::to_string(cooldown) +
+           R"(,"cooldownDuration":14400},"level":3,"bingo_bonanza_active":true,"_token":"t"})";
+}
+
+// Answers every gateway request with the one reply, on the next poll.
+class CannedGateway final : public HttpClient {
+public:
+    explicit CannedGateway(std::string reply) : _reply(std::move(reply)) {}
+    HttpTransferHandle Send(HttpRequest request) override {
+        auto transfer = std::make_shared<HttpTransfer>();
+        transfer->Request = std::move(request);
+        _waiting.push_back(transfer);
+        return transfer;
+    }
+    void Poll() override {
+        for (auto waiting = std::exchange(_waiting, {}); auto& transfer : waiting) {
+            transfer->Response = {.Status = 200, .Body = _reply, .ContentType = "application/json"};
+            transfer->Succeed();
+        }
+    }
+    void MapHost(const std::string&, int) override {}
+
+private:
+    std::string _reply;
+    std::deque<HttpTransferHandle> _waiting;
+};
+
+void Gateway(std::string reply) {
+    Engine& engine = Engine::Current();
+    auto client = std::make_shared<CannedGateway>(std::move(reply));
+    engine.ProjectInjector().BindSingle<HttpClient>([client](Injector&) { return client; });
+    // Held by the frame event for as long as the application runs.
+    engine.BeforeFrame.Add([client] { client->Poll(); });
+    engine.ProjectInjector().BindSingle<Store::IStoreService, Store::SandboxStoreService>();
+    auto& session = engine.ProjectInjector().Get<SessionModel>();
+    session.SetCmsId("c-1007");
+    session.SetBalance(245'090'000);
+    session.SetLevel(12);
+}
+
+void OpenStore(int cooldown) {
+    Gateway(StoreReply(cooldown));
+    MakeDialog<CoinStoreDialogData>()->Show();
+}
+
+}  // namespace
+
+std::vector<TourStop> StoreTourStops() {
+    return {
+        {"CoinStoreDialog", [] { OpenStore(0); }, 2},
+        {"CoinStoreDialog-countdown", [] { OpenStore(3725); }, 2},
+        {"SandboxSheet-purchase",
+         [] {
+             ShowSandboxSheet({.Service = "In-app purchase",
+                               .Question = "Buy coin_package_4.99? No money moves.",
+                               .AcceptText = "PAY",
+                               .Player = "coin_package_4.99",
+                               .Caption = "PRODUCT",
+                               .CancelText = "CANCEL",
+                               .ErrorText = "DECLINE"},
+                              [](SandboxChoice) {});
+         }},
+    };
+}
+
+}  // namespace Quimbel

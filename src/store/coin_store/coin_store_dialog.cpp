@@ -1,0 +1,144 @@
+#include "store/coin_store/coin_store_dialog.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/bus/payloads.h"
+#include "core/dialogs/dialog_manager.h"
+#include "core/helpers/log_helper.h"
+#include "core/helpers/number_format.h"
+#include "core/models/promotions_model.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "core/models/session_model.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/services/device/platform_identity.h"
+#include "server/api/api_service.h"
+#include "store/purchase/purchase_models.h"
+#include "store/purchase/purchaser.h"
+
+// Opening and filling the coin store.
+namespace Quimbel {
+namespace {
+
+constexpr const char* RankNames[] = {"Bronze",  "Silver",  "Gold",         "Platinum",
+                                     "Emerald", "Diamond", "Black Diamond"};
+
+// The id under which a package of this price is sold.
+std::string ProductId(const Decimal& price) {
+    const std::string text = fmt::format("{:.2f}", static_cast<float>(price.ToDouble()));
+    return Identity().IsIPhone() ? text + "_coin_package_tarvo" : "coin_package_" + text;
+}
+
+}  // namespace
+
+void CoinStoreDialog::Inject(Injector& injector) {
+    BaseDialog::Inject(injector);
+    _sessionModel = &injector.Get<SessionModel>();
+    _promotionsModel = &injector.Get<PromotionsModel>();
+    _apiService = &injector.Get<ApiService>();
+    _eventsManager = &injector.Get<EventsManager>();
+}
+
+void CoinStoreDialog::Start() {
+    _diagnostics.Begin("CoinStoreDialog_Start");
+    if (_screensAndDialogsModel && _screensAndDialogsModel->IsInMachine) StopSpin(false);
+    subscribeToEvent<PurchaseFailedModel>([this](const PurchaseFailedModel& m) { OnPurchaserSetup(m); },
+                                          Purchaser::SetupEvent);
+    subscribeToEvent<PurchaseResponsePayload>(
+        [this](const PurchaseResponsePayload& p) { onPurchaseResponse(p); });
+    subscribeToEvent<bool>([this](bool flag) { init(flag); }, NotificationNames::StoreDataReceived);
+    purchaser = GetObject().Get<Purchaser>();
+    _diagnostics.Add("{0} CoinStoreDialog.Start: Getting the purchaser (check if not null) ",
+                     purchaser ? "True" : "False", true);
+    AnimateOnEntry = false;
+    _apiService->GetStore(_sessionModel->CmsId());
+    _diagnostics.Add("{0} CoinStoreDialog.Start: Got Store Data ", _sessionModel->CmsId(), true);
+    _diagnostics.Send(_apiService);
+}
+
+// Grows the store towards the screen's height, and shrinks it back when that would be wider than the
+// screen; a margin of 6% stays around it.
+void CoinStoreDialog::FitToScreen() {
+    const Object* screen = GetObject().Parent();
+    if (!Background || !screen) return;
+    const float H = std::floor(screen->Size.y), W = std::floor(screen->Size.x);
+    const float h = std::floor(Background->Size.y), w = std::floor(Background->Size.x);
+    if (h <= 0 || H <= 0 || h == H) return;
+    float scale = h > H ? 1 - (h - H) / h - 0.06f : (H - h) / H + 1 - 0.06f;
+    if (h < H && scale * w >= W) scale = (W - w) / W + 1 - 0.06f;
+    GetObject().Scale = {scale, scale};
+}
+
+void CoinStoreDialog::OnDestroy() {
+    // Whatever closes the store, the back key works again behind it.
+    if (PurchaseInProgress && _screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
+    BaseDialog::OnDestroy();
+}
+
+void CoinStoreDialog::init(bool notUsed) {
+    if (!_promotionsModel->StoreResponse) return;
+    _diagnostics.Begin("init coin dialogue");
+    _diagnostics.Add("{0} init: Start Init, the notUsed bool is", notUsed ? "True" : "False", true);
+    storeData = _promotionsModel->StoreResponse;
+    _promotionsModel->StoreBonusData = storeData->BonusData;
+    FillLines();
+    if (linesAnimator) linesAnimator->SetTrigger("start");
+    FillBonus();
+    if (m_StoreLevelText)
+        m_StoreLevelText->SetText(fmt::format("Coin Store Level: {}", _sessionModel->Level()));
+    FillRank();
+    if (purchaser) purchaser->InitializePurchasing(_sessionModel->CmsId(), _productIds, _apiService);
+    _diagnostics.Send(_apiService);
+}
+
+// One line per package, as many as the template has; the ids follow the packages that are shown.
+void CoinStoreDialog::FillLines() {
+    const auto& packages = storeData->Packages ? *storeData->Packages : std::vector<Api::StorePackage>{};
+    _productIds.clear();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k]) continue;
+        lines[k]->GetObject().SetActive(k < packages.size());
+        if (k >= packages.size()) continue;
+        const Api::StorePackage& package = packages[k];
+        std::array<std::string, 5> texts;
+        texts[0] = NumberFormat::Format(package.Coins.ToDouble(), "#,##0");
+        texts[1] = "+<b>" + NumberFormat::Format(package.EarnedLoyaltyPoints, "0") + "</b>\nVIP";
+        texts[4] = NumberFormat::Format(package.Price.ToDouble(), "$#,##0.00");
+        lines[k]->init(texts, false, package.FlameStatus);
+        _productIds.push_back(ProductId(package.Price));
+    }
+    if (packages.size() > lines.size())
+        LogHelper::Log(fmt::format("The store has {} packages and {} lines", packages.size(), lines.size()));
+    _diagnostics.Add("{0} init: product list length", std::to_string(_productIds.size()), true);
+    _diagnostics.Add("{0} init: is the player uses IOS ", Identity().IsIPhone() ? "True" : "False", true);
+    for (const std::string& id : _productIds) _diagnostics.Add("{0} init: product name ", id, true);
+}
+
+void CoinStoreDialog::FillRank() {
+    const int level = storeData->Level;
+    if (level >= 0 && level < 7 && m_RankText) m_RankText->SetText(RankNames[level]);
+    bool found = false;
+    for (const Ref<Object>& image : m_RankImages) {
+        if (!image) continue;
+        const bool match = !found && image->Name() == std::to_string(level);
+        image->SetActive(match);
+        found = found || match;
+    }
+    if (!found) {
+        LogHelper::Log("incorrect user level in store response");
+        if (m_RankRing) m_RankRing->SetActive(false);
+    }
+}
+
+bool CoinStoreDialog::IsCurrent() const {
+    return DialogManager::Instance().CurrentDialog() == this;
+}
+
+void CoinStoreDialog::DismissIfCurrent() {
+    if (IsCurrent()) DialogManager::Instance().DismissCurretDialog();
+}
+
+}  // namespace Quimbel

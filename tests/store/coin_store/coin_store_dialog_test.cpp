@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "core/analytics/analytics_consts.h"
+#include "core/analytics/apps_flyer_vo.h"
+#include "core/bus/notification_names.h"
+#include "core/models/promotions_model.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "platform/services/device/platform_identity.h"
+#include "sandbox/core/script.h"
+#include "store/coin_store/coin_store_dialog.h"
+#include "tests/store/store_fixture.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+class CoinStoreTest : public StoreTest {
+protected:
+    CoinStoreDialog& Store() { return *journey->Get(StoreDialog).Get<CoinStoreDialog>(); }
+    std::string Dialog() const { return std::string(DialogRoot) + "/GenericDialog"; }
+    // Fills the open store again from a reply of the test's own.
+    void Refill(const std::function<void(Api::StoreResposne&)>& change) {
+        auto& promotions = journey->App().Project().Get<PromotionsModel>();
+        change(*promotions.StoreResponse);
+        EventsManager::Instance().Publish<bool>(NotificationNames::StoreDataReceived, true);
+        Step(2);
+    }
+};
+
+TEST_F(CoinStoreTest, ABuyFromTheTopBarIsPaidOnceAndClosesTheStore) {
+    EnterLobby();
+    std::vector<std::string> attributed;
+    EventsManager::Instance().Subscribe<AppsFlyerVo>(
+        NotificationNames::SendAppsFlyerEvent,
+        [&](const AppsFlyerVo& vo) { attributed.push_back(vo.EventName); });
+    const double before = Session().Balance();
+    OpenStore();
+    EXPECT_EQ(Store().ProductIds(),
+              (std::vector<std::string>{"coin_package_1.99", "coin_package_4.99", "coin_package_9.99",
+                                        "coin_package_19.99", "coin_package_49.99", "coin_package_99.99"}));
+    EXPECT_EQ(journey->Text(Line(1, "Coins")), "60,000,000");
+    EXPECT_EQ(journey->Text(Line(1, "Buy")), "$4.99");
+    EXPECT_EQ(journey->Text(Line(1, "Vip")), "+50\nVIP");
+    journey->Tap(Line(1, "Buy"));
+    journey->Tap(Line(2, "Buy"));  // the second tap of an impatient player
+    ASSERT_EQ(sheetQuestions.size(), 1u);
+    EXPECT_TRUE(journey->App().Project().Get<ScreensAndDialogsModel>().IsBlockedToExit);
+    Answer(SandboxChoice::Accept);
+    WaitUntil("the store to close", [&] { return !journey->Find(StoreDialog); });
+    WaitUntil("the coins", [&] { return Session().Balance() == before + 60000000; });
+    EXPECT_FALSE(journey->App().Project().Get<ScreensAndDialogsModel>().IsBlockedToExit);
+    EXPECT_EQ(attributed, (std::vector<std::string>{"unity_first_time_deposit_v2", "unity_purchase"}));
+    EXPECT_TRUE(storeService->Open().empty());
+}
+
+TEST_F(CoinStoreTest, AnIPhoneStoreRegistersItsOwnIds) {
+    EnterLobby();
+    Identity().Platform = RuntimePlatform::IPhone;
+    OpenStore();
+    EXPECT_EQ(Store().ProductIds().at(1), "4.99_coin_package_tarvo");
+}
+
+TEST_F(CoinStoreTest, ACancelledBuySaysSoAndTheStoreCloses) {
+    EnterLobby();
+    OpenStore();
+    journey->Tap(Line(0, "Buy"));
+    Answer(SandboxChoice::Cancel);
+    WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
+    EXPECT_EQ(journey->Text(Dialog()), "Purchase Cancelled");
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Store"));
+}
+
+TEST_F(CoinStoreTest, AFailedVerificationOffersARetryWhoseStoreFinishesThePurchase) {
+    EnterLobby();
+    const double before = Session().Balance();
+    OpenStore();
+    sandbox->ScriptGatewayFault("verifyPayment", {.What = Sandbox::Fault::Kind::Malformed});
+    journey->Tap(Line(0, "Buy"));
+    Answer(SandboxChoice::Accept);
+    WaitUntil("the failure", [&] { return journey->Shows(Dialog()); });
+    EXPECT_EQ(journey->Text(Dialog() + "/Panel/Content"), "Your purchase has failed ");
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_EQ(storeService->Open().size(), 1u);
+    journey->Tap(Dialog() + "/Panel/PositiveHolder/Positive");  // RE-TRY
+    // The fresh store is handed the open purchase: it is confirmed, and its result closes the store.
+    WaitUntil("a fresh store", [&] { return journey->Find(StoreDialog); });
+    WaitUntil("the purchase", [&] { return storeService->Open().empty() && !journey->Find(StoreDialog); });
+    EXPECT_TRUE(results.back().Success);
+    WaitUntil("the coins", [&] { return Session().Balance() == before + 20000000; });
+    Step(60);
+    EXPECT_EQ(Session().Balance(), before + 20000000);
+}
+
+TEST_F(CoinStoreTest, AStoreThatCannotBeReadClosesQuietly) {
+    EnterLobby();
+    sandbox->ScriptGatewayFault("getStore", {.What = Sandbox::Fault::Kind::ServerError});
+    journey->Tap("Lobby/Lobby/TopBar/Store");
+    Step(60);
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingDialog());
+    EXPECT_TRUE(Analysed(AnalyticsConsts::ErrorGetStore));
+}
+
+TEST_F(CoinStoreTest, TheBonusShowsItsTotalAndCountsDownToItsCollection) {
+    EnterLobby();
+    OpenStore();
+    const std::string bonus = std::string(StoreDialog) + "/Panel/Bonus/";
+    struct Case {
+        int Coins;
+        const char* Multiplier;
+        const char* Base;
+        const char* Total;
+        const char* Ball;
+    };
+    const Case cases[] = {{400'000, "5", "$400,000", "$2,000,000", "x5"},
+                          {250'000'000, "8", "$250,000,000", "$2B", "x8"},
+                          {500'000'000, "2", "$500,000,000", "$1B", "x2"},
+                          {1'000, "lots", "$1,000", "$1,000", ""}};
+    for (const Case& each : cases) {
+        Refill([&](Api::StoreResposne& store) {
+            store.BonusData->WinData->Coins = each.Coins;
+            store.BonusData->WinData->Multiplier = each.Multiplier;
+        });
+        EXPECT_EQ(journey->Text(bonus + "Base"), each.Base);
+        EXPECT_EQ(journey->Text(bonus + "Total"), each.Total);
+        EXPECT_EQ(journey->Text(bonus + "Ball/Multiplier"), each.Ball);
+    }
+    for (auto [cooldown, first] : {std::pair{3725, "01:02:04"}, std::pair{90000, "00:59:59"}}) {
+        Refill([&](Api::StoreResposne& store) { store.BonusData->Cooldown = cooldown; });
+        EXPECT_EQ(journey->Text(bonus + "Waiting/Countdown"), first);
+        EXPECT_FALSE(journey->Shows(bonus + "Ready"));
+    }
+    Refill([](Api::StoreResposne& store) { store.BonusData->Cooldown = 2; });
+    Step(3 * 60 + 5);
+    EXPECT_TRUE(journey->Shows(bonus + "Ready/Collect"));
+}
+
+TEST_F(CoinStoreTest, TheBonusIsCollectedOnceAndItsCooldownStarts) {
+    EnterLobby();
+    OpenStore();
+    const std::string bonus = std::string(StoreDialog) + "/Panel/Bonus/";
+    int requests = 0;
+    const auto before = Coins();
+    journey->Tap(bonus + "Ready/Collect");
+    ++requests;
+    // The reply is on its way: the button is dead.
+    EXPECT_FALSE(journey->Get(bonus + "Ready/Collect").Get<Button>()->Interactable());
+    WaitUntil(
+        "the cooldown", [&] { return journey->Shows(bonus + "Waiting"); }, 10);
+    EXPECT_EQ(Coins(), before + 3000000);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(journey->Shows(StoreDialog));
+}
+
+TEST_F(CoinStoreTest, AFailedCollectionClosesTheStoreWithANotice) {
+    EnterLobby();
+    OpenStore();
+    sandbox->ScriptGatewayFault("collectBingoBonus", {.What = Sandbox::Fault::Kind::ServerError});
+    journey->Tap(std::string(StoreDialog) + "/Panel/Bonus/Ready/Collect");
+    WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
+    EXPECT_EQ(journey->Text(Dialog()), "Oops...");
+    EXPECT_FALSE(journey->Find(StoreDialog));
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
