@@ -57,6 +57,11 @@ protected:
         SignIn();
         WaitUntil("the lobby", [&] { return journey->Shows("Lobby/Lobby/TopBar/Store"); });
         Step(10);
+        // The login's greetings (the merge offer, the daily gift) are closed as a player would.
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            if (DialogManager::Instance().IsShowingDialog()) DialogManager::Instance().DismissCurretDialog();
+        }
     }
     // The store from the top bar's buy button, filled and ready.
     void OpenStore() {
