@@ -94,7 +94,8 @@ TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
             ASSERT_TRUE(Controller()->AutoSpin());
             for (int i = 0; i < 4; ++i) {
                 WaitUntil(
-                    "the next auto-spin", [&] { return Controller()->WaitingForReply(); }, 90);
+                    "the next auto-spin", [&] { return !PlayBonusGame() && Controller()->WaitingForReply(); },
+                    90);
                 WaitUntil("its reply", [&] { return !Controller()->WaitingForReply(); });
                 n += 1;
             }

@@ -57,6 +57,7 @@ protected:
         SignIn();
         WaitUntil("the lobby", [&] { return journey->Shows("Lobby/Lobby/TopBar/Store"); });
         Step(10);
+        ClosePopups();
     }
     // The store from the top bar's buy button, filled and ready.
     void OpenStore() {

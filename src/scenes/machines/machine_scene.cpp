@@ -111,11 +111,11 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     controller.Topbar = BuildTopBar(canvas).GetObject();
     controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
     controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
-    MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     if (auto* sticky = dynamic_cast<StickyWildMachineManager*>(&controller)) {
         MachineLook::StickyWilds(*canvas.Find("Cabinet"), *sticky, machine, palette);
         sticky->ToatlWinText = reels.TotalWinText;
     }
+    MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     return *canvas.Find("Cabinet");
 }
 

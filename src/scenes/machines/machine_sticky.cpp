@@ -60,8 +60,8 @@ void StickyWilds(Object& cabinet, StickyWildMachineManager& controller, const Ma
     grid.Clear();
     controller.stickers = grid;
 
-    Object& bar = kit::Node(cabinet.Parent() ? *cabinet.Parent() : cabinet, "Jackpot",
-                            {{0, cabinet.Position.y + cabinet.Size.y * 0.5f + 2}, {330, 50}});
+    // On the cabinet's lower edge, so that it goes wherever the cabinet does.
+    Object& bar = kit::Node(cabinet, "Jackpot", {{0, cabinet.Size.y * 0.5f + 2}, {330, 50}});
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(Color::Hex(0x3a0a0a), Color::Hex(0x120202));
     look.Frame = {{0, Color::Hex(0xfff2b0)}, {1, Color::Hex(0xa8661a)}};
