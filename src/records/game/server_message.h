@@ -71,7 +71,7 @@ std::optional<typename R::Model> ConvertReply(std::string_view command, std::opt
     }
     if constexpr (requires { record->HasAmount(); }) {
         if (!record->HasAmount()) {
-            LogDroppedReply(command, MissingAmount);
+            Log::Warning("The game server's \"" + std::string(command) + "\" came without its amount");
             Model failed{};
             SetFailure(failed, std::string(MissingAmount));
             return failed;

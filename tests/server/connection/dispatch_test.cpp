@@ -112,6 +112,7 @@ TEST_F(Dispatch, ReplyWithoutItsRecordOrAmountChangesNoBalanceButIsStillHeard) {
         EXPECT_EQ(published.size(), 1u);
         EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
     }
+    EXPECT_TRUE(Testing::Logged("The game server's \"shhe\" came without its amount"));
 }
 
 TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
