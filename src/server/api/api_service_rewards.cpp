@@ -24,7 +24,8 @@ std::string PlatformName(GamePlatform platform) {
 void ApiService::VerifyPaymentAndroid(std::string customerId, GamePlatform platform, std::string receiptJson,
                                       std::string packageSignature,
                                       Callback<Api::VerificationPaymentResposne> callback) {
-    std::string detail = "packageSignature: " + packageSignature;
+    // The analytics event names the field and never carries the signature itself.
+    std::string detail = packageSignature.empty() ? "packageSignature: " : "packageSignature: ***";
     Send<Api::VerificationPaymentResposne>(Post("request", {{"request", "verifyPayment"},
                                                             {"app_name", AppConfig::AppClientName},
                                                             {"cid", std::move(customerId)},

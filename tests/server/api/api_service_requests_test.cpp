@@ -154,7 +154,7 @@ std::vector<Operation> Operations() {
           {"game_type", "VideoSlots"},
           Token},
          A::ErrorVerifyPaymentAndroid,
-         "packageSignature: sig-1",
+         "packageSignature: ***",
          {}},
         {"VerifyPaymentApple",
          [](ApiService& api, auto delivered) {
