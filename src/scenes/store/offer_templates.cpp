@@ -179,7 +179,8 @@ void BuildPersonalOfferDialog(Object& root) {
     kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
         .GetObject()
         .InputEnabled = false;
-    Object& container = kit::Node(root, "Container", {{0, 0}, {720, 520}});
+    Object& container = kit::Node(root, "Container", {{0, 0}, {0, 0}});
+    container.Stretch = Insets{};
     dialog.Container = container;
     Object& panel = kit::DialogPanel(container, {.Title = "JUST FOR YOU", .Size = {680, 460}});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Leave(); });

@@ -38,7 +38,10 @@ void PersonalOfferDialog::Start() {
     }
     DialogManager::Instance().DialogDoneLoading();
     // Without an address of its own the offer shows the template's picture.
-    if (!Data() || Data()->AssetUrl.empty()) return OnPicture(true);
+    if (!Data() || Data()->AssetUrl.empty()) {
+        if (Container) Container->SetActive(true);
+        return;
+    }
     ImageLoader::Instance().LoadImage(Data()->AssetUrl, DynamicImage,
                                       Weak(*this, &PersonalOfferDialog::OnPicture));
 }

@@ -164,3 +164,42 @@ TEST_F(OfferTest, TheGiftIsCollectedOnceAndClosesWhenItsCoinsHaveFlown) {
 
 }  // namespace
 }  // namespace Quimbel::Testing
+
+namespace Quimbel::Testing {
+namespace {
+
+TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
+    EnterLobby();
+    std::vector<std::string> asked;
+    EventsManager::Instance().Subscribe<std::string>(NotificationNames::CollectPersonalOfferRequest,
+                                                     [&](const std::string& id) { asked.push_back(id); });
+    // The gateway's answers are the test's: the reply command hands them on by their type.
+    EventsManager::Instance().RemoveCommand(NotificationNames::CollectPersonalOfferRequest);
+    auto open = [&] {
+        Open(MakeDialog<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p"), "17"),
+             "PersonalOfferDialog");
+    };
+    open();
+    const std::string panel = Root("PersonalOfferDialog") + "/Container/Panel/";
+    EXPECT_EQ(journey->Text(panel + "Coins"), "25,000,000");
+    journey->Tap(panel + "Collect");
+    EXPECT_EQ(journey->Text(panel + "Collect"), "PROCESSING...");
+    EXPECT_FALSE(journey->Get(panel + "Collect").Get<Button>()->Interactable());
+    EXPECT_EQ(asked, std::vector<std::string>{"17"});
+    EventsManager::Instance().Publish(Api::CollectPersonalOfferResponse{});
+    Step(2);
+    EXPECT_TRUE(journey->Shows(Root("PersonalOfferDialog") + "/CoinParticle"));
+    Step(int(3.2f * 60));
+    EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
+
+    open();
+    Api::CollectPersonalOfferResponse refused;
+    refused.Message = "";
+    EventsManager::Instance().Publish(refused);
+    Step(5);
+    EXPECT_EQ(journey->Text(Root("GenericDialog") + "/Panel/Content"), "Error occurred.");
+    EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
