@@ -19,6 +19,10 @@ Hosts BuildHosts() {
             .GameServer = {LUMORA_GAME_SERVER_HOST, LUMORA_GAME_SERVER_STAGE_HOST}};
 }
 
+std::string PictureAddress(const std::string& name) {
+    return std::string(LUMORA_API_BASE_URL) + "pictures/" + name;
+}
+
 GuestTokenTexts BuildGuestTokenTexts() {
     return {LUMORA_GUEST_TOKEN_PREFIX, LUMORA_GUEST_TOKEN_SUFFIX};
 }

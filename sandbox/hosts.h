@@ -21,4 +21,7 @@ struct GuestTokenTexts {
 };
 GuestTokenTexts BuildGuestTokenTexts();
 
+// The full address of a picture that the gateway serves under "pictures/".
+std::string PictureAddress(const std::string& name);
+
 }  // namespace Quimbel::Sandbox

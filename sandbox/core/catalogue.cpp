@@ -83,6 +83,11 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
             machine.Reels = machine.Pays->Reels;
             machine.Rows = machine.Pays->Rows;
             machine.Lines = static_cast<int>(machine.Pays->Lines.size());
+            // The client builds its mini machines from the same file, so the room must agree.
+            if (machine.Pays->Seats > 0) {
+                machine.Seats = machine.Pays->Seats;
+                machine.Bots = std::clamp(machine.Bots, 0, machine.Seats - 1);
+            }
             // Without a room-bonus game the counter would hold the player's spin end for ever.
             if (!machine.Pays->RoomBonus) machine.RoomBonusTotal = 0;
         }

@@ -9,6 +9,7 @@
 #include "sandbox/core/world.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/records.h"
+#include "sandbox/hosts.h"
 
 namespace Quimbel::Sandbox {
 namespace {
@@ -104,6 +105,15 @@ void GameServer::HourlyTimer(int id, const Customer& customer) {
     SendExt(id, "_udata", Records::Make(Records::Lum("model.user.UserDataResponse"), {{"ud", data}}));
 }
 
+namespace {
+
+// A picture of the gateway's own is named by its file name; a full address stays as it is.
+std::string LotteryPicture(const std::string& image) {
+    return image.empty() || image.find("://") != std::string::npos ? image : PictureAddress(image);
+}
+
+}  // namespace
+
 void GameServer::Lottery(int id, const Customer& customer) {
     const auto& lottery = _catalogue.Bonuses().at("lottery");
     const double now = _clock();
@@ -121,7 +131,7 @@ void GameServer::Lottery(int id, const Customer& customer) {
                  {"currentReward", lottery.at("reward").get<std::int64_t>() + reached * step},
                  {"nextMilestoneReward", lottery.at("reward").get<std::int64_t>() + (reached + 1) * step},
                  {"userTickets", _tickets[customer.Id]},
-                 {"imageUrl", lottery.value("imageUrl", "")}}));
+                 {"imageUrl", LotteryPicture(lottery.value("imageUrl", ""))}}));
 }
 
 void GameServer::Tournament(int id, Connection& connection, const Customer& customer) {

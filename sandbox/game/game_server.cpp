@@ -171,6 +171,7 @@ void GameServer::Tick() {
     for (auto& late : due) Deliver(late.ConnectionId, std::move(late.Text));
     for (auto& [roomId, room] : _rooms) {
         if (room.Seats.empty()) continue;
+        BotVisits(room);
         BotSpins(room);
         BotChat(room);
     }

@@ -72,8 +72,10 @@ private:
     struct Bot {
         int UserId = 0;
         std::string Name, FullName;
+        std::string Picture;  // its address, or empty
         double NextSpin = 0;
         double NextChat = 0;
+        double LeaveAt = 0;  // 0 until a person is in the room
     };
     struct Room {
         const Quimbel::Sandbox::Machine* Slot = nullptr;
@@ -81,6 +83,8 @@ private:
         std::map<int, Bot> Bots;   // seat -> computer player
         int Counter = 0;
         std::int64_t Jackpot = 0;
+        double NextArrival = 0;  // 0: nobody is on the way
+        int Visits = 0;          // computer players seated so far, for their ids and names
     };
     struct Late {
         double Due = 0;
@@ -106,6 +110,8 @@ private:
     void PublicMessage(int id, Connection& connection, const nlohmann::json& message);
     void BotChat(Room& room);
     void SeatBots(Room& room);
+    Bot NewBot(Room& room);
+    void BotVisits(Room& room);
     void SendRoomVars(Room& room, const std::vector<std::string>& changed);
     void Broadcast(Room& room, const std::string& kind, const nlohmann::json& message, int except = 0);
     nlohmann::json RoomMessage(const Room& room);

@@ -150,8 +150,10 @@ std::shared_ptr<const PayMachine> ReadPayMachine(const std::filesystem::path& pa
     auto m = std::make_shared<PayMachine>();
     m->Reels = file.value("reels", 5);
     m->Rows = file.value("rows", 3);
+    m->Seats = file.value("seats", 0);
     m->Ways = file.value("kind", "") == "ways";
     m->RoomBonus = file.value("room_bonus", false);
+    m->Sticky = file.value("sticky", false);
     for (const json& entry : file.value("symbols", json::array()))
         m->Symbols.push_back({entry.value("name", ""), entry.value("role", ""),
                               entry.value("pays", std::vector<std::int64_t>{})});

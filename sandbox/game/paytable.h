@@ -21,12 +21,14 @@ struct PayMachine {
         std::vector<std::int64_t> Pays;  // times the line bet, by count in a row from one
     };
     int Reels = 5, Rows = 3;
+    int Seats = 0;  // the room's seats, when the file says; the client shows the others' as mini machines
     bool Ways = false;
     std::vector<Symbol> Symbols;
     std::vector<std::vector<std::string>> Strips;
     std::vector<std::vector<int>> Lines;  // the row on each reel
     int FreeSpinsTrigger = 3, FreeSpins = 8, BonusTrigger = 3;
     std::int64_t BonusPrizeTimes = 20;  // times the total bet
+    bool Sticky = false;                // wilds that land in a free-spin series stay for the rest of it
     bool RoomBonus = false;  // the machine plays a room-bonus game, so its room counts spins towards one
 
     const Symbol* Find(const std::string& name) const;

@@ -41,7 +41,7 @@ json UserVO(const Person& person) {
                                    {"roomId", person.RoomId},
                                    {"seatNum", person.Seat},
                                    {"userId", person.UserId},
-                                   {"smallPicUrl", ""},
+                                   {"smallPicUrl", person.Picture},
                                    {"wonAmount", 0}});
 }
 

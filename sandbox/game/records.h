@@ -28,7 +28,8 @@ struct Person {
     std::int64_t Balance = 0;
     std::int64_t Experience = 0;
     int RoomId = 0;
-    int Seat = 0;  // 1-based
+    int Seat = 0;         // 1-based
+    std::string Picture;  // its address, or empty
 };
 
 nlohmann::json User(const Person& person);    // a user of the room messages

@@ -5,6 +5,7 @@
 #include "sandbox/core/world.h"
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/records.h"
+#include "sandbox/hosts.h"
 
 namespace Quimbel::Sandbox {
 namespace {
@@ -31,12 +32,55 @@ void GameServer::SeatBots(Room& room) {
     const auto& machine = *room.Slot;
     for (int k = 0; k < machine.Bots; ++k) {
         const int seat = machine.Seats - k;  // from the far end, so the first seats stay free for players
-        Bot bot;
-        bot.UserId = BotUserIds + machine.RoomId * 10 + k;
-        bot.Name = "bot" + std::to_string(bot.UserId);
-        bot.FullName = BotNames[(machine.RoomId + k) % std::size(BotNames)];
-        room.Bots[seat] = bot;
+        room.Bots[seat] = NewBot(room);
     }
+}
+
+// Every visit is a new computer player; every other one has a picture of its own.
+GameServer::Bot GameServer::NewBot(Room& room) {
+    const int k = room.Visits++;
+    Bot bot;
+    bot.UserId = BotUserIds + room.Slot->RoomId * 1000 + k;
+    bot.Name = "bot" + std::to_string(bot.UserId);
+    bot.FullName = BotNames[(room.Slot->RoomId + k) % std::size(BotNames)];
+    if (k % 2 == 0) bot.Picture = PictureAddress("player-" + std::to_string(k % 8) + ".svg");
+    return bot;
+}
+
+// While a person plays, computer players stand up now and then, and others sit down in free seats.
+void GameServer::BotVisits(Room& room) {
+    const double now = _clock();
+    for (auto it = room.Bots.begin(); it != room.Bots.end();) {
+        if (it->second.LeaveAt == 0 || it->second.LeaveAt > now) {
+            ++it;
+            continue;
+        }
+        const int seat = it->first, userId = it->second.UserId;
+        it = room.Bots.erase(it);
+        const auto stand = Records::Make(
+            Records::Ext("responses.user.UserStandResponse"),
+            {{"response",
+              Records::Make(
+                  Records::Ext("vo.UserStandVO"),
+                  {{"userId", userId}, {"seatNum", seat}, {"moneyOnSeat", 0}, {"experience", 0}})}});
+        Broadcast(room, "ust", {{"t", "ext"}, {"cmd", "ust"}, {"params", stand}});
+        Broadcast(room, "userExit", {{"t", "userExit"}, {"room", room.Slot->RoomId}, {"user", userId}});
+        if (room.NextArrival == 0)
+            room.NextArrival = now + std::uniform_real_distribution<double>(8, 20)(_random);
+    }
+    if (room.NextArrival == 0 || room.NextArrival > now) return;
+    room.NextArrival = 0;
+    int seat = room.Slot->Seats;
+    while (seat > 0 && (room.Seats.contains(seat) || room.Bots.contains(seat))) --seat;
+    if (seat == 0 || static_cast<int>(room.Bots.size()) >= room.Slot->Bots) return;
+    Bot bot = NewBot(room);
+    bot.NextSpin = now + 3;
+    bot.LeaveAt = now + std::uniform_real_distribution<double>(60, 150)(_random);
+    room.Bots[seat] = bot;
+    const auto person = PersonAt(room, seat);
+    Broadcast(room, "userEnter", {{"t", "userEnter"}, {"room", room.Slot->RoomId}, {"user", UserOf(person)}});
+    const auto sit = Records::Make(Records::Ext("responses.user.UserSitResponse"), {{"user", person}});
+    Broadcast(room, "us", {{"t", "ext"}, {"cmd", "us"}, {"params", sit}});
 }
 
 GameServer::Room* GameServer::RoomOf(const Connection& connection) {
@@ -60,7 +104,11 @@ void GameServer::Join(int id, Connection& connection, const json& params) {
     room.Seats[seat] = id;
     connection.RoomId = machine->RoomId;
     connection.Seat = seat;
-    for (auto& [botSeat, bot] : room.Bots) bot.NextSpin = _clock() + 4 + botSeat;
+    for (auto& [botSeat, bot] : room.Bots) {
+        bot.NextSpin = _clock() + 4 + botSeat;
+        if (bot.LeaveAt == 0)
+            bot.LeaveAt = _clock() + std::uniform_real_distribution<double>(40, 120)(_random);
+    }
 
     const auto me = PersonAt(room, seat);
     Send(id, "roomJoin", {{"t", "roomJoin"}, {"room", RoomMessage(room)}});
@@ -179,6 +227,7 @@ json GameServer::PersonAt(const Room& room, int seat) {
         person.Name = bot->second.Name;
         person.FullName = bot->second.FullName;
         person.Balance = BotMoney;
+        person.Picture = bot->second.Picture;
         return Records::UserVO(person);
     }
     const auto taken = room.Seats.find(seat);

@@ -240,13 +240,28 @@ PaidResult PlayReels(const Machine& machine, std::int64_t betPerLine, std::int64
         jackpotLine = MiddleLine(main.Grid, machine, jackpot, machine.Reels);
         jackpotLine["lineType"] = 5;
     }
-    result.Record = PaidOutcome(main, jackpot, jackpotLine);
+    // The sticky machine pays its jackpot by the jackpot reply alone; the others inside the outcome.
+    result.Record = PaidOutcome(main, pays.Sticky ? 0 : jackpot, jackpotLine);
+    result.Record["isStickyFS"] = pays.Sticky && main.FreeSpins > 0;
     result.Won = main.Won + main.BonusPrize + jackpot;
     result.FreeSpins = json::array();
+    std::vector<bool> stuck(main.Grid.size(), false);
+    std::string wild;
+    for (const auto& symbol : pays.Symbols)
+        if (symbol.Role == "wild") wild = symbol.Name;
+    const auto stick = [&](const std::vector<std::string>& grid) {
+        for (std::size_t cell = 0; cell < grid.size(); ++cell)
+            stuck[cell] = stuck[cell] || grid[cell] == wild;
+    };
+    if (pays.Sticky) stick(main.Grid);
     for (int i = 0; i < main.FreeSpins; ++i) {
         const auto freeStops = i < static_cast<int>(script.FreeSpinStops.size()) ? script.FreeSpinStops[i]
                                                                                  : RandomStops(pays, random);
-        const Payout free = Evaluate(pays, GridAt(pays, freeStops), betPerLine, totalBet, true);
+        auto grid = GridAt(pays, freeStops);
+        for (std::size_t cell = 0; pays.Sticky && !wild.empty() && cell < grid.size(); ++cell)
+            if (stuck[cell]) grid[cell] = wild;
+        const Payout free = Evaluate(pays, grid, betPerLine, totalBet, true);
+        if (pays.Sticky) stick(free.Grid);
         result.Won += free.Won;
         result.FreeSpins.push_back(PaidOutcome(free, 0, json()));
     }
@@ -259,7 +274,9 @@ void GameServer::PaidSpin(int id, Connection& connection, Room& room, Customer& 
                           std::int64_t betPerLine, std::int64_t lines, const SpinOutcome& script) {
     const Machine& machine = *room.Slot;
     const std::int64_t totalBet = betPerLine * lines;
-    const std::int64_t jackpot = machine.JackpotSeed > 0 && script.Jackpot ? room.Jackpot : 0;
+    // Now and then the room's jackpot falls by itself, as a scripted one does.
+    const bool lucky = script.Stops.empty() && std::uniform_real_distribution<double>(0, 1)(_random) < 0.01;
+    const std::int64_t jackpot = machine.JackpotSeed > 0 && (script.Jackpot || lucky) ? room.Jackpot : 0;
     const PaidResult paid = PlayReels(machine, betPerLine, lines, script, jackpot, _random);
     customer.Experience += std::max<std::int64_t>(1, totalBet / 100);
     customer.BiggestWin = std::max(customer.BiggestWin, paid.Won);

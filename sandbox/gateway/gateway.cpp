@@ -137,6 +137,12 @@ GatewayReply Gateway::Route(const GatewayRequest& request, std::string& operatio
         operation = "promotions";
         return Promotions(request, Decode(rest.substr(0, rest.find('/'))));
     }
+    if (request.Method == "GET" && path.starts_with("pictures/")) {
+        operation = "pictures";
+        auto picture = Picture(path.substr(9));
+        if (picture.empty()) return Refuse(404, "No such picture.");
+        return {.Status = 200, .Body = std::move(picture), .ContentType = "image/svg+xml"};
+    }
     return Refuse(404, "No such operation.");
 }
 

@@ -35,6 +35,10 @@ struct GatewayRequest {
 GatewayRequest ParseGatewayRequest(std::string method, std::string_view target, std::string_view body,
                                    std::string_view contentType);
 
+// The pictures the gateway serves: the lottery's, and the computer players' ("player-0.svg" on); an
+// empty text for any other name.
+std::string Picture(std::string_view name);
+
 struct GatewayReply {
     int Status = 200;
     std::string Body;

@@ -148,12 +148,12 @@ void ProjectContextInstaller::Initialize() {
     _container.Get<PromotionsModel>();
     _container.Get<EliminationModel>();
     WireGameServer();
-    _container.Get<BetsDataProvider>().Initialize();
     // The start-up services, in binding order. The game-server service connects at once.
     _container.Get<Services::PushNotificationService>().Initialize();
     _container.Get<Services::FacebookService>().Initialize();
     _container.Get<Services::AppleSignInService>().Initialize();
     _container.Get<SmartFoxService>().Initialize();
+    _container.Get<BetsDataProvider>().Initialize();
     _container.Get<Services::AppsFlyerService>().Initialize();
 }
 

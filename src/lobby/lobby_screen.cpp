@@ -12,12 +12,14 @@
 #include "core/dialogs/generic_dialog.h"
 #include "core/dialogs/offers/campaign_dialog_request.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
+#include "core/dialogs/system/update_dialogs.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/pictures/image_loader.h"
 #include "core/sound/sound_manager.h"
+#include "lobby/lobby_elimination_icon.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/promo/promo_box_manager.h"
 #include "login/merge/merge_dialog.h"
@@ -75,6 +77,11 @@ void LobbyScreen::Start() {
                                   NotificationNames::PromotionsLoaded);
     subscribeToEvent<Api::PromoBoxVO>([this](const Api::PromoBoxVO& reply) { OnPromoBoxResponse(reply); });
     subscribeToEvent<Api::WhatsHotVo>([this](const Api::WhatsHotVo& reply) { OnWhatsHotResponse(reply); });
+    subscribeToEvent<bool>([this](bool) { ShowSoftUpdate(); }, NotificationNames::NoDialogQueuedOrShowing);
+    subscribeToEvent<GameServer::Models::ContestStateResponseModel>(
+        [this](const GameServer::Models::ContestStateResponseModel& record) {
+            OnContestStateChange(record);
+        });
     subscribeToEvent<bool>([this](bool) { LotteryDataUpdate(); }, NotificationNames::LotteryDataUpdated);
     subscribeToEvent<bool>([this](bool) { resetLotteryMachines(); }, NotificationNames::LotteryOver);
     subscribeToEvent<int>([this](int code) { OnSFSConnectionLost(code); },
@@ -96,7 +103,12 @@ void LobbyScreen::SendLogzEvent(const std::string& name) {
 void LobbyScreen::InitMachines() {
     if (!MachineIconTemplate || !MachinesContainer) return;
     for (const Api::LobbyMachine& machine : *_promotions->LobbyMachinesList) {
-        LobbyMachineIcon& icon = MachineIconTemplate(*MachinesContainer);
+        const bool contest = machine.IsElimination && EliminationIconTemplate;
+        LobbyMachineIcon& icon =
+            contest ? EliminationIconTemplate(*MachinesContainer) : MachineIconTemplate(*MachinesContainer);
+        if (contest)
+            EventsManager::Instance().Publish<std::string>(NotificationNames::ContestUpdate,
+                                                           machine.ServerName.value_or(""));
         icon.SetLable(machine.Label);
         icon.p_ServerName = machine.ServerName.value_or("");
         icon.p_ClientName = machine.Name.value_or("");
@@ -332,6 +344,24 @@ void LobbyScreen::resetLotteryMachines() {
         icon->SetImage(false);
     }
     m_ActiveLotteryMachines.clear();
+}
+
+// At most once while the program runs, when no dialog is in the way.
+void LobbyScreen::ShowSoftUpdate() {
+    if (!_session || !_session->ShowSoftUpdate || _session->SoftUpdateShown || !softUpdate) return;
+    softUpdate->GetObject().SetActive(true);
+    softUpdate->StartIntroAnim();
+    _session->SoftUpdateShown = true;
+}
+
+// A record of a machine that is not in the list changes nothing.
+void LobbyScreen::OnContestStateChange(const GameServer::Models::ContestStateResponseModel& record) {
+    if (!_promotions->LobbyMachinesList || !MachinesContainer) return;
+    const auto& machines = *_promotions->LobbyMachinesList;
+    const auto machine = std::ranges::find(machines, record.ContestName, &Api::LobbyMachine::ServerName);
+    if (machine == machines.end()) return;
+    for (auto* icon : MachinesContainer->GetAllInChildren<LobbyElminiationMachineIcon>(true))
+        if (icon->p_ServerName == machine->ServerName) icon->SetState(record);
 }
 
 void LobbyScreen::OnSFSConnectionLost(int) {

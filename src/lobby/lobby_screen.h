@@ -14,12 +14,15 @@
 #include "platform/engine/ui/button.h"
 #include "records/api/promotions_records.h"
 #include "records/api/vip_records.h"
+#include "records/game/models/contest_models.h"
 
 namespace Quimbel {
 
 class ApiService;
 class LobbyMachineIcon;
+class LobbyElminiationMachineIcon;
 class PromoBoxManager;
+class SoftUpdate;
 class SessionModel;
 struct PromotionsModel;
 struct ScreensAndDialogsModel;
@@ -43,6 +46,7 @@ public:
 
     // Set by the scene's builder.
     std::function<LobbyMachineIcon&(Object& container)> MachineIconTemplate;
+    std::function<LobbyElminiationMachineIcon&(Object& container)> EliminationIconTemplate;
     Ref<Object> MachinesContainer;
     std::vector<LobbyIconArt> LobbyIconsList;
     Ref<Object> p_Preloader;
@@ -53,6 +57,7 @@ public:
     Ref<Button> WhatsHotBtn, GemClubBtn;
     Ref<PromoBoxManager> PromotionsBannersContainer;
     Ref<Image> LobbyBackground;
+    Ref<SoftUpdate> softUpdate;
     ClipRef LobbyMusic, CrowdAudio, SirenAudio, CoinsAudio;
 
     const LobbyIconArt* IconArt(const std::string& clientName) const;
@@ -80,6 +85,8 @@ private:
     void OnPromoBoxResponse(const Api::PromoBoxVO& reply);
     void EnableFeatureButtons(bool enable);
     void OnSFSConnectionLost(int code);
+    void ShowSoftUpdate();
+    void OnContestStateChange(const GameServer::Models::ContestStateResponseModel& record);
     void SetLotteryMachine(const std::string& serverName, LobbyMachineIcon& icon);
     void LotteryDataUpdate();
     void resetLotteryMachines();

@@ -38,7 +38,7 @@ void AppleLoginResponseCommand::Execute(std::string_view, const Payload& payload
                         std::string(AnalyticsConsts::spr_AppleSignInError), *answer.Error));
         auto dialog = MakeDialog<GenericDialogData>("Apple sign in error", "Sign in with Apple failed", "OK",
                                                     ShowLoginChoice, std::nullopt, ShowLoginChoice);
-        dialog->BlocksExit = true;
+        dialog->BackAsExit = true;
         dialog->Show();
         return;
     }

@@ -135,7 +135,7 @@ void LoginResponseCommand::Fail(const LoginResult& result) {
         auto question = MakeDialog<GenericDialogData>(
             std::string(TextsConfig::GDPRTitleText), std::string(TextsConfig::GDPRContentText),
             std::string(TextsConfig::GDPRButtonText), ShowLoginChoice, std::nullopt, ShowLoginChoice);
-        question->BlocksExit = true;
+        question->BackAsExit = true;
         question->Show();
     } else if (reply && reply->Type == "forced_update") {
         MakeDialog<ForceUpdateDialogData>()->Show();

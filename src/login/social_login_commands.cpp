@@ -80,11 +80,11 @@ void FacebookLoginResponseCommand::Execute(std::string_view, const Payload& payl
 }
 
 void FacebookLoginResponseCommand::ShowErrorDialog(const std::string& error) {
-    // The exit button and the "OK" both offer the choice again; the back key is held.
+    // The "OK", the exit button and the back key each offer the choice again.
     auto dialog =
         MakeDialog<GenericDialogData>("FACEBOOK LOGIN FAILED", error.empty() ? "Error occurred." : error,
                                       "OK", ShowLoginChoice, std::nullopt, ShowLoginChoice);
-    dialog->BlocksExit = true;
+    dialog->BackAsExit = true;
     Report("Facebook login failed", error, AnalyticsConsts::ErrorDialog);
     dialog->Show();
 }

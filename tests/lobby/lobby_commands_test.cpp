@@ -2,8 +2,11 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/models/promotions_model.h"
+#include "core/models/screens_and_dialogs_model.h"
+#include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
 #include "tests/journeys/journey_test.h"
+#include "tests/support/scripted_http_client.h"
 
 // The gateway replies of the lobby's features: stored and told to the screens, or the general error.
 namespace Quimbel {
@@ -41,6 +44,60 @@ TEST_F(LobbyCommands, ACollectedDailyWheelIsNextThereInTwelveHoursAlsoWithoutARe
     ASSERT_TRUE(promotions.DailyWheelData);
     EXPECT_EQ(promotions.DailyWheelData->TimeLeft, 43200);
     EXPECT_FALSE(promotions.IsDailyAvailable());
+}
+
+// The game with a scripted gateway.
+class GatewayLobbyCommands : public Testing::JourneyTest {
+protected:
+    GatewayLobbyCommands() : JourneyTest({.Start = false}), http(journey->GetEngine()) {
+        journey->App().Project().BindInstance<HttpClient>(http);
+        journey->App().Start();
+        journey->Step(2);
+        journey->App().Project().Get<SessionModel>().SetCmsId("42");
+    }
+
+    Testing::ScriptedHttpClient http;
+};
+
+TEST_F(GatewayLobbyCommands, OnlyAnAcceptedBonusGameCollectIsToldTheRestEndInTheGeneralError) {
+    struct Case {
+        const char* Name;
+        Testing::ScriptedHttpClient::Answer Reply;
+        bool Accepted;
+        const char* Content;  // the error's text, when the case fixes it
+    };
+    for (const Case& each :
+         {Case{"accepted", {200, R"({"success":true,"coins":500})"}, true, nullptr},
+          Case{"no record", {200, "null"}, false, "Error occurred."},
+          Case{"an error with a body", {500, R"({"success":true})"}, false, nullptr},
+          Case{"no answer", {0, "", "Timeout was reached"}, false, "Timeout was reached"}}) {
+        SCOPED_TRACE(each.Name);
+        int told = 0;
+        std::vector<eScreenType> screens;
+        const Guid telling = EventsManager::Instance().Subscribe(
+            NotificationNames::CollectGemClubBonusGameResponse, [&](const Payload&) { ++told; });
+        const Guid going =
+            EventsManager::Instance().Subscribe(NotificationNames::GoToScreen, [&](const Payload& p) {
+                if (p.Is<eScreenType>()) screens.push_back(p.Ref<eScreenType>());
+            });
+        EventsManager::Instance().Publish(NotificationNames::CollectGemClubBonusGameRequest, 0);
+        http.Reply(http.Requests().size() - 1, each.Reply);
+        journey->Step(2);
+        EXPECT_EQ(told, each.Accepted ? 1 : 0);
+        if (!each.Accepted) {
+            journey->WaitFor(Dialog);
+            EXPECT_EQ(journey->Text(Dialog + "/Title"), "GENERAL ERROR");
+            if (each.Content) {
+                EXPECT_EQ(journey->Text(Dialog + "/Content"), each.Content);
+            }
+            journey->Tap(Dialog + "/PositiveHolder/Positive");
+            journey->Step(2);
+            EXPECT_EQ(screens, std::vector<eScreenType>{eScreenType::GemClubLobby});
+        }
+        EventsManager::Instance().Unsubscribe(NotificationNames::CollectGemClubBonusGameResponse, telling);
+        EventsManager::Instance().Unsubscribe(NotificationNames::GoToScreen, going);
+        journey->Wait(0.5f);
+    }
 }
 
 }  // namespace

@@ -31,18 +31,6 @@ protected:
         Step(10);
         popups = ClosePopups();
     }
-    // Closes the dialogs that greet the player, one after the other; says how many there were.
-    int ClosePopups() {
-        int closed = 0;
-        for (int frames = 0; frames < 300; ++frames) {
-            Step();
-            if (!DialogManager::Exists() || !DialogManager::Instance().IsShowingDialog()) continue;
-            Step(40);
-            DialogManager::Instance().DismissCurretDialog();
-            ++closed;
-        }
-        return closed;
-    }
     std::string Icon(const std::string& name) const { return std::string(Grid) + "/" + name; }
 
     ScratchFolder machines;

@@ -61,5 +61,19 @@ TEST_F(MachineDownloadJourney, ADamagedDownloadInstallsNothingAndOffersTheUpdate
         << "the spinner stays until the next try";
 }
 
+TEST_F(MachineDownloadJourney, ADownloadedMachineOpensBehindThePreloaderOnTheNextTap) {
+    fs::remove_all(machines.Path() / "treasure_cove");
+    fs::copy(ContentFolder() / "machines" / "treasure_cove", machines.Path() / "treasure_cove",
+             fs::copy_options::recursive);
+    EnterLobby();
+    TapIcon("MachineTreasureCove");
+    WaitUntil("the download", [&] { return !journey->Shows(Icon("MachineTreasureCove") + "/Loading"); });
+    Step(30);
+    TapIcon("MachineTreasureCove");
+    EXPECT_TRUE(journey->Shows("Lobby/Preloader")) << "it blocks the lobby while the machine loads";
+    WaitUntil(
+        "the machine", [&] { return journey->Find("MachineTreasureCove") != nullptr; }, 20);
+}
+
 }  // namespace
 }  // namespace Quimbel

@@ -25,7 +25,20 @@ TEST_F(PromoBoxJourney, TheSandboxBannersRotateAsPagesWithTheirDotsAndActOnATap)
     for (std::size_t i = 1; i < pages.size(); ++i)
         EXPECT_EQ(pages[i], (pages[i - 1] + 1) % 4) << "after the last page the ring goes on from the first";
 
-    WaitUntil("the machine's banner", [&] { return carousel.CurrentPage() == 1; });
+    // A quick short swipe goes one page on; a slow one settles back on the nearest page.
+    WaitUntil(
+        "the first banner", [&] { return carousel.CurrentPage() == 0; }, 25);
+    Step(60);
+    journey->Drag(Box, {-120, 0}, 6);
+    Step(60);
+    EXPECT_EQ(carousel.CurrentPage(), 1);
+    journey->Drag(Box, {-80, 0}, 60);
+    Step(60);
+    EXPECT_EQ(carousel.CurrentPage(), 1);
+    EXPECT_NEAR(journey->Get(Box + "/Content").Position.x, carousel.PagePositions()[1].x, 0.5f);
+
+    WaitUntil(
+        "the machine's banner", [&] { return carousel.CurrentPage() == 1; }, 25);
     Step(60);
     analytics.clear();
     journey->Tap(Box + "/Content/Banner1");

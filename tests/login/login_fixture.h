@@ -13,6 +13,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/config/app_config.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/models/session_model.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/engine/engine.h"
@@ -68,6 +69,18 @@ protected:
         journey->GetEngine().BeforeFrame.Add([this] { http->Poll(); });
         journey->App().Start();
         Step(2);
+    }
+    // Closes the dialogs that greet the player, one after the other; says how many there were.
+    int ClosePopups() {
+        int closed = 0;
+        for (int frames = 0; frames < 300; ++frames) {
+            Step();
+            if (!DialogManager::Exists() || !DialogManager::Instance().IsShowingDialog()) continue;
+            Step(40);
+            DialogManager::Instance().DismissCurretDialog();
+            ++closed;
+        }
+        return closed;
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -100,7 +100,7 @@ TEST_F(LoginResult, EachOutcomeIsReportedForAttribution) {
 }
 
 TEST_F(LoginResult, TheConsentQuestionGivesTheLoginChoiceBackHoweverItCloses) {
-    for (const char* way : {"Panel/PositiveHolder/Positive", "Panel/Close"}) {
+    for (const std::string way : {"Panel/PositiveHolder/Positive", "Panel/Close", "the back key"}) {
         NewDevice();
         Run(true);
         // The sign-in that meets the question goes unanswered itself.
@@ -111,10 +111,10 @@ TEST_F(LoginResult, TheConsentQuestionGivesTheLoginChoiceBackHoweverItCloses) {
         journey->WaitFor(Dialogs + "/GenericDialog/Panel");
         EXPECT_EQ(journey->Text(Dialogs + "/GenericDialog/Panel/Title"), "MORE FREE COINS?");
         journey->Wait(0.7f);
-        journey->Back();
-        Step(5);
-        EXPECT_TRUE(journey->Find(Dialogs + "/GenericDialog")) << "the back key would leave the loading view";
-        journey->Tap(Dialogs + "/GenericDialog/" + way);
+        if (way == "the back key")
+            journey->Back();
+        else
+            journey->Tap(Dialogs + "/GenericDialog/" + way);
         Step(30);
         EXPECT_FALSE(journey->Find(Dialogs + "/GenericDialog")) << way;
         EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/GuestButton")) << way;

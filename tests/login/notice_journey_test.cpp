@@ -125,6 +125,27 @@ TEST_F(NoticeJourney, EachStoppedLoginEndsInItsNoticeWithItsWayOn) {
     WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
 }
 
+// The notice stands over a loading view with nothing to press: every way out of it logs out, and each
+// login after that may give up on its list again.
+TEST_F(NoticeJourney, AMachineListThatFailsSendsEachLoginBackHoweverItsNoticeCloses) {
+    Run(true);
+    const std::string notice = Shown("GenericDialog");
+    for (const std::string way : {"Panel/PositiveHolder/Positive", "Panel/Close", "the back key"}) {
+        sandbox->ScriptGatewayFault("getMachineList", {.What = Sandbox::Fault::Kind::Malformed});
+        journey->Tap(std::string(Buttons) + "/GuestButton");
+        journey->WaitFor(notice + "/Panel", 20);
+        EXPECT_EQ(journey->Text(notice + "/Panel/Title"), "CONNECTION ERROR") << way;
+        journey->Wait(0.7f);
+        if (way == "the back key")
+            journey->Back();
+        else
+            journey->Tap(notice + "/" + way);
+        journey->WaitFor(std::string(Buttons) + "/GuestButton", 15);
+        EXPECT_FALSE(journey->Find(notice)) << way;
+        if (HasFailure()) FAIL() << way;
+    }
+}
+
 TEST_F(NoticeJourney, ASoftUpdateIsNotedAndTheLoginGoesOn) {
     gateway->PatchLogin = [](HttpResponse& response) {
         response.Body.insert(response.Body.find('{') + 1, R"("type":"soft_update",)");

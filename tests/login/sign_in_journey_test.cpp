@@ -89,6 +89,43 @@ TEST_F(SignInJourney, AnIPhoneSignsItsStoredAppleAccountInAtStart) {
     WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
 }
 
+// A stored account that cannot be vouched for, because Apple revoked it or because the platform has no
+// Apple sign-in at all, is forgotten: the Apple error, then the choice, and the next start is a first one.
+TEST_F(SignInJourney, AStoredAppleAccountThatIsNotVouchedForIsForgottenAndTheChoiceComesBack) {
+    for (const bool iPhone : {true, false}) {
+        NewDevice();
+        RecordingAppleSignIn apple;
+        platform = [&](Injector& project) {
+            if (iPhone) project.BindInstance<IAppleSignIn>(apple);
+        };
+        beforeStart = [&] {
+            if (iPhone) Identity().Platform = RuntimePlatform::IPhone;
+            PlayerPrefsHelper::Set(PlayerPrefsKey::FirstLogIn, false);
+            PlayerPrefsHelper::Set(PlayerPrefsKey::LoggedToApple, true);
+            PlayerPrefsHelper::Set(PlayerPrefsKey::AppleId, "apple-7");
+            PlayerPrefsHelper::Set(PlayerPrefsKey::AppleToken, "id-token-7");
+        };
+        Run(true);
+        if (iPhone) {
+            ASSERT_EQ(*apple.Calls, std::vector<std::string>{"CredentialState apple-7"});
+            AppleSignInAnswer revoked;
+            revoked.CredentialState = AppleCredentialState::Revoked;
+            apple.CredentialStateCallbacks.Raise(revoked);
+        }
+        journey->WaitFor(Notice + "/Panel");
+        EXPECT_EQ(journey->Text(Notice + "/Panel/Title"), "Apple sign in error") << iPhone;
+        EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::LoggedToApple, false)) << iPhone;
+        EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::AppleId, ""), "") << iPhone;
+        EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::AppleToken, ""), "") << iPhone;
+        journey->Wait(0.7f);
+        journey->Back();
+        Step(10);
+        EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/GuestButton")) << iPhone;
+        EXPECT_EQ(completions, 0) << iPhone;
+        journey.reset();  // before the sign-in it was given
+    }
+}
+
 TEST_F(SignInJourney, TheWebBuildAsksConsentThenSignsInThroughTheSocialNetwork) {
     UseSandboxSignIn();
     beforeStart = [] { Identity().Platform = RuntimePlatform::Web; };

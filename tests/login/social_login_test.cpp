@@ -9,7 +9,7 @@ const std::string Dialog = std::string(Testing::DialogRoot) + "/GenericDialog";
 
 // Without the social network's SDK the sign-in fails; each way out of its notice offers the choice again.
 TEST_F(SocialLogin, AFailedSignInGivesTheChoiceBackHoweverItsNoticeCloses) {
-    for (const char* way : {"Panel/PositiveHolder/Positive", "Panel/Close"}) {
+    for (const std::string way : {"Panel/PositiveHolder/Positive", "Panel/Close", "the back key"}) {
         NewDevice();
         Run(true);
         journey->Tap(std::string(Buttons) + "/FacebookButton");
@@ -20,8 +20,12 @@ TEST_F(SocialLogin, AFailedSignInGivesTheChoiceBackHoweverItsNoticeCloses) {
         EXPECT_TRUE(Analysed("Facebook login failed"));
         EXPECT_FALSE(journey->Shows(std::string(Buttons) + "/GuestButton"));
         journey->Wait(0.7f);
-        journey->Tap(Dialog + "/" + way);
+        if (way == "the back key")
+            journey->Back();
+        else
+            journey->Tap(Dialog + "/" + way);
         Step(10);
+        EXPECT_FALSE(journey->Find(Dialog)) << way;
         EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/GuestButton")) << way;
         EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::LoggedToFacebook, false));
     }

@@ -54,6 +54,25 @@ TEST_F(SocketServersTest, TheGatewayAnswersOverHttp) {
     EXPECT_EQ(HttpGet("/nowhere").result_int(), 404u);
 }
 
+TEST_F(SocketServersTest, TheContentHostAnswersOnTheGatewaysPort) {
+    const auto catalogue = HttpGet("/bundles/catalogue.json");
+    ASSERT_EQ(catalogue.result_int(), 200u);
+    const json bundles = json::parse(catalogue.body())["bundles"];
+    ASSERT_FALSE(bundles.empty());
+    const auto cove =
+        std::ranges::find(bundles, json("MachineTreasureCove"), [](const json& b) { return b["address"]; });
+    ASSERT_NE(cove, bundles.end());
+    const std::string url = (*cove)["files"][0]["url"];
+    const auto file = HttpGet(url.substr(url.find("/bundles/")));
+    EXPECT_EQ(file.result_int(), 200u);
+    EXPECT_EQ(static_cast<std::int64_t>(file.body().size()),
+              (*cove)["files"][0]["bytes"].get<std::int64_t>());
+    EXPECT_EQ(HttpGet("/bundles/pictures/banner_vip_club.png").result_int(), 200u);
+    for (const char* outside :
+         {"/bundles/pictures/../sandbox/promotions.json", "/bundles/MachineTreasureCove/../x"})
+        EXPECT_EQ(HttpGet(outside).result_int(), 404u) << outside;
+}
+
 TEST_F(SocketServersTest, APlayerConnectsLogsInJoinsSpinsAndCloses) {
     const auto login = GuestLogin("socket-device");
     beast::websocket::stream<tcp::socket> ws(_context);

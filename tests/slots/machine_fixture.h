@@ -26,7 +26,7 @@ class MachineTest : public JourneyTest {
 protected:
     using SpinResultModel = GameServer::Models::SpinResultModel;
     using SpinLineResultModel = GameServer::Models::SpinLineResultModel;
-    static constexpr const char* Machine = "MachineTreasureCove";
+    std::string Machine = "MachineTreasureCove";
     static constexpr int Seat = 2;
 
     void SetUp() override {

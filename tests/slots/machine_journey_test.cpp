@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
 #include "slots/bets/bet_manager.h"
@@ -40,10 +42,24 @@ protected:
         return DialogManager::Exists() && DialogManager::Instance().IsShowingDialog();
     }
     double Wallet() { return static_cast<double>(*sandbox->Balance(Session().CmsId())); }
+    // The haunted house's bonus game waits for the player: start, wipe frames until a kind wins, collect.
+    bool PlayBonusGame() {
+        const std::string house = Path("HauntedHouse");
+        if (!journey->Shows(house)) return false;
+        Step(5);
+        if (journey->Shows(house + "/Intro/Start")) journey->Tap(house + "/Intro/Start");
+        for (int frame = 0; frame < 9 && !journey->Shows(house + "/Final"); ++frame) {
+            journey->Tap(fmt::format("{}/Frames/Frame{}", house, frame));
+            Step(60);
+        }
+        TapWhenShown(house + "/Final/Collect");
+        ++bonusGames;
+        return true;
+    }
     void UntilAtRest(int spin) {
         WaitUntil(
             "the machine at rest after spin " + std::to_string(spin),
-            [&] { return !DialogShows() && Controller()->AtRest(); }, 90);
+            [&] { return !PlayBonusGame() && !DialogShows() && Controller()->AtRest(); }, 90);
         if (!Controller()->AtRest() || DialogShows()) {
             ADD_FAILURE() << "dialog " << DialogShows() << ", reply pending "
                           << Controller()->WaitingForReply() << ", free spins " << Controller()->InFreeSpin()
@@ -56,6 +72,8 @@ protected:
         WaitUntil(path, [&] { return journey->Shows(path); });
         journey->Tap(path);
     }
+
+    int bonusGames = 0;
 };
 
 TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
@@ -74,13 +92,10 @@ TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
             // Holding the spin button turns auto-spin on; it plays on by itself until stopped.
             journey->Hold(spin, 1.2f);
             ASSERT_TRUE(Controller()->AutoSpin());
-            // A free-spin series may be under way; auto-spin goes on after it.
-            WaitUntil(
-                "auto-spins", [&] { return Controller()->AutoSpin() && Controller()->WaitingForReply(); },
-                90);
             for (int i = 0; i < 4; ++i) {
                 WaitUntil(
-                    "the next auto-spin", [&] { return Controller()->WaitingForReply(); }, 90);
+                    "the next auto-spin", [&] { return !PlayBonusGame() && Controller()->WaitingForReply(); },
+                    90);
                 WaitUntil("its reply", [&] { return !Controller()->WaitingForReply(); });
                 n += 1;
             }
@@ -101,6 +116,9 @@ TEST_P(MachineJourney, AHundredSpinsKeepTheBalanceTheWallets) {
     }
     EXPECT_GT(betChanges, 0);
     EXPECT_GT(freeSeries, 0) << "the sandbox is generous";
+    if (Server == "GhostManor") {
+        EXPECT_GT(bonusGames, 0) << "the haunted house opened";
+    }
 }
 
 TEST_P(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {

@@ -56,11 +56,8 @@ protected:
         beforeLobby = [this] { journey->GetEngine().GetScenes().Register("Lobby", BuildLobbyScene); };
         SignIn();
         WaitUntil("the lobby", [&] { return journey->Shows("Lobby/Lobby/TopBar/Store"); });
-        // The lobby's own pop-ups of the login are another test's business.
-        for (int frame = 0; frame < 180; ++frame) {
-            if (DialogManager::Instance().IsShowingDialog()) DialogManager::Instance().DismissCurretDialog();
-            Step();
-        }
+        Step(10);
+        ClosePopups();
     }
     // The store from the top bar's buy button, filled and ready.
     void OpenStore() {

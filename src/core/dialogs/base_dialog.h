@@ -22,6 +22,8 @@ public:
 
     // Every way out ends here.
     virtual void Dismiss();
+    // The back key, unless the dialog holds it; most dialogs simply close.
+    virtual void Back() { Dismiss(); }
 
 protected:
     void Inject(Injector& injector) override;

@@ -34,6 +34,8 @@ public:
     Action NegativeClickCallback;
     // Held against the back key while it shows, for a message whose every way out must run its action.
     bool BlocksExit = false;
+    // The back key acts as the exit button does, for a message whose every way out must run its action.
+    bool BackAsExit = false;
 };
 
 // Its template is "GenericDialog"; dialogs with texts of their own reuse it over their own record.
@@ -45,6 +47,15 @@ public:
     // Set by the template's builder.
     Ref<Label> TitleText, ContentText, PositiveButtonText, NegativeButtonText;
     Ref<Button> PositiveButton, NegativeButton, ExitButton;
+
+    void Back() override {
+        if (!this->Data() || !this->Data()->BackAsExit) return this->Dismiss();
+        switch (_exitBehaviour) {
+            case ExitButtonBehaviour::AsPositive: return onPositiveButtonClick();
+            case ExitButtonBehaviour::AsNegative: return onNegativeButtonClick();
+            default: return this->Dismiss();
+        }
+    }
 
 protected:
     void Start() override {
@@ -67,6 +78,7 @@ protected:
         if (NegativeButtonText) NegativeButtonText->SetText(data->NegativeButtonText.value_or(""));
         if (NegativeButton) NegativeButton->OnClick.Add(*this, [this] { onNegativeButtonClick(); });
         if (PositiveButton) PositiveButton->OnClick.Add(*this, [this] { onPositiveButtonClick(); });
+        _exitBehaviour = exitButtonBehaviour;
         if (!ExitButton) return;
         switch (exitButtonBehaviour) {
             case ExitButtonBehaviour::AsPositive:
@@ -103,6 +115,7 @@ protected:
 
 private:
     bool _blocksExit = false;
+    ExitButtonBehaviour _exitBehaviour = ExitButtonBehaviour::AsNegative;
 
     // The callback runs while this is still the current dialog; what it queues shows after it.
     void Press(const GenericDialogData::Action& callback) {

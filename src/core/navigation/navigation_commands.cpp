@@ -88,6 +88,8 @@ void GoBackCommand::Execute(std::string_view, const Payload&) {
         dialogs && (dialogs->IsShowingDialog() || dialogs->IsShowingLoading)) {
         if (screens.IsBlockedToExit) {
             LogHelper::Log("GoBackCommand: exit blocked by dialog");
+        } else if (BaseDialog<>* current = dialogs->CurrentDialog()) {
+            current->Back();
         } else {
             dialogs->DismissCurretDialog();
         }

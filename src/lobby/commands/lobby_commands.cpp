@@ -141,9 +141,8 @@ void CollectGemClubBonusGameRequestCommand::Execute(std::string_view, const Payl
     EventsManager* events = _events;
     _api->CollectGemClubBonusGame(
         _session->CmsId(), [events](const Api::BasePayload<Api::GemClubCollectBonusGameVo>& reply) {
-            const bool failed = !reply.IsSuccess || reply.ResponseCode < 1 || reply.ResponseCode > 399;
-            if (!failed && !reply.Content) return;
-            if (failed) {
+            // A reply without its record collects nothing, and says so like any other failure.
+            if (!reply.Accepted()) {
                 const std::string reason = reply.Message.value_or("Error occurred");
                 if (DialogManager::Exists()) DialogManager::Instance().DismissCurretDialog();
                 events->Publish(

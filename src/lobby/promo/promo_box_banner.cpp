@@ -51,10 +51,12 @@ void PromoBoxBannerModel::Click() const {
 // The action of the banner's type, when the banner leads somewhere the player can go.
 bool PromoBoxBannerModel::Choose() {
     analyticsType = promoType;
-    const auto& campaigns = _promotionsModel ? _promotionsModel->CampaginsList : std::nullopt;
+    static const std::vector<Api::CampaignData> none;
+    const std::vector<Api::CampaignData>& campaigns =
+        _promotionsModel && _promotionsModel->CampaginsList ? *_promotionsModel->CampaginsList : none;
     if (promoType == "open_offer") {
         std::vector<const Api::CampaignData*> offers;
-        for (const auto& campaign : campaigns.value_or(std::vector<Api::CampaignData>{}))
+        for (const auto& campaign : campaigns)
             if (campaign.Type != Api::CampaignType::Form && campaign.Type != Api::CampaignType::Info)
                 offers.push_back(&campaign);
         if (offers.empty()) return false;
@@ -121,7 +123,7 @@ bool PromoBoxBannerModel::Choose() {
     }
     if (promoType == "personal_offer") {
         const Api::CampaignData* flagged = nullptr;
-        for (const auto& campaign : campaigns.value_or(std::vector<Api::CampaignData>{}))
+        for (const auto& campaign : campaigns)
             if (!flagged && campaign.PromoBoxOffer) flagged = &campaign;
         if (!flagged) return false;
         // The information dialog reads the campaign from its own record.

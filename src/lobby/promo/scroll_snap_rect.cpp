@@ -140,9 +140,12 @@ void ScrollSnapRect::MarkPage(int page) {
     if (_dragging) ReleasePlayerDrag();
 }
 
+// The swipe is measured from where the content stood when the drag began, before it moved.
 void ScrollSnapRect::OnBeginDrag() {
     _lerp = false;
     _dragging = false;
+    _timeStamp = Time().RealTime();
+    _startPosition = ContentPosition();
 }
 
 void ScrollSnapRect::OnDrag() {
@@ -153,8 +156,6 @@ void ScrollSnapRect::OnDrag() {
     }
     if (!_dragging) {
         _dragging = true;
-        _timeStamp = Time().RealTime();
-        _startPosition = ContentPosition();
         return;
     }
     const int page = NearestPage();

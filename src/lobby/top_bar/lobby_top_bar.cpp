@@ -7,6 +7,7 @@
 #include "core/config/app_config.h"
 #include "core/dialogs/coin_store_dialog_data.h"
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/system/support_address.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -159,9 +160,12 @@ void LobbyTopBar::OnFacebookLogoutClick() {
         ->Show();
 }
 
-// The profile dialog comes with the player's profile; until then the picture only sounds.
 void LobbyTopBar::OnUserPicClick() {
-    Click();
+    if (!_session) return;
+    MakeDialog<PlayerProfileDialogData>(_session->Username.value_or(""),
+                                        _session->UserImageURL().value_or(""),
+                                        ProfileImage ? ProfileImage->Picture : nullptr)
+        ->Show();
 }
 
 void LobbyTopBar::SetBonusButton(bool show) {

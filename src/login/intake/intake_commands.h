@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "core/bus/command.h"
@@ -14,7 +15,7 @@ struct PromotionsModel;
 
 // "MACHINES_LIST_REPOSNSE": keeps the machines this player may see, in lobby order, and tells the
 // lobby gate while the login flow runs. A login whose list never arrives goes back to the login
-// screen, rather than waiting on its loading view.
+// screen, rather than waiting on its loading view; once per login, so each logout allows it again.
 class MachinesListResponseCommand final : public ICommand {
 public:
     explicit MachinesListResponseCommand(Injector& injector);
@@ -27,7 +28,7 @@ private:
     PromotionsModel* _promotionsModel;
     SessionModel* _sessionModel;
     ConnectionStatusModel* _connectionStatusModel;
-    bool _gaveUp = false;
+    std::shared_ptr<bool> _gaveUp = std::make_shared<bool>(false);
 };
 
 // "PROMOTIONS_REPOSNSE": takes the promotions into the model and announces them.

@@ -50,7 +50,10 @@ MachinesListResponseCommand::MachinesListResponseCommand(Injector& injector)
     : _eventsManager(&injector.Get<EventsManager>()),
       _promotionsModel(&injector.Get<PromotionsModel>()),
       _sessionModel(&injector.Get<SessionModel>()),
-      _connectionStatusModel(&injector.Get<ConnectionStatusModel>()) {}
+      _connectionStatusModel(&injector.Get<ConnectionStatusModel>()) {
+    _eventsManager->Subscribe<Payload>(NotificationNames::LogoutStart,
+                                       [gaveUp = _gaveUp](const Payload&) { *gaveUp = false; });
+}
 
 void MachinesListResponseCommand::Execute(std::string_view, const Payload& payload) {
     LogHelper::Log("MachinesListResponseCommand.Execute()");
@@ -79,7 +82,7 @@ void MachinesListResponseCommand::Execute(std::string_view, const Payload& paylo
     std::stable_sort(kept.begin(), kept.end(),
                      [](const LobbyMachine& a, const LobbyMachine& b) { return a.Order < b.Order; });
     _promotionsModel->LobbyMachinesList = std::move(kept);
-    _gaveUp = false;
+    *_gaveUp = false;
     if (!_sessionModel->IsLoginFlowFinished)
         _eventsManager->Publish<std::string>(NotificationNames::ValidateBeforeLobby,
                                              std::string(ApiService::MachinesList));
@@ -87,8 +90,8 @@ void MachinesListResponseCommand::Execute(std::string_view, const Payload& paylo
 
 // Without a list the gate never opens; a login that has never had one starts again, once.
 void MachinesListResponseCommand::GiveUpUnlessLoaded() {
-    if (_sessionModel->IsMachinesListLoaded || _gaveUp) return;
-    _gaveUp = true;
+    if (_sessionModel->IsMachinesListLoaded || *_gaveUp) return;
+    *_gaveUp = true;
     _connectionStatusModel->KickToLogin();
 }
 

@@ -1,7 +1,10 @@
 #include "login/merge/merge_dialog.h"
 
+#include <utility>
+
 #include "core/bus/events_manager.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/generic_dialog.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/session_model.h"
 #include "platform/engine/base/ref.h"
@@ -51,10 +54,23 @@ void MergeDialog::Merge() {
         MergeOrSignIn();
         return;
     }
+    _waitingForSdk = true;
+    StartRoutine(GiveUpOnTheSdk());
     _sdk->Init(Weak(*this, [this] {
+        if (!std::exchange(_waitingForSdk, false)) return;
         _sdk->ActivateApp();
         MergeOrSignIn();
     }));
+}
+
+// Real time, since the wait is for the outside world, and a paused game must not hold the spinner.
+Routine MergeDialog::GiveUpOnTheSdk() {
+    co_await RealSeconds{SdkStartSeconds};
+    if (!std::exchange(_waitingForSdk, false)) co_return;
+    LogHelper::Log("MergeDialog: the social network did not start; the merge is given up");
+    DialogManager::Instance().HideLoading();
+    Dismiss();
+    MakeDialog<GenericDialogData>("Login Failed", "Login to facebook failed.", "Close")->Show();
 }
 
 void MergeDialog::MergeOrSignIn() {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/base_dialog.h"
 #include "platform/engine/base/ref.h"
+#include "platform/engine/routines/routine.h"
 #include "platform/engine/ui/button.h"
 
 namespace Quimbel {
@@ -23,13 +24,16 @@ public:
 
 // Signs in to the social network and asks the gateway to merge the device's guest into that account.
 // The gateway's reply closes the dialog; a sign-in that yields no token
-// takes the spinner away and leaves the offer open, to be tried again or closed.
+// takes the spinner away and leaves the offer open, to be tried again or closed. An SDK that does
+// not finish starting within SdkStartSeconds ends in "Login Failed", as a refused merge does.
 class MergeDialog final : public BaseDialog<MergeDialogData> {
 public:
     // Set by the template's builder.
     Ref<Button> MergeButton, ExitButton;
 
     void Merge();
+
+    static constexpr float SdkStartSeconds = 10;
 
 protected:
     void Inject(Injector& injector) override;
@@ -39,6 +43,7 @@ private:
     void MergeOrSignIn();
     void SignedIn();
     void RequestMerge(const AccessToken& token);
+    Routine GiveUpOnTheSdk();
 
     SessionModel* _sessionModel = nullptr;
     ApiService* m_apiService = nullptr;
@@ -46,6 +51,7 @@ private:
     ISocialSdk* _sdk = nullptr;
     // Between a press and its answer, so that a second press asks nothing twice.
     bool _merging = false;
+    bool _waitingForSdk = false;
 };
 
 }  // namespace Dialogs::MergeDialog

@@ -1,5 +1,7 @@
 #include "login/services/apple_sign_in_service.h"
 
+#include <utility>
+
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/prefs/player_prefs_helper.h"
@@ -21,8 +23,10 @@ IAppleSignIn& AppleSignInService::Siwa() {
 
 void AppleSignInService::Login() {
     const std::string appleId = PlayerPrefsHelper::Get(PlayerPrefsKey::AppleId, "");
-    if (!appleId.empty()) {
+    _checkingStored = !appleId.empty();
+    if (_checkingStored) {
         Listen(Siwa().CredentialStateCallbacks);
+        Listen(Siwa().ErrorCallbacks);
         Siwa().GetCredentialState(appleId);
         return;
     }
@@ -32,7 +36,7 @@ void AppleSignInService::Login() {
 }
 
 void AppleSignInService::Listen(Event<const AppleSignInAnswer&>& callbacks) {
-    callbacks.Add([this](const AppleSignInAnswer& arguments) { loginResponse(arguments); });
+    callbacks.Add(*this, &AppleSignInService::loginResponse);
 }
 
 void AppleSignInService::loginResponse(const AppleSignInAnswer& arguments) {
@@ -42,10 +46,11 @@ void AppleSignInService::loginResponse(const AppleSignInAnswer& arguments) {
     siwa.ErrorCallbacks.Clear();
     AppleSignInAnswer answer = arguments;
     const auto state = answer.CredentialState;
-    if (state && *state != AppleCredentialState::Authorized) {
+    const bool checked = std::exchange(_checkingStored, false);
+    if ((state && *state != AppleCredentialState::Authorized) || (checked && !state)) {
         ForgetStoredAccount();
         if (!answer.Error)
-            answer.Error = *state == AppleCredentialState::Revoked ? RevokedError : NotFoundError;
+            answer.Error = state == AppleCredentialState::Revoked ? RevokedError : NotFoundError;
     }
     m_EventsManager->Publish(NotificationNames::AppleLoginResponse, answer);
 }

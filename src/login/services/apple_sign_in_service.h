@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/base/ref.h"
 #include "platform/services/apple/apple_sign_in.h"
 
 namespace Quimbel {
@@ -14,8 +15,9 @@ namespace Services {
 //
 // A stored account whose credential is no longer authorised (revoked, or unknown to Apple) is
 // forgotten, and the answer goes on as a failed sign-in: the stored id and token are sent only for an
-// account that Apple still vouches for.
-class AppleSignInService {
+// account that Apple still vouches for. A check that the SDK cannot make comes back on its error list,
+// and forgets the stored account the same way.
+class AppleSignInService : public Tracked {
 public:
     explicit AppleSignInService(Injector& injector);
 
@@ -36,6 +38,8 @@ private:
     Injector* _injector;
     EventsManager* m_EventsManager;
     IAppleSignIn* m_Siwa = nullptr;
+    // Between asking for a stored account's credential state and the answer.
+    bool _checkingStored = false;
 };
 
 }  // namespace Services

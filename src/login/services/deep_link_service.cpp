@@ -59,12 +59,13 @@ bool DeepLinkService::CanRedeem(const SessionModel& session) {
 
 void DeepLinkService::Initialize() {
     _sessionModel->SetDeepLinkParams(SessionParams());
-    // The login screen starts at every logout; one subscription serves them all.
-    if (_listening) return;
-    _listening = true;
-    _eventsManager->Subscribe<bool>(EventsNames::InitalizedEvent, [self = Ref(*this)](bool flag) {
-        if (self) self->onInit(flag);
-    });
+    // Each start of the login screen listens afresh; the earlier subscription goes, so that one
+    // handler runs however often the screen has started.
+    if (_initSubscription) _eventsManager->Unsubscribe(EventsNames::InitalizedEvent, *_initSubscription);
+    _initSubscription =
+        _eventsManager->Subscribe<bool>(EventsNames::InitalizedEvent, [self = Ref(*this)](bool flag) {
+            if (self) self->onInit(flag);
+        });
     _sdk->InitSession(Weak(*this, &DeepLinkService::CallbackWithParams));
 }
 

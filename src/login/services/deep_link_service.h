@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/base/guid.h"
 #include "platform/engine/base/ref.h"
 #include "platform/services/outside_values.h"
 
@@ -30,8 +31,8 @@ public:
     // logout the session stays initialised but has no customer, and a code sent then would be lost.
     static bool CanRedeem(const SessionModel& session);
 
-    // The login screen's start: the link parameters start afresh, a kept code waits for "InitEvent",
-    // and the link SDK's session begins.
+    // Each start of the login screen: the link parameters start afresh, a kept code waits for
+    // "InitEvent", and the link SDK's session begins again.
     void Initialize();
     void onInit(bool flag);
     // The link that opened the game: its parameters are kept, and its reward code ("rwrd") redeemed.
@@ -42,7 +43,7 @@ private:
     EventsManager* _eventsManager;
     ApiService* _apiService;
     IDeepLinkSdk* _sdk;
-    bool _listening = false;
+    std::optional<Guid> _initSubscription;
 };
 
 }  // namespace Services

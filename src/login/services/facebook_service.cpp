@@ -14,10 +14,10 @@ void FacebookService::Initialize() {
         _sdk->ActivateApp();
         return;
     }
-    _sdk->Init([this] {
+    _sdk->Init(Weak(*this, [this] {
         _eventsManager->Publish<int>(NotificationNames::ValidateBeforeLogin, 0);
         _sdk->ActivateApp();
-    });
+    }));
 }
 
 void FacebookService::Login() {
@@ -25,9 +25,10 @@ void FacebookService::Login() {
         _eventsManager->Publish<int>(NotificationNames::FacebookLoginResponse, 0);
         return;
     }
-    _sdk->LogInWithReadPermissions({std::string(ReadPermission)}, [this](const SocialLoginResult& result) {
-        _eventsManager->Publish(NotificationNames::FacebookLoginResponse, result);
-    });
+    _sdk->LogInWithReadPermissions(
+        {std::string(ReadPermission)}, Weak(*this, [this](const SocialLoginResult& result) {
+            _eventsManager->Publish(NotificationNames::FacebookLoginResponse, result);
+        }));
 }
 
 void FacebookService::Logout() {

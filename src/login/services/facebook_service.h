@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/base/ref.h"
 #include "platform/services/social/social_sdk.h"
 
 namespace Quimbel {
@@ -16,7 +17,7 @@ namespace Services {
 
 // The one way into the social network's SDK: its start-up, the sign-in, the sign-out and the app
 // events of the analytics. Whatever the SDK answers reaches the game as bus events.
-class FacebookService {
+class FacebookService : public Tracked {
 public:
     explicit FacebookService(Injector& injector);
 

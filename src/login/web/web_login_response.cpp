@@ -51,23 +51,32 @@ void WebGLLoginResponseCommand::Execute(std::string_view, const Payload& payload
     session.SupportToken = data.support_token;
     session.CmsInitToken = data.InitToken;
     session.SessionToken = data.Token;
+    Attribute("unity_retention_day", data.DaysSinceInstall.value_or("-1"));
     if (!data.MaintenanaceFlag) {
+        // As on the gateway's path, the login is attributed with its response code.
+        Attribute("unity_login", std::to_string(data.ResponseCode));
         _eventsManager->Publish(NotificationNames::LoginComplete, 0);
         return;
     }
     MakeDialog<UnderMaintenanceDialogData>(data.MaintenanaceMessage, data.MaintenanaceTimeSec)->Show();
-    _eventsManager->Publish(
-        NotificationNames::SendAnalytics,
-        AnalyticsVo(std::string(AnalyticsConsts::TrackAppsflyerEvent),
-                    std::string(AnalyticsConsts::AppUnderMaintenaneace),
-                    data.MaintenanaceMessage.value_or(std::to_string(data.ResponseCode))));
+    const std::string value = data.MaintenanaceMessage.value_or(std::to_string(data.ResponseCode));
+    _eventsManager->Publish(NotificationNames::SendAnalytics,
+                            AnalyticsVo(std::string(AnalyticsConsts::TrackAppsflyerEvent),
+                                        std::string(AnalyticsConsts::AppUnderMaintenaneace), value));
+    Attribute("unity_login_error", value);
 }
 
-// Both buttons and the exit button reconnect: the dialog has no other way out.
+void WebGLLoginResponseCommand::Attribute(std::string_view name, std::string value) {
+    _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
+                            AppsFlyerVo(std::string(name), std::move(value)));
+}
+
+// The button, the exit button and the back key all reconnect: the dialog has no other way out.
 void WebGLLoginResponseCommand::ShowReconnect() {
     auto reconnect = [this] { Reconnect(); };
     auto dialog = MakeDialog<GenericDialogData>("ERROR", "you got disconnected from server", "RECONNECT",
                                                 reconnect, std::nullopt, reconnect);
+    dialog->BackAsExit = true;
     _apiService->SendLogzIO({{"message", "Disconnect Impression"}});
     dialog->Show();
 }

@@ -29,7 +29,8 @@ struct BasePayload : BaseResponse {
 
     // IsSuccess says only that the text was read, also under an error status or with no answer at all.
     // Whatever pays, confirms, collects or merges asks this instead: a record that was read from an
-    // answer below 400.
+    // answer below 400. The rolling token does not wait for it: a record read under an error status
+    // replaces the session's token too.
     bool Accepted() const {
         return IsSuccess && ResponseCode >= 1 && ResponseCode <= 399 && Content.has_value();
     }

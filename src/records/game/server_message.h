@@ -16,6 +16,7 @@
 namespace Quimbel::GameServer {
 
 inline constexpr std::string_view MissingParameters = "Parameters not received from server.";
+inline constexpr std::string_view MissingAmount = "Amount not received from server.";
 
 class ServerMessage {
 public:
@@ -52,7 +53,8 @@ void LogDroppedReply(std::string_view command, std::string_view why);
 
 // The model of a reply by the rules every reply follows: without parameters, a failed model that says
 // so; a record that cannot be read or gives no model, none and a log line; otherwise the model, marked
-// successful whatever its record said.
+// successful whatever its record said. A record whose amount is all it carries says whether it came
+// (`HasAmount`): without it, a failed model and a log line, so that no balance is taken for 0.
 template <class R>
 std::optional<typename R::Model> ConvertReply(std::string_view command, std::optional<Json::Value> params) {
     using Model = typename R::Model;
@@ -66,6 +68,14 @@ std::optional<typename R::Model> ConvertReply(std::string_view command, std::opt
     if (!record) {
         LogDroppedReply(command, error);
         return std::nullopt;
+    }
+    if constexpr (requires { record->HasAmount(); }) {
+        if (!record->HasAmount()) {
+            Log::Warning("The game server's \"" + std::string(command) + "\" came without its amount");
+            Model failed{};
+            SetFailure(failed, std::string(MissingAmount));
+            return failed;
+        }
     }
     auto model = record->ToModel();
     if (!model) {

@@ -1,7 +1,9 @@
 #include "scenes/lobby/lobby_scene.h"
 
+#include "core/dialogs/system/update_dialogs.h"
 #include "core/navigation/hardware_listener.h"
 #include "core/navigation/preloader_manager.h"
+#include "lobby/lobby_elimination_icon.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/promo/promo_box_manager.h"
@@ -12,6 +14,7 @@
 #include "scenes/lobby/lobby_bottom_bar.h"
 #include "scenes/lobby/lobby_promo_box.h"
 #include "scenes/lobby/machine_grid.h"
+#include "scenes/lobby/soft_update_banner.h"
 #include "scenes/lobby/top_bar_builder.h"
 
 namespace Quimbel {
@@ -31,6 +34,9 @@ void BuildMachineGrid(Object& screen, LobbyScreen& lobby) {
     lobby.MachinesContainer = content;
     lobby.MachineIconTemplate = [](Object& container) -> LobbyMachineIcon& {
         return BuildMachineIcon(container);
+    };
+    lobby.EliminationIconTemplate = [](Object& container) -> LobbyElminiationMachineIcon& {
+        return BuildEliminationIcon(container);
     };
     lobby.LobbyIconsList = MachineIconArt();
 }
@@ -88,6 +94,8 @@ void BuildLobbyScene(Object& root) {
     BuildMachineGrid(screen, lobby);
     BuildLobbyPromoBox(screen, lobby);
     BuildLobbyBottomBar(screen, lobby);
+    // The optional update's banner rises over the grid's lower right when it is offered.
+    lobby.softUpdate = BuildSoftUpdateBanner(screen, {{-200, -190}, {400, 130}, {1, 1}});
     LobbyTopBar& top = BuildTopBar(screen);
     for (const Ref<PromoBoxBannerModel>& banner : lobby.PromotionsBannersContainer->promoBoxBannerObjects)
         banner->topBar = top;

@@ -1,4 +1,5 @@
 #include "core/widgets/number_animator.h"
+#include "lobby/lobby_elimination_icon.h"
 #include "lobby/lobby_machine_icon.h"
 #include "lobby/lobby_screen.h"
 #include "scenes/kit/kit.h"
@@ -73,11 +74,8 @@ void RewardRibbon(Object& icon, LobbyMachineIcon& behaviour) {
     holder.SetActive(false);
 }
 
-}  // namespace
-
-LobbyMachineIcon& BuildMachineIcon(Object& container) {
-    Object& icon = kit::Node(container, "MachineIcon", {{0, 0}, IconSize});
-    auto& behaviour = icon.Add<LobbyMachineIcon>();
+// The parts every machine icon has, on the icon's own behaviour.
+void BuildIconParts(Object& icon, LobbyMachineIcon& behaviour) {
     Button& button = icon.Add<Button>();
     button.OnClick.Add(behaviour, &LobbyMachineIcon::OnMachineClick);
     behaviour.MachineButton = button;
@@ -105,6 +103,44 @@ LobbyMachineIcon& BuildMachineIcon(Object& container) {
     RewardRibbon(icon, behaviour);
     behaviour.p_DownloadIcon = DownloadMark(icon);
     behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
+}
+
+// The contest's faces: a live badge, a call to spin, and the time until the next contest.
+void ContestParts(Object& icon, LobbyElminiationMachineIcon& behaviour) {
+    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", kit::ButtonColor::Green);
+    Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 22}, {170, 40}}, kit::ButtonColor::Gold);
+    spin.InputEnabled = false;
+    spin.SetActive(false);
+    behaviour.SpinNowIcon = spin;
+    Object& starts = kit::Node(icon, "StartsIn", {{0, 16}, {176, 52}});
+    starts.InputEnabled = false;
+    Svg::PanelLook look;
+    look.Fill = Svg::Vertical(Color::Hex(0x1c0b3e, 0.85f), Color::Hex(0x0d0520, 0.9f));
+    look.Radius = 14;
+    starts.Add<Image>(Sprite::Document(Svg::Panel(starts.Size, look)));
+    kit::Text(starts, "Caption", "STARTS IN", kit::Heading(16), {{0, -12}, {160, 20}});
+    starts.SetActive(false);
+    behaviour.StartsInLabel = starts;
+    Label& counter = kit::Text(icon, "Counter", "", kit::Money(22), {{0, 27}, {160, 26}});
+    counter.GetObject().InputEnabled = false;
+    counter.GetObject().SetActive(false);
+    behaviour.Counter = counter;
+}
+
+}  // namespace
+
+LobbyMachineIcon& BuildMachineIcon(Object& container) {
+    Object& icon = kit::Node(container, "MachineIcon", {{0, 0}, IconSize});
+    auto& behaviour = icon.Add<LobbyMachineIcon>();
+    BuildIconParts(icon, behaviour);
+    return behaviour;
+}
+
+LobbyElminiationMachineIcon& BuildEliminationIcon(Object& container) {
+    Object& icon = kit::Node(container, "MachineIcon", {{0, 0}, IconSize});
+    auto& behaviour = icon.Add<LobbyElminiationMachineIcon>();
+    BuildIconParts(icon, behaviour);
+    ContestParts(icon, behaviour);
     return behaviour;
 }
 

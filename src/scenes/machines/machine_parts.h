@@ -12,6 +12,7 @@ namespace Quimbel {
 class BaseMachineManager;
 class BetManager;
 class SpinManager;
+class StickyWildMachineManager;
 struct MachineDefinition;
 
 namespace MachineLook {
@@ -29,6 +30,10 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 // The strip along the bottom: bet, win and the spin buttons, wired to the controller.
 BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& controller,
                      const Palette& palette);
+
+// The sticky-wild machine's marks over the reels and its jackpot bar under the cabinet.
+void StickyWilds(Object& cabinet, StickyWildMachineManager& controller, const MachineDefinition& machine,
+                 const Palette& palette);
 
 }  // namespace MachineLook
 }  // namespace Quimbel

@@ -15,6 +15,7 @@
 #include "scenes/machines/mini_machines.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
+#include "slots/machine/sticky_wild_machine_manager.h"
 #include "slots/reels/spin_manager.h"
 
 namespace Quimbel {
@@ -101,7 +102,8 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
         {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));
 
-    auto& controller = canvas.Add<BaseMachineManager>();
+    BaseMachineManager& controller =
+        machine.Sticky ? canvas.Add<StickyWildMachineManager>() : canvas.Add<BaseMachineManager>();
     SpinManager& reels = MachineLook::Cabinet(canvas, machine, palette);
     controller.PlayerSpinManager = reels;
     controller.FreeSpinBackground = freeSpins;
@@ -109,6 +111,10 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     controller.Topbar = BuildTopBar(canvas).GetObject();
     controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
     controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
+    if (auto* sticky = dynamic_cast<StickyWildMachineManager*>(&controller)) {
+        MachineLook::StickyWilds(*canvas.Find("Cabinet"), *sticky, machine, palette);
+        sticky->ToatlWinText = reels.TotalWinText;
+    }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     return *canvas.Find("Cabinet");
 }

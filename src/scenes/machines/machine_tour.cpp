@@ -10,6 +10,7 @@
 #include "platform/engine/scenes/scenes.h"
 #include "scenes/catalogue.h"
 #include "scenes/machines/machine_scene.h"
+#include "slots/bonus/haunted_house_bonus_level.h"
 #include "slots/machine/base_machine_manager.h"
 
 namespace Quimbel {
@@ -20,7 +21,7 @@ using GameServer::Models::SpinResultModel;
 using GameServer::Models::SpinResultResponseModel;
 using GameServer::Models::TakeSeatResponseModel;
 
-enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins };
+enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, Bonus };
 
 BaseMachineManager* Controller() {
     for (Object* scene : Engine::Current().GetScenes().Loaded())
@@ -61,12 +62,26 @@ Routine Play(Moment moment) {
     reply.SeatID = 3;
     const bool big = moment == Moment::BigWin;
     reply.SpinResult = Outcome(big ? 90'000'000 : 750'000, true);
+    if (moment == Moment::Bonus) {
+        reply.SpinResult = Outcome(0, false);
+        reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
+        reply.SpinResult->TotalBonusLevel = 1'250'000;
+    }
     if (moment == Moment::FreeSpins) {
         reply.SpinResult->Lines.push_back(
             SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
         for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(Outcome(i % 2 ? 120'000 : 0, i % 2));
     }
     EventsManager::Instance().Publish(reply);
+    if (moment != Moment::Bonus) co_return;
+    co_await Seconds{3.5f};
+    for (Object* scene : Engine::Current().GetScenes().Loaded()) {
+        auto* game = scene->GetInChildren<HauntedHouseBonusLevel>();
+        if (!game) continue;
+        game->StartGame();
+        for (const auto& frame : game->Frames)
+            if (frame && frame->GetObject().SiblingIndex() % 3 == 0) frame->ImageClicked();
+    }
 }
 
 TourStop Stop(std::string name, Moment moment, float settle, std::size_t machine = 0) {
@@ -89,6 +104,7 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine", Moment::Rest, 2), Stop("Machine-spinning", Moment::Spinning, 1.2f),
         Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
+    stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, 3));
     // Every other machine at rest and spinning, in its own colours.
     const std::vector<std::string> machines = MachineAddresses();
     for (std::size_t i = 1; i < machines.size(); ++i) {

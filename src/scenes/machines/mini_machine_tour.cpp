@@ -5,15 +5,18 @@
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
 #include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
+#include "records/game/models/hourly_models.h"
 #include "records/game/models/room_models.h"
 #include "records/game/models/spin_models.h"
 #include "records/game/results.h"
 #include "scenes/catalogue.h"
 #include "scenes/machines/machine_scene.h"
 #include "scenes/machines/mini_machines.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {
@@ -79,9 +82,25 @@ Routine Fill(int others) {
     }
 }
 
-TourStop Seats(int others) {
-    return {fmt::format("Machine-seats-{}", others),
-            [others] {
+void RunningLottery() {
+    GameServer::Models::LotteryResponseModel reply;
+    reply.LotteryActive = true;
+    reply.MachineList = {"TreasureCove"};
+    reply.TotalTimeLeftInSecs = 5 * 3600 + 7 * 60 + 9;
+    reply.TimeTillNextMilestone = 600;
+    reply.CurrentReward = 2'450'000;
+    reply.NextMilestoneReward = 2'510'000;
+    reply.UserTickets = 3;
+    LotteryHelper::Instance().lotteryDataResponse(reply);
+}
+
+TourStop Seats(int others, bool lottery = false) {
+    return {fmt::format("Machine-seats-{}{}", others, lottery ? "-lottery" : ""),
+            [others, lottery] {
+                if (lottery) RunningLottery();
+                // The lobby names the machine on the way in; the tour comes in by the side door.
+                Engine::Current().ProjectInjector().Get<SlotMachineModel>().MachineServerName =
+                    "TreasureCove";
                 Scenes& scenes = Engine::Current().GetScenes();
                 const std::string name = fmt::format("MachineTourSeats{}", others);
                 scenes.Register(
@@ -95,7 +114,7 @@ TourStop Seats(int others) {
 }  // namespace
 
 std::vector<TourStop> MiniMachineTourStops() {
-    return {Seats(2), Seats(4), Seats(8)};
+    return {Seats(2), Seats(4), Seats(8), Seats(4, true)};
 }
 
 }  // namespace Quimbel

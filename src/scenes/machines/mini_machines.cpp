@@ -99,17 +99,24 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
 // Empty seats stand dimmed with their sign; a player sitting down brings the cabinet up.
 Animator& SeatAnimation(Object& card) {
     Animator& animator = card.Add<Animator>();
+    // An open seat shows its sign and no win line.
+    auto seat = [](Clip& clip, bool open) {
+        clip.Add("OpenSeat", Channel::Active, Curve{{0, open ? 1.0f : 0.0f}})
+            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
+    };
     Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
-    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}}).Add("OpenSeat", Channel::Active, Curve{{0, 1}});
+    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}});
+    seat(empty, true);
     Clip show{.Name = "Show", .Length = 0.4f};
     show.Add("", Channel::Alpha, Curve{{0, 0.55f}, {0.25f, 1}})
-        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}})
-        .Add("OpenSeat", Channel::Active, Curve{{0, 0}});
+        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}});
+    seat(show, false);
     Clip filled{.Name = "Filled", .Loop = true, .Length = 1};
-    filled.Add("", Channel::Alpha, Curve{{0, 1}}).Add("OpenSeat", Channel::Active, Curve{{0, 0}});
+    filled.Add("", Channel::Alpha, Curve{{0, 1}});
+    seat(filled, false);
     Clip clear{.Name = "Clear", .Length = 0.4f};
-    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}})
-        .Add("OpenSeat", Channel::Active, Curve{{0, 1}});
+    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}});
+    seat(clear, true);
     animator.AddClip(std::move(empty))
         .AddClip(std::move(show))
         .AddClip(std::move(filled))
@@ -137,9 +144,9 @@ void Marks(Object& card, MiniMachineManager& mini, const MachineLook::Palette& p
     big.InputEnabled = false;
     mini.BigWin = big;
 
-    Object& bubble = kit::Panel(card, "Bubble", {{60, -66}, {58, 58}}, kit::Tone::Gold);
+    Object& bubble = kit::Panel(card, "Bubble", {{66, -84}, {52, 52}}, kit::Tone::Gold);
     bubble.InputEnabled = false;
-    mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {40, 40}});
+    mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {36, 36}});
     kit::Pulse(bubble, 0.06f, 0.8f);
     bubble.SetActive(false);
     mini.friendMessageBubble = bubble;
@@ -275,7 +282,9 @@ void MachineRoomLayout::LateUpdate() {
                          LotteryHolder->Children().front()->ActiveSelf();
     const float share = screen.x * (twoSides ? 0.22f : 0.27f);
     const float lotteryScale = std::min(0.75f, share / 440.0f);
-    const float lotteryHeight = lottery ? 132 * lotteryScale + 8 : 0;
+    // The panel's ribbon stands above its top edge.
+    const float ribbon = 26 * lotteryScale;
+    const float lotteryHeight = lottery ? 132 * lotteryScale + ribbon + 8 : 0;
     const float top = TopBarHeight + 8;
     const float leftBottom = screen.y - BottomBarHeight - SocialHeight;
     auto fit = [&](MiniMachineContainer* strip, glm::vec2 content, float boxTop, float boxBottom) {
@@ -288,11 +297,11 @@ void MachineRoomLayout::LateUpdate() {
         return content.x * s;
     };
     float left = fit(Left.Get(), LeftContent, top + lotteryHeight, leftBottom);
-    const float right = fit(Right.Get(), RightContent, top, screen.y - BottomBarHeight - 8);
+    const float right = fit(Right.Get(), RightContent, top + lotteryHeight, leftBottom);
     if (lottery) left = std::max(left, 440 * lotteryScale);
     if (LotteryHolder) {
         LotteryHolder->Scale = {lotteryScale, lotteryScale};
-        LotteryHolder->Position = {Margin + 220 * lotteryScale, top + 66 * lotteryScale};
+        LotteryHolder->Position = {Margin + 220 * lotteryScale, top + ribbon + 66 * lotteryScale};
     }
     if (Social) {
         const float s = std::clamp((left > 0 ? left : share) / 400.0f, 0.6f, 1.0f);

@@ -7,6 +7,7 @@
 #include "core/prefs/player_prefs_helper.h"
 #include "platform/engine/base/enum_name.h"
 #include "server/api/api_service.h"
+#include "server/api/json_extensions.h"
 
 // The purchase verifications, the coin store, and the reward collections.
 namespace Quimbel {
@@ -67,9 +68,10 @@ void ApiService::GetStore(std::string customerId) {
 void ApiService::OnStore(const Api::BasePayload<Api::StoreResposne>& result) {
     if (result.Content && result.Content->Packages) {
         for (const Api::StorePackage& package : *result.Content->Packages) {
+            // The signature is a credential: the line says only whether the package has one.
+            const std::string_view signature = package.PackageSignature ? Networking::SecretMask : "";
             LogHelper::Log(fmt::format("api store package  Name: {},  Price: {},  Signature: {}",
-                                       package.Name.value_or(""), package.Price.ToString(),
-                                       package.PackageSignature.value_or("")));
+                                       package.Name.value_or(""), package.Price.ToString(), signature));
         }
     }
     _eventsManager->Publish(NotificationNames::StoreResponse, result);

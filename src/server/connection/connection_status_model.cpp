@@ -44,16 +44,21 @@ void ConnectionStatusModel::KickToLobby() {
          [] { EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby); });
 }
 
+// The notice stands over a loading view with nothing to press, so each way out of it goes on.
 void ConnectionStatusModel::KickToLogin() {
-    Kick(_loginKick, "CONNECTION ERROR",
-         [] { EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0); });
+    Kick(
+        _loginKick, "CONNECTION ERROR",
+        [] { EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0); }, true);
 }
 
 void ConnectionStatusModel::Kick(std::weak_ptr<BaseDialogData>& shown, const char* title,
-                                 std::function<void()> action) {
+                                 std::function<void()> action, bool everyWayOut) {
     if (!shown.expired()) return;
-    auto dialog = MakeDialog<GenericDialogData>(title, "Please check your internet connecton.", "OK",
-                                                std::move(action));
+    auto dialog = MakeDialog<GenericDialogData>(title, "Please check your internet connecton.", "OK", action);
+    if (everyWayOut) {
+        dialog->NegativeClickCallback = std::move(action);
+        dialog->BackAsExit = true;
+    }
     shown = dialog;
     dialog->Show();
 }

@@ -40,7 +40,8 @@ public:
 
 private:
     // One of each while it is queued or showing: the retries must not stack them up.
-    void Kick(std::weak_ptr<BaseDialogData>& shown, const char* title, std::function<void()> action);
+    void Kick(std::weak_ptr<BaseDialogData>& shown, const char* title, std::function<void()> action,
+              bool everyWayOut = false);
 
     std::weak_ptr<BaseDialogData> _lobbyKick, _loginKick;
     ScreensAndDialogsModel& _screenModel;

@@ -82,7 +82,8 @@ void SmartFoxService::OnLoginResponse(const BaseServerConnection::LoginResponseM
 SfsPushEvents::SfsPushEvents() : m_Server(BaseServerConnection::Instance()) {}
 
 void SfsPushEvents::SubscribeToPushEvents() {
-    if (m_Subscribed || !m_Server) return;
+    if (m_Subscribed) return;
+    if (!m_Server) return LogHelper::Warning("No game-server connection to hear pushes from");
     m_Subscribed = true;
     m_Server->SfsPushEventReceived.Add(*this, &SfsPushEvents::UnderMaintenanceEvent);
 }

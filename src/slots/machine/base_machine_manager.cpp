@@ -15,6 +15,7 @@
 #include "core/dialogs/coin_store_dialog_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/offers/campaign_dialog_request.h"
 #include "core/helpers/level_helper.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -185,10 +186,29 @@ void BaseMachineManager::OnSpinRequest(bool MaxBet) {
     }
 }
 
+// Every out-of-coins offer is shown, at most once in four hours; the coin store when none matches.
 void BaseMachineManager::OutOfCoins() {
     EventsManager::Instance().Publish("SoundManager/PlayGenericClick", false);
     _autoSpin = false;
-    MakeDialog<CoinStoreDialogData>()->Show();
+    bool offered = false;
+    const auto now = Time().Now();
+    if (_promotionsModel && _promotionsModel->CampaginsList &&
+        now - _sessionModel->lastOutOfCoinsCampaign > std::chrono::hours(4)) {
+        for (const Api::CampaignData& campaign : *_promotionsModel->CampaginsList) {
+            if (!campaign.Trigger || campaign.Trigger->Name != Api::CampaignTrigger::outOfCoins) continue;
+            _sessionModel->lastOutOfCoinsCampaign = now;
+            offered = true;
+            const bool known = campaign.Type != Api::CampaignType::Form;
+            auto request = known ? CampaignDialogRequest(campaign, _sessionModel->FullName) : nullptr;
+            if (!request) {
+                logError(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
+                                     static_cast<int>(campaign.Type), campaign.Name.value_or("")));
+                continue;
+            }
+            request->Show();
+        }
+    }
+    if (!offered) MakeDialog<CoinStoreDialogData>()->Show();
 }
 
 void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
@@ -247,15 +267,7 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
     const SpinResultModel outcome = reply.SpinResult.value_or(SpinResultModel{});
     std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
     freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());
-    _spinCountdown = false;
-    SpinRequestCountdown = 10;
-    _lastSpinResultData = outcome;
-    _bonusPlayed = false;
-    if (BetManager) BetManager->LockButtons(true);
-    m_KeepLotteryTicketsWon = outcome.LotteryWin;
-    _sessionModel->SetXP(reply.XP);
-    _sessionModel->SetLevel(LevelHelper::GetLevel(reply.XP, true));
-    _sessionModel->SetXPPercentage(LevelHelper::GetUserLevelPercentage(reply.XP));
+    TakeReply(reply, outcome);
     if (!PlayerSpinManager) return;
     if (freeSpins.empty()) {
         PlayerSpinManager->SetResultData(outcome);
@@ -270,6 +282,18 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
         _stopPending = false;
         PlayerSpinManager->StopSpin();
     }
+}
+
+void BaseMachineManager::TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome) {
+    _spinCountdown = false;
+    SpinRequestCountdown = 10;
+    _lastSpinResultData = outcome;
+    _bonusPlayed = false;
+    if (BetManager) BetManager->LockButtons(true);
+    m_KeepLotteryTicketsWon = outcome.LotteryWin;
+    _sessionModel->SetXP(reply.XP);
+    _sessionModel->SetLevel(LevelHelper::GetLevel(reply.XP, true));
+    _sessionModel->SetXPPercentage(LevelHelper::GetUserLevelPercentage(reply.XP));
 }
 
 void BaseMachineManager::CheckDailySpinCount() {

@@ -151,13 +151,16 @@ protected:
     bool _bonusShowing = false;
     bool _bonusPlayed = false;  // the outcome's bonus level has been played
 
+    void CheckDailySpinCount();
+    // The reply's common part: the count-down off, the outcome kept, the stop offered, experience.
+    void TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome);
+
 private:
     void InitEvents();
     void JoinRoom();
     void TopBarBonus();
     void SpinTimeout();
     void OutOfCoins();
-    void CheckDailySpinCount();
     bool SpinBusy() const;
     void OnBonusGameResult(const BonusGameResultModel& result);
     Routine RunLater(float seconds, std::function<void()> action);

@@ -13,6 +13,7 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/time/clock.h"
+#include "slots/bonus/base_bonus_level.h"
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/machine/base_machine_manager.h"
@@ -111,7 +112,8 @@ void BaseMachineManager::OnUserSpinFinished() {
         });
 }
 
-// Without a bonus game in the scene the prize is paid at once, so that the wallet and the balance agree.
+// The machine's bonus game stages the prize and pays it; a machine without one pays it at once, so
+// that the wallet and the balance still agree.
 void BaseMachineManager::OnUserSpinFinishedBonusLevel(std::function<void()> continuation) {
     _bonusPlayed = true;
     _lastSpinCountdown += 45;
@@ -119,6 +121,17 @@ void BaseMachineManager::OnUserSpinFinishedBonusLevel(std::function<void()> cont
     ToggleTabsUI(false);
     _bonusShowing = true;
     const std::int64_t prize = _lastSpinResultData ? _lastSpinResultData->TotalBonusLevel : 0;
+    if (BaseBonusLevel* level = _machineInfo ? _machineInfo->BonusGame : nullptr) {
+        level->IsShowing = true;
+        level->Init(prize,
+                    Weak(*this,
+                         [this, continuation = std::move(continuation)] {
+                             _bonusShowing = false;
+                             continuation();
+                         }),
+                    _lastSpinBonus);
+        return;
+    }
     DelayedCall(1.5f, [this, prize, continuation = std::move(continuation)] {
         _bonusShowing = false;
         if (_sessionModel && prize > 0)
@@ -251,17 +264,20 @@ void BaseMachineManager::IdleStep(float dt) {
         MakeDialog<WelcomeBackDialogData>(std::move(machine))->Show();
         return;
     }
-    MakeDialog<StillPlayingDialogData>(_timeToKeepSpinPhase,
-                                       Weak(*this,
-                                            [this] {
-                                                _kickingPlayer = false;
-                                                if (_bonusShowing) {
-                                                    _lastSpinCountdown = 120;
-                                                    return;
-                                                }
-                                                OnSpinRequest(false);
-                                            }),
-                                       Weak(*this, [this] { _kickingPlayer = false; }))
+    MakeDialog<StillPlayingDialogData>(
+        _timeToKeepSpinPhase,
+        Weak(*this,
+             [this] {
+                 _kickingPlayer = false;
+                 if (_bonusShowing) {
+                     _lastSpinCountdown = 120;
+                     if (BaseBonusLevel* level = _machineInfo ? _machineInfo->BonusGame : nullptr)
+                         level->ExternalEnd();
+                     return;
+                 }
+                 OnSpinRequest(false);
+             }),
+        Weak(*this, [this] { _kickingPlayer = false; }))
         ->Show();
     ++_timeToKeepSpinPhase;
 }

@@ -10,6 +10,7 @@ namespace Quimbel {
 namespace {
 
 using MergeJourney = Testing::LoginTest;
+using Dialogs::MergeDialog::MergeDialog;
 using Dialogs::MergeDialog::MergeDialogData;
 const std::string Sheet = "DontDestroyOnLoad/SandboxSheet/Sheet";
 const std::string Merge = std::string(Testing::DialogRoot) + "/MergeDialog";
@@ -94,6 +95,26 @@ TEST_F(MergeAsGuest, TheSignInWaitsForTheSocialNetworkToBeReady) {
     Step(5);
     EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
     EXPECT_TRUE(journey->Shows(Merge + "/Panel/Merge"));
+    journey.reset();  // before the SDK it was given
+}
+
+TEST_F(MergeAsGuest, ASocialNetworkThatNeverStartsEndsInLoginFailedAndTheGuestPlaysOn) {
+    RecordingSocialSdk sdk;
+    sdk.InitAtOnce = false;
+    platform = [&](Injector& project) { project.BindInstance<ISocialSdk>(sdk); };
+    const std::string guest = GuestWithOffer();
+    journey->Tap(Merge + "/Panel/Merge");
+    journey->Wait(MergeDialog::SdkStartSeconds - 1);
+    EXPECT_TRUE(DialogManager::Instance().IsShowingLoading) << "the wait is not over yet";
+    journey->WaitFor(Notice + "/Panel", 2);
+    EXPECT_EQ(journey->Text(Notice + "/Panel/Title"), "Login Failed");
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    EXPECT_FALSE(journey->Find(Merge));
+
+    sdk.CompleteInit();
+    EXPECT_FALSE(sdk.LoginPending()) << "a late start asks for nothing";
+    EXPECT_EQ(Session().CmsId(), guest);
+    EXPECT_EQ(Session().CurrentLoginType, LoginType::Guest);
     journey.reset();  // before the SDK it was given
 }
 

@@ -72,6 +72,26 @@ TEST_F(AppleSignIn, AStoredAccountIsKeptOnlyWhileItsCredentialIsAuthorised) {
     }
 }
 
+// A stored account checked where Apple cannot tell is forgotten like a revoked one, and the error
+// goes on.
+TEST_F(AppleSignIn, AStoredAccountThatTheSdkCannotCheckIsForgotten) {
+    Store();
+    Get<AppleSignInService>().Login();
+    apple.ErrorCallbacks.Raise({.Error = "not available"});
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_EQ(Last().Error, "not available");
+    EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::AppleId, ""), "");
+    EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::LoggedToApple, false));
+}
+
+TEST_F(AppleSignIn, AnAnswerAfterTheServiceIsGoneIsDropped) {
+    auto service = std::make_unique<AppleSignInService>(engine->ProjectInjector());
+    service->Login();
+    service.reset();
+    apple.LoginCompletedCallbacks.Raise({.UserInfo = {.UserId = "apple-8"}});
+    EXPECT_TRUE(answers->empty());
+}
+
 TEST(AppleSignInOnTheDesktop, EveryRequestFailsSayingItIsUnavailable) {
     UnavailableAppleSignIn desktop;
     std::vector<std::string> errors;

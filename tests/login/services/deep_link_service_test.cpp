@@ -46,8 +46,10 @@ TEST_F(RewardLinks, ACodeBeforeSignInWaitsAndTheLatestIsRedeemedOnceTheSessionIs
 TEST_F(RewardLinks, ACodeAfterALogoutWaitsForTheNextCustomer) {
     SignIn("42");
     Session().ClearRelevantParams();
-    // The login screen starts again after a logout.
+    // The login screen starts again after a logout, and with it the link SDK's session.
+    const int sessions = links.Sessions;
     DeepLinks().Initialize();
+    EXPECT_EQ(links.Sessions, sessions + 1);
     ASSERT_TRUE(Session().Initialized()) << "a logout leaves the session initialised";
 
     Page().Receive("HandleBranchRwrd", "LATE-1");

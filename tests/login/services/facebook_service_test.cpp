@@ -93,5 +93,25 @@ TEST_F(SocialNetwork, TheEmailIsEmptyWithoutTheFieldAndAbsentWhenTheFieldIsEmpty
     EXPECT_EQ(social.Calls->back(), "Graph /me?fields=id,name,email");
 }
 
+// The SDK may answer after the service is gone; its callbacks then do nothing.
+TEST_F(SocialNetwork, AnAnswerAfterTheServiceIsGoneIsDropped) {
+    social.InitAtOnce = false;
+    Start();
+    auto& answers = Watch(NotificationNames::FacebookLoginResponse);
+    auto& ready = Watch(NotificationNames::ValidateBeforeLogin);
+    auto service = std::make_unique<FacebookService>(engine->ProjectInjector());
+    service->Initialize();
+    service.reset();
+    social.CompleteInit();
+    EXPECT_EQ(ready.size(), 1u) << "only the container's own service says so";
+
+    service = std::make_unique<FacebookService>(engine->ProjectInjector());
+    service->Login();
+    ASSERT_TRUE(social.LoginPending());
+    service.reset();
+    social.AnswerLogin({.Cancelled = true});
+    EXPECT_TRUE(answers.empty());
+}
+
 }  // namespace
 }  // namespace Quimbel

@@ -173,6 +173,10 @@ TEST_F(GameClientTest, ASecurePeerMustProveItsName) {
         events.clear();
         Open(server, true);
         EXPECT_EQ(Await(GameEventType::Connection).Success, check.connects);
+        // The server counts its upgrade on its own thread, which may be a moment behind the client.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (check.connects && server.Upgraded() == 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_EQ(server.Upgraded(), check.connects ? 1 : 0);
         client.reset();
     }

@@ -108,9 +108,9 @@ TEST_F(ApiServiceReplies, TheStoreLogsEachPackageInOrderBeforeItsResultAndNoneWi
                                         [&](const Payload&) { linesWhenHeard = Testing::LogLines().size(); });
     api->GetStore("42");
     Reply("request", {200, R"({"packages":[
-        {"name":"Small","priceNew":4.99,"packageSignature":"p1"},
+        {"name":"Small","priceNew":4.99,"packageSignature":"p1-secret"},
         {"name":"Medium","priceNew":9.90,"packageSignature":"p2"},
-        {"name":"Large","priceNew":19.99,"packageSignature":"p3"}]})"});
+        {"name":"Large","priceNew":19.99}]})"});
     ASSERT_EQ(heard->size(), 1u);
     std::vector<std::string> packages;
     for (std::size_t i = 0; i < linesWhenHeard; ++i) {
@@ -119,10 +119,11 @@ TEST_F(ApiServiceReplies, TheStoreLogsEachPackageInOrderBeforeItsResultAndNoneWi
             packages.push_back(line.substr(at));
     }
     EXPECT_EQ(packages, (std::vector<std::string>{
-                            "api store package  Name: Small,  Price: 4.99,  Signature: p1",
-                            "api store package  Name: Medium,  Price: 9.90,  Signature: p2",
-                            "api store package  Name: Large,  Price: 19.99,  Signature: p3",
+                            "api store package  Name: Small,  Price: 4.99,  Signature: ***",
+                            "api store package  Name: Medium,  Price: 9.90,  Signature: ***",
+                            "api store package  Name: Large,  Price: 19.99,  Signature: ",
                         }));
+    EXPECT_FALSE(Testing::Logged("p1-secret"));
 
     api->GetStore("42");
     Reply("request", {200, "rubbish"});

@@ -27,6 +27,8 @@ protected:
         if constexpr (requires { record.response.emplace(); }) record.response.emplace();
         if constexpr (requires { record.inventory.emplace(); }) record.inventory.emplace();
         if constexpr (requires { record.ud.emplace(); }) record.ud.emplace();
+        if constexpr (requires { record.avlMoney.emplace(); }) record.avlMoney.emplace();
+        if constexpr (requires { record.amount.emplace(); }) record.amount.emplace();
         if constexpr (requires { record.machineList.emplace(); }) record.machineList.emplace();
         if constexpr (requires { record.spinResult = std::make_shared<Records::SpinResultVO>(); }) {
             record.spinResult = std::make_shared<Records::SpinResultVO>();
@@ -86,19 +88,31 @@ TEST_F(Dispatch, ARecordOfAnotherClassCostsOnlyItsMessage) {
     EXPECT_EQ(Session().Balance(), 125);
 }
 
-TEST_F(Dispatch, ReplyWithoutItsRecordChangesNoBalanceButIsStillHeard) {
-    Session().SetBalance(5000);
+TEST_F(Dispatch, ReplyWithoutItsRecordOrAmountChangesNoBalanceButIsStillHeard) {
     int raised = 0;
     Connection().MoneyUpdated.Add([&](const auto& model) { raised += !model.IsSuccess; });
     Connection().BonusEndUpdated.Add([&](const auto& model) { raised += !model.IsSuccess; });
     Record<Models::MoneyUpdateResponseModel, Models::BonusEndResponseModel>();
-    Push("smu", nullptr);
-    Push("shhe", nullptr);
-    journey->Step(30);
-    EXPECT_EQ(Session().Balance(), 5000);
-    EXPECT_EQ(raised, 2);
-    EXPECT_EQ(published.size(), 2u);
-    EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
+    const std::string money(Records::MoneyUpdateResponse::ClassName);
+    const std::string payout(Records::BonusEndResponse::ClassName);
+    struct Case {
+        const char* Command;
+        Json Params;
+    };
+    for (const Case& each : {Case{"smu", nullptr}, Case{"shhe", nullptr}, Case{"smu", {{"$class", money}}},
+                             Case{"shhe", {{"$class", payout}, {"cmdType", 3}}}}) {
+        SCOPED_TRACE(each.Command + each.Params.dump());
+        Session().SetBalance(5000);
+        raised = 0;
+        published.clear();
+        Push(each.Command, each.Params);
+        journey->Step(30);
+        EXPECT_EQ(Session().Balance(), 5000);
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(published.size(), 1u);
+        EXPECT_FALSE(journey->Find(std::string(Testing::DialogRoot) + "/GenericDialog"));
+    }
+    EXPECT_TRUE(Testing::Logged("The game server's \"shhe\" came without its amount"));
 }
 
 TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {

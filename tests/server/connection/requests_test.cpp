@@ -19,12 +19,17 @@ TEST_F(Requests, EachOperationSendsItsCommandWithItsKeysAndTypes) {
     const std::vector<Case> cases = {
         {"JoinRoom", [](auto& c) { c.JoinRoom("TreasureCove", 100); },
          R"({"cmd":"qaj","params":{"0":"TreasureCove","1":100}})"},
+        // Bets above 2^31 catch a bet narrowed to 32 bits on its way out.
+        {"JoinRoom with a high bet", [](auto& c) { c.JoinRoom("TreasureCove", 5'000'000'000); },
+         R"({"cmd":"qaj","params":{"0":"TreasureCove","1":5000000000}})"},
         {"RequestPlayerProfile", [](auto& c) { c.RequestPlayerProfile("cms-9"); },
          R"({"cmd":"qupro","params":{"0":"cms-9"}})"},
         {"PlayRoomBonus", [](auto& c) { c.PlayRoomBonus(""); }, R"({"cmd":"qrbon","params":{}})"},
         {"PlayRoomBonus with a suffix", [](auto& c) { c.PlayRoomBonus("2"); },
          R"({"cmd":"qrbon2","params":{}})"},
         {"Spin", [](auto& c) { c.Spin(500, 9); }, R"({"cmd":"ss","params":{"0":500,"1":9}})"},
+        {"Spin with a high bet", [](auto& c) { c.Spin(4'294'967'396, 25); },
+         R"({"cmd":"ss","params":{"0":4294967396,"1":25}})"},
         {"RequestTournamentData", [](auto& c) { c.RequestTournamentData(3); },
          R"({"cmd":"vtstste","params":{"0":3}})"},
         {"TakeSeat", [](auto& c) { c.TakeSeat(2); }, nullptr},
@@ -46,6 +51,9 @@ TEST_F(Requests, EachOperationSendsItsCommandWithItsKeysAndTypes) {
              c.RequestZelvoChangeBet(2500, {"a", "b"});
          },
          R"({"cmd":"req_set_zelvo_bet","params":{"betAmount":2500,"userNames":["a","b"]}})"},
+        {"RequestZelvoChangeBet with a high bet",
+         [](auto& c) { c.RequestZelvoChangeBet(3'000'000'000, {"a"}); },
+         R"({"cmd":"req_set_zelvo_bet","params":{"betAmount":3000000000,"userNames":["a"]}})"},
         {"RequestZelvoChangeBet to nobody", [](auto& c) { c.RequestZelvoChangeBet(0, {}); },
          R"({"cmd":"req_set_zelvo_bet","params":{"betAmount":0,"userNames":[]}})"},
         {"PingServer", [](auto& c) { c.PingServer(); }, R"({"cmd":"req_ping","params":{}})"},

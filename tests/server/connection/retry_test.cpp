@@ -120,13 +120,20 @@ TEST_F(Retry, ALossInAMachineTakesThePlayerToTheLobbyAndReconnects) {
 }
 
 TEST_F(Retry, ARelogInAskedForDuringTheReconnectRunsOnceItHasConnected) {
+    Get<ConnectionStatusModel>().TempLoginRequest = Api::ApiLoginRequest{.Id = "dev-1", .LoginType = "guest"};
     Refuse();
     Get<ConnectionStatusModel>().OnCmsLoginFail();
+    journey->Step(2);
+    EXPECT_TRUE(http->To("login").empty()) << "the relogin waits for the reconnect";
     Connect();
     journey->Wait(3.05f);
     EXPECT_TRUE(ConnectionRetry::Instance().IsRetrying()) << "the relogin has started";
+    ASSERT_EQ(http->To("login").size(), 1u);
+    EXPECT_EQ(http->To("login")[0]->Value("id"), "dev-1");
+    EXPECT_EQ(http->To("login")[0]->Value("login_type"), "guest");
     journey->Wait(9.2f);
     EXPECT_FALSE(ConnectionRetry::Instance().IsRetrying());
+    EXPECT_EQ(http->To("login").size(), 3u) << "one gateway login for each attempt";
     EXPECT_TRUE(Shows("CONNECTION ERROR")) << "three relogins that never reached the lobby";
 }
 

@@ -216,5 +216,11 @@ TEST_F(Service, AMaintenancePushOpensItsDialogOnlyWhenItSaysSo) {
     }
 }
 
+TEST(SfsPushEventsAlone, WithoutAConnectionItSaysSoAndListensToNothing) {
+    SfsPushEvents push;
+    push.SubscribeToPushEvents();
+    EXPECT_TRUE(Testing::Logged("No game-server connection to hear pushes from"));
+}
+
 }  // namespace
 }  // namespace Quimbel

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "platform/net/gameserver/wire_records.h"
 
@@ -36,10 +38,22 @@ struct VariableAccess {
     }
 };
 
+namespace {
+
+// The server may send any double: casting one outside the 64-bit range is undefined.
+std::int64_t ClampedInteger(double number) {
+    if (!std::isfinite(number)) return 0;
+    if (number >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    if (number < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(number);
+}
+
+}  // namespace
+
 std::int64_t GameVariable::GetInt() const {
     switch (Type) {
         case Kind::Integer: return _integer;
-        case Kind::Number: return static_cast<std::int64_t>(_number);
+        case Kind::Number: return ClampedInteger(_number);
         case Kind::Bool: return _flag ? 1 : 0;
         case Kind::Text: {
             std::int64_t value = 0;

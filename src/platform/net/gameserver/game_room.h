@@ -19,7 +19,8 @@ public:
 
     bool IsNull() const { return Type == Kind::Null; }
     bool GetBool() const { return Type == Kind::Bool ? _flag : Type == Kind::Integer && _integer != 0; }
-    // A number, or a text that holds an integer; 0 for anything else.
+    // A number (a fraction truncated, beyond the 64-bit range the nearest end, not finite 0), or a
+    // text that holds an integer; 0 for anything else.
     std::int64_t GetInt() const;
     double GetDouble() const;
     // A text as it stands; any other value as its JSON.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -124,6 +125,9 @@ std::string Configure(Transfer& transfer, const std::map<std::string, int>& host
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      std::max(1L, Milliseconds(request.ConnectTimeoutSeconds)));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.TimeoutSeconds));  // 0: none
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>(std::lround(request.StallSeconds))));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Lumora/1.0");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);

@@ -16,7 +16,10 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
     std::string ContentType;  // for a body: "application/x-www-form-urlencoded", "application/json"
-    float TimeoutSeconds = 20;
+    // A slow reply is waited for as long as it keeps coming: only a transfer that has stalled (under a
+    // byte a second for StallSeconds) is given up, so that none holds its caller for ever.
+    float StallSeconds = 60;
+    float TimeoutSeconds = 0;  // a bound on the whole transfer; 0: none
     float ConnectTimeoutSeconds = 8;
     // A longer reply body fails the transfer, keeping only this much: a peer cannot fill the memory.
     std::size_t MaxBodyBytes = 4 << 20;

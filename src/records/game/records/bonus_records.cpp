@@ -71,7 +71,7 @@ std::optional<Models::RudeStateResponseModel> JewelsOfRazuverirBonusResponse::To
 
 std::optional<Models::BonusEndResponseModel> BonusEndResponse::ToModel() const {
     Models::BonusEndResponseModel model;
-    model.Amount = amount;
+    model.Amount = amount.value_or(0);
     model.AvailableMoney = availableMoney;
     model.Experience = experience;
     model.MessageId = messageId;

@@ -104,7 +104,7 @@ BOOST_DESCRIBE_STRUCT(JewelsOfRazuverirBonusResponse, (),
 struct BonusEndResponse : Interfaces::IModelConvertible<Models::BonusEndResponseModel> {
     static constexpr std::string_view ClassName =
         "com.vevuzudododu.extensions.model.responses.tournament.BonusEndResponse";
-    std::int64_t amount = 0;
+    std::optional<std::int64_t> amount;
     std::int64_t availableMoney = 0;
     std::int64_t experience = 0;
     std::optional<std::string> messageId;
@@ -114,6 +114,7 @@ struct BonusEndResponse : Interfaces::IModelConvertible<Models::BonusEndResponse
     std::int32_t cmdType = 0;
     std::int64_t piggy = 0;
 
+    bool HasAmount() const { return amount.has_value(); }
     std::optional<Models::BonusEndResponseModel> ToModel() const override;
 };
 BOOST_DESCRIBE_STRUCT(BonusEndResponse, (),

@@ -82,7 +82,7 @@ std::optional<Models::ErrorResponseModel> ErrorResponse::ToModel() const {
 
 std::optional<Models::MoneyUpdateResponseModel> MoneyUpdateResponse::ToModel() const {
     Models::MoneyUpdateResponseModel model;
-    model.AvailableMoney = avlMoney;
+    model.AvailableMoney = avlMoney.value_or(0);
     return model;
 }
 

@@ -136,8 +136,9 @@ BOOST_DESCRIBE_STRUCT(ErrorResponse, (), (title, message, exception, errId))
 struct MoneyUpdateResponse : Interfaces::IModelConvertible<Models::MoneyUpdateResponseModel> {
     static constexpr std::string_view ClassName =
         "com.vevuzudododu.extensions.model.responses.MoneyUpdateResponse";
-    std::int64_t avlMoney = 0;
+    std::optional<std::int64_t> avlMoney;
 
+    bool HasAmount() const { return avlMoney.has_value(); }
     std::optional<Models::MoneyUpdateResponseModel> ToModel() const override;
 };
 BOOST_DESCRIBE_STRUCT(MoneyUpdateResponse, (), (avlMoney))

@@ -114,6 +114,17 @@ TEST_F(HttpClientTest, ASlowAnswerNeitherHoldsUpAFrameNorOutlastsTheTimeout) {
     EXPECT_NE(transfer->Error().find("timed out"), std::string::npos) << transfer->Error();
 }
 
+TEST_F(HttpClientTest, AQuietReplyIsWaitedForUntilItHasStalledForTheWholeWindow) {
+    server.Route("/late", {200, "late", "text/plain", 1});
+    server.Route("/later", {200, "later", "text/plain", 4});
+    auto late = Fetch({.Url = server.Url("/late"), .StallSeconds = 2});
+    EXPECT_TRUE(late->Succeeded()) << late->Error();
+    EXPECT_EQ(late->Response.Body, "late");
+    auto later = Fetch({.Url = server.Url("/later"), .StallSeconds = 1}, 3.5);
+    EXPECT_FALSE(later->Succeeded());
+    EXPECT_NE(later->Error().find("too slow"), std::string::npos) << later->Error();
+}
+
 TEST_F(HttpClientTest, AMappedHostIsServedOnLoopback) {
     server.Route("/lobby.png", {200, "LOBBY"});
     client.MapHost("pictures.lumora.invalid", server.Port());
