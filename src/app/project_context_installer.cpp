@@ -57,6 +57,7 @@
 #include "store/purchase/purchase_models.h"
 #include "store/purchase/verify_payment_commands.h"
 #include "store/purchase/webgl_purchase_commands.h"
+#include "store/rewards/reward_commands.h"
 
 namespace Quimbel {
 namespace {
@@ -241,6 +242,11 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectGemClubBonusGameResponseCommand>(NotificationNames::CollectGemClubBonusGameResponse);
     BindCommand<SendPublicMessageCommand>(NotificationNames::SendPublicMessage);
     BindCommand<StoreResponseCommand>(NotificationNames::StoreResponse);
+    BindCommand<SpecialOfferBonusRequestCommand>(NotificationNames::SpecialOfferBonusCollectRequest);
+    BindCommand<CollectCampaignBonusRequestCommand>(NotificationNames::CollectCampaignBonusRequest);
+    BindCommand<CollectCampaignBonusResponseCommand>(NotificationNames::CollectCampaignBonusResponse);
+    BindCommand<CollectPersonalOfferRequestCommand>(NotificationNames::CollectPersonalOfferRequest);
+    BindCommand<CollectPersonalOfferResponseCommand>(NotificationNames::CollectPersonalOfferResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
     BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
     BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);

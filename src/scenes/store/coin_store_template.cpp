@@ -174,6 +174,11 @@ void BuildCoinStoreDialog(Object& root) {
 
 void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialog);
+    scenes.RegisterTemplate("SpecialOfferSingleDialog", BuildSpecialOfferSingleDialog);
+    scenes.RegisterTemplate("SpecialOfferBlitzDialog", BuildSpecialOfferBlitzDialog);
+    scenes.RegisterTemplate("SpecialOfferTripleDialog", BuildSpecialOfferTripleDialog);
+    scenes.RegisterTemplate("SpecialOfferBonusDialog", BuildSpecialOfferBonusDialog);
+    scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
 }
 
 }  // namespace Quimbel

@@ -10,6 +10,11 @@ class Object;
 class Scenes;
 
 void BuildCoinStoreDialog(Object& root);
+void BuildSpecialOfferSingleDialog(Object& root);
+void BuildSpecialOfferBlitzDialog(Object& root);
+void BuildSpecialOfferTripleDialog(Object& root);
+void BuildSpecialOfferBonusDialog(Object& root);
+void BuildPersonalOfferDialog(Object& root);
 void RegisterStoreTemplates(Scenes& scenes);
 std::vector<TourStop> StoreTourStops();
 

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "core/dialogs/coin_store_dialog_data.h"
+#include "core/dialogs/offers/reward_dialog_data.h"
+#include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/session_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
@@ -66,6 +68,30 @@ void Gateway(std::string reply) {
     session.SetLevel(12);
 }
 
+Api::StorePackage Package(const char* price, std::int64_t coins, int points, const char* signature) {
+    Api::StorePackage package;
+    package.Price = *Decimal::Parse(price);
+    package.Coins = Decimal(coins);
+    package.EarnedLoyaltyPoints = points;
+    package.PackageSignature = signature;
+    return package;
+}
+
+Api::CampaignData Campaign(std::vector<Api::StorePackage> packages, int timer) {
+    Api::CampaignData campaign;
+    campaign.Name = "Weekend deal";
+    campaign.ClickToAction = "purchase";
+    campaign.Packages = std::move(packages);
+    campaign.Timer = timer;
+    return campaign;
+}
+
+template <class Request, class... Args>
+void Offer(Args&&... args) {
+    Gateway(R"({"_token":"t"})");
+    MakeDialog<Request>(std::forward<Args>(args)...)->Show();
+}
+
 void OpenStore(int cooldown) {
     Gateway(StoreReply(cooldown));
     MakeDialog<CoinStoreDialogData>()->Show();
@@ -77,6 +103,37 @@ std::vector<TourStop> StoreTourStops() {
     return {
         {"CoinStoreDialog", [] { OpenStore(0); }, 2},
         {"CoinStoreDialog-countdown", [] { OpenStore(3725); }, 2},
+        {"SpecialOfferSingleDialog",
+         [] {
+             Offer<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 120000000, 50, "s1")}, 3700),
+                                               DialogViewType::SpecialOfferSingle, false);
+         }},
+        {"SpecialOfferSingleDialog-free",
+         [] {
+             Offer<SpecialOfferBaseDialogData>(Campaign({Package("0", 5000000, 0, "f1")}, 0),
+                                               DialogViewType::SpecialOfferSingle, false);
+         }},
+        {"SpecialOfferBlitzDialog",
+         [] {
+             Offer<SpecialOfferBlitzDialogData>(
+                 Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 12));
+         },
+         4},
+        {"SpecialOfferTripleDialog",
+         [] {
+             Offer<SpecialOfferTripleDialogData>(
+                 Campaign({Package("1.99", 25000000, 20, "t1"), Package("4.99", 75000000, 50, "t2"),
+                           Package("9.99", 180000000, 100, "t3")},
+                          0));
+         }},
+        {"SpecialOfferBonusDialog",
+         [] {
+             Api::BonusLinkData gift;
+             gift.CurrencyAmount = 150050;
+             Offer<SpecialOfferBonusDialogData>(gift);
+         }},
+        {"PersonalOfferDialog",
+         [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
         {"SandboxSheet-purchase",
          [] {
              ShowSandboxSheet({.Service = "In-app purchase",

@@ -7,6 +7,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
+#include "core/campaigns/campaigns_manager.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/helpers/log_helper.h"
 #include "core/helpers/number_format.h"
@@ -84,6 +85,7 @@ void CoinStoreDialog::init(bool notUsed) {
     _diagnostics.Add("{0} init: Start Init, the notUsed bool is", notUsed ? "True" : "False", true);
     storeData = _promotionsModel->StoreResponse;
     _promotionsModel->StoreBonusData = storeData->BonusData;
+    if (storeData->CloseStoreOffers) FetchOfferPictures();
     FillLines();
     if (linesAnimator) linesAnimator->SetTrigger("start");
     FillBonus();
@@ -92,6 +94,16 @@ void CoinStoreDialog::init(bool notUsed) {
     FillRank();
     if (purchaser) purchaser->InitializePurchasing(_sessionModel->CmsId(), _productIds, _apiService);
     _diagnostics.Send(_apiService);
+}
+
+// The offers of a close are queued only once their pictures are here.
+void CoinStoreDialog::FetchOfferPictures() {
+    CampaignsManager::Instance().InitializeCampaigns(
+        *storeData->CloseStoreOffers, Weak(*this, [this](const Api::CampaignData& done) {
+            if (!storeData || !storeData->CloseStoreOffers) return;
+            for (Api::CampaignData& offer : *storeData->CloseStoreOffers)
+                if (offer.CampaginID == done.CampaginID) offer.ImageTexture = done.ImageTexture;
+        }));
 }
 
 // One line per package, as many as the template has; the ids follow the packages that are shown.

@@ -67,6 +67,7 @@ protected:
 private:
     void FitToScreen();
     void init(bool notUsed);
+    void FetchOfferPictures();
     void FillLines();
     void FillBonus();
     void FillRank();

@@ -53,7 +53,8 @@ Api::CampaignData Campaign(std::string name, CampaignTrigger trigger, CampaignTy
 class CampaignTriggerJourney : public Testing::JourneyTest {
 protected:
     CampaignTriggerJourney() {
-        for (const char* name : {"SpecialOfferBlitzDialog", "EmailSubscriptionDialog"}) {
+        for (const char* name :
+             {"SpecialOfferBlitzDialog", "SpecialOfferTripleDialog", "EmailSubscriptionDialog"}) {
             journey->GetEngine().GetScenes().RegisterTemplate(
                 name, [this](Object& root) { root.Add<NotingDialog>().Seen = &seen; });
         }
@@ -82,14 +83,13 @@ TEST_F(CampaignTriggerJourney, EveryCampaignOnThePushedMomentOpensInTurnAndTheRe
         Campaign("C", CampaignTrigger::outOfCoins, CampaignType::Form, 50000),
         Campaign("D", CampaignTrigger::outOfCoins, static_cast<CampaignType>(7)),
         Campaign("E", CampaignTrigger::outOfCoins, CampaignType::Form),
-        // Its dialog comes with the store: until then the queue drops it.
         Campaign("F", CampaignTrigger::outOfCoins, CampaignType::Triple),
         Campaign("G", CampaignTrigger::outOfCoins, CampaignType::Blitz),
     };
     Push(CampaignTrigger::outOfCoins);
     journey->Step(20);
 
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 4u);
     const auto* blitz = dynamic_cast<SpecialOfferBlitzDialogData*>(seen[0].get());
     ASSERT_TRUE(blitz);
     EXPECT_EQ(blitz->SpecialOfferData.Name, "A");
@@ -98,12 +98,13 @@ TEST_F(CampaignTriggerJourney, EveryCampaignOnThePushedMomentOpensInTurnAndTheRe
     EXPECT_EQ(form->RewardAmount, Decimal(50000));
     EXPECT_EQ(form->UserName, "Ana Lima");
     EXPECT_EQ(form->CampaingID, "C-id");
-    ASSERT_TRUE(dynamic_cast<SpecialOfferBlitzDialogData*>(seen[2].get()));
-    EXPECT_EQ(static_cast<SpecialOfferBlitzDialogData&>(*seen[2]).SpecialOfferData.Name, "G");
+    ASSERT_TRUE(dynamic_cast<SpecialOfferTripleDialogData*>(seen[2].get()));
+    EXPECT_EQ(static_cast<SpecialOfferTripleDialogData&>(*seen[2]).SpecialOfferData.Name, "F");
+    ASSERT_TRUE(dynamic_cast<SpecialOfferBlitzDialogData*>(seen[3].get()));
+    EXPECT_EQ(static_cast<SpecialOfferBlitzDialogData&>(*seen[3]).SpecialOfferData.Name, "G");
     EXPECT_TRUE(Testing::Logged("Special offer type unrecognized: 7 in campaign: D"));
     EXPECT_TRUE(Testing::Logged("Form campaign without packages: E"));
     EXPECT_TRUE(Testing::Logged("empty campaign entry"));
-    EXPECT_TRUE(Testing::Logged("No template for the dialog SpecialOfferTriple"));
 }
 
 TEST_F(CampaignTriggerJourney, ADroppedOfferLeavesNoSpinnerAndTheQueueGoesOn) {

@@ -1,0 +1,203 @@
+#include "platform/engine/engine.h"
+#include "platform/engine/scenes/scenes.h"
+#include "scenes/kit/kit.h"
+#include "scenes/store/store_templates.h"
+#include "store/offers/special_offer_dialogs.h"
+#include "store/purchase/purchaser.h"
+#include "store/rewards/personal_offer_dialog.h"
+#include "store/rewards/special_offer_bonus_dialog.h"
+
+// The campaign offers: the campaign's picture as the panel's face in a gold frame, the coins in large
+// gold type, and a pulsing green button; the gift of the bonus link with its coin shower.
+namespace Quimbel {
+namespace {
+
+constexpr glm::vec2 OfferSize{760, 470};
+
+TextStyle Tinted(TextStyle style, std::uint32_t hex) {
+    style.Fill = Color::Hex(hex);
+    return style;
+}
+
+// The face that the campaign's picture replaces.
+Image& Face(Object& panel, const std::string& name, Color centre, unsigned seed) {
+    Object& face = kit::Node(panel, name, {{0, 0}, {0, 0}});
+    face.Stretch = Insets{10, 10, 10, 10};
+    face.InputEnabled = false;
+    face.SetSiblingIndex(0);
+    Image& image = face.Add<Image>(Sprite::Document(
+        Svg::Backdrop(OfferSize, centre, kit::Colors::Night, Color::Hex(0xffd24a, 0.28f), seed)));
+    image.Fit = ImageFit::Cover;
+    return image;
+}
+
+Object& Celebration(Object& parent, const kit::Place& place) {
+    Object& holder = kit::Node(parent, "CoinParticle", place);
+    holder.InputEnabled = false;
+    Particles& coins = kit::Burst(holder, "Coins", {{0, 0}, {place.Size.x, 20}});
+    coins.Count = 40;
+    coins.Gravity = 600;
+    holder.SetActive(false);
+    return holder;
+}
+
+template <class Dialog>
+Dialog& Begin(Object& root, const std::string& title, Object*& panel) {
+    root.Stretch = Insets{};
+    Dialog& dialog = root.Add<Dialog>();
+    root.Add<Purchaser>();
+    kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.4f)), {{0, 0}, {1100, 760}})
+        .GetObject()
+        .InputEnabled = false;
+    panel = &kit::DialogPanel(root, {.Title = title, .Size = OfferSize});
+    panel->Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Dismiss(); });
+    dialog.DynamicImage = Face(*panel, "Picture", kit::Colors::Violet, 5);
+    return dialog;
+}
+
+}  // namespace
+
+void BuildSpecialOfferSingleDialog(Object& root) {
+    Object* panel = nullptr;
+    auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
+    kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
+    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(64), {{130, -90}, {420, 80}});
+    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{130, -40}, {300, 34}});
+    Label& vip = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{130, 10}, {360, 60}});
+    vip.Wrap = true;
+    dialog.VipText = vip;
+    Label& price = kit::Text(*panel, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{130, 80}, {360, 80}});
+    price.Wrap = true;
+    dialog.PriceText = price;
+    dialog.PurchaseButton =
+        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
+    dialog.ButtonText = kit::Text(dialog.PurchaseButton->GetObject(), "Text", "BUY NOW", kit::Heading(36),
+                                  {{0, -2}, {280, 60}});
+    dialog.ButtonText->GetObject().InputEnabled = false;
+    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+    kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
+    dialog.FreeButton =
+        kit::MakeButton(*panel, "Free", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Gold});
+    dialog.FreeButtonText =
+        kit::Text(dialog.FreeButton->GetObject(), "Text", "", kit::Heading(36), {{0, -2}, {280, 60}});
+    dialog.FreeButtonText->GetObject().InputEnabled = false;
+    dialog.FreeButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+    dialog.FreeButton->GetObject().SetActive(false);
+    Object& clock = kit::Panel(*panel, "Clock", {{-240, 40}, {200, 64}, {0.5f, 0}}, kit::Tone::Night);
+    kit::Symbol(clock, "Icon", "⏰", {{-62, 0}, {44, 44}});
+    dialog.ClockText = kit::Text(clock, "Time", "00:00", kit::Money(34), {{24, 0}, {120, 44}});
+    dialog.Clock = clock;
+    dialog.CoinParticle = Celebration(root, {{0, -250}, {700, 20}});
+    dialog.GemDealIntro = Engine::Current().Audio().Load("Notification");
+}
+
+void BuildSpecialOfferBlitzDialog(Object& root) {
+    Object* panel = nullptr;
+    auto& dialog = Begin<SpecialOfferBlitzDialog>(root, "BLITZ DEAL", panel);
+    Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
+    after.GetObject().SetSiblingIndex(1);
+    after.Tint = Color{1, 1, 1, 0};
+    dialog.DynamicImageAfter = after;
+    kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
+    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
+    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
+    dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});
+    // The fuse burns along its track from left to right.
+    Object& track = kit::Panel(*panel, "Fuse", {{0, 70}, {600, 34}}, kit::Tone::Night);
+    Object& bar = kit::Node(track, "Bar", {{10, 0}, {580, 18}, {0, 0.5f}});
+    bar.Pivot = {0, 0.5f};  // it grows to the right
+    bar.Add<Fill>(Color::Hex(0xff8c1a));
+    dialog.FuseRect = bar;
+    dialog.StartPosition = kit::Node(track, "Start", {{10, 0}, {1, 1}, {0, 0.5f}});
+    dialog.EndPosition = kit::Node(track, "End", {{590, 0}, {1, 1}, {0, 0.5f}});
+    Object& spark = kit::Node(track, "Spark", {{10, 0}, {40, 40}, {0, 0.5f}});
+    kit::Burst(spark, "Sparks", {{0, 0}, {20, 20}}, false).Count = 20;
+    kit::Symbol(spark, "Flame", "🔥", {{0, 0}, {40, 40}});
+    dialog.FusePatricle = spark;
+    dialog.PurchaseButton =
+        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
+    dialog.ButtonText =
+        kit::Text(dialog.PurchaseButton->GetObject(), "Text", "", kit::Heading(38), {{0, -2}, {280, 60}});
+    dialog.ButtonText->GetObject().InputEnabled = false;
+    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+    kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
+    dialog.CoinParticle = Celebration(root, {{0, -250}, {700, 20}});
+}
+
+void BuildSpecialOfferTripleDialog(Object& root) {
+    Object* panel = nullptr;
+    auto& dialog = Begin<SpecialOfferTripleDialog>(root, "TRIPLE DEAL", panel);
+    const char* const names[] = {"Left", "Mid", "Right"};
+    const char* const art[] = {"🪙", "💰", "💎"};
+    for (int i = 0; i < 3; ++i) {
+        auto& column = dialog.Columns[i];
+        Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 20}, {220, 360}}, kit::Tone::Night);
+        column.Root = card;
+        kit::Symbol(card, "Art", art[i], {{0, -110}, {90, 90}});
+        column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});
+        kit::Text(card, "CoinsLabel", "COINS", kit::Heading(20), {{0, 2}, {160, 26}});
+        column.VipText = kit::Text(card, "Vip", "", Tinted(kit::Body(19), 0x7fd8ff), {{0, 40}, {200, 28}});
+        column.OldText = kit::Text(card, "Old", "", Tinted(kit::Body(18), 0xb7a6d9), {{0, 70}, {200, 24}});
+        column.PurchaseButton =
+            kit::MakeButton(card, "Buy", {"", {{0, 128}, {180, 68}}, kit::ButtonColor::Green});
+        column.ButtonText =
+            kit::Text(column.PurchaseButton->GetObject(), "Text", "", kit::Heading(30), {{0, -2}, {160, 46}});
+        column.ButtonText->GetObject().InputEnabled = false;
+        column.PurchaseButton->OnClick.Add(dialog, [&dialog, i] { dialog.OnPurchase(i); });
+        column.CoinParticle = Celebration(card, {{0, -180}, {200, 20}});
+    }
+    kit::Banner(*dialog.Columns[1].Root, "Best", "BEST VALUE", {{0, -196}, {200, 44}}, kit::ButtonColor::Red);
+}
+
+void BuildSpecialOfferBonusDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<SpecialOfferBonusDialog>();
+    kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
+        .GetObject()
+        .InputEnabled = false;
+    Object& panel = kit::DialogPanel(root, {.Title = "A GIFT FOR YOU!", .Size = {600, 440}, .Close = false});
+    kit::Emblem(panel, "Emblem", "🎁", {{0, -70}, {190, 190}});
+    kit::Text(panel, "Caption", "FREE COINS", kit::Heading(30), {{0, 50}, {400, 40}});
+    dialog.CoinsTextMid = kit::Text(panel, "Coins", "", kit::Money(70), {{0, 106}, {520, 84}});
+    dialog.CollectButton = kit::MakeButton(
+        panel, "Collect", {"COLLECT", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
+    dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });
+    kit::Pulse(dialog.CollectButton->GetObject(), 0.04f, 1.3f);
+    dialog.CollectSound = Engine::Current().Audio().Load("CoinShower");
+    Object& shower = kit::Node(root, "CollectParticles", {{0, -260}, {700, 20}});
+    shower.InputEnabled = false;
+    Particles& coins = kit::Burst(shower, "Coins", {{0, 0}, {700, 20}});
+    coins.Count = 50;
+    coins.Gravity = 620;
+    shower.SetActive(false);
+    dialog.CollectParticles = shower;
+}
+
+void BuildPersonalOfferDialog(Object& root) {
+    root.Stretch = Insets{};
+    auto& dialog = root.Add<PersonalOfferDialog>();
+    kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
+        .GetObject()
+        .InputEnabled = false;
+    Object& container = kit::Node(root, "Container", {{0, 0}, {0, 0}});
+    container.Stretch = Insets{};
+    dialog.Container = container;
+    Object& panel = kit::DialogPanel(container, {.Title = "JUST FOR YOU", .Size = {680, 460}});
+    panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Leave(); });
+    dialog.DynamicImage = Face(panel, "Picture", Color::Hex(0x1f6fb8), 13);
+    kit::Emblem(panel, "Emblem", "🎉", {{0, -110}, {150, 150}});
+    dialog.TitleText = kit::Text(panel, "Title", "", kit::Title(48), {{0, -10}, {560, 60}});
+    dialog.ContentText =
+        kit::Text(panel, "Content", "", Tinted(kit::Body(26), 0xefe6ff), {{0, 40}, {560, 36}});
+    dialog.CoinsText = kit::Text(panel, "Coins", "", kit::Money(64), {{0, 100}, {560, 76}});
+    dialog.CollectButton =
+        kit::MakeButton(panel, "Collect", {"", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
+    dialog.ButtonText = kit::Text(dialog.CollectButton->GetObject(), "Text", "COLLECT", kit::Heading(36),
+                                  {{0, -2}, {260, 56}});
+    dialog.ButtonText->GetObject().InputEnabled = false;
+    dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });
+    kit::Pulse(dialog.CollectButton->GetObject(), 0.04f, 1.3f);
+    dialog.CoinParticle = Celebration(root, {{0, -260}, {700, 20}});
+}
+
+}  // namespace Quimbel

@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "core/analytics/apps_flyer_vo.h"
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/bus/payloads.h"
+#include "core/campaigns/campaigns_manager.h"
+#include "core/dialogs/generic_dialog.h"
+#include "core/helpers/number_format.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
+#include "store/offers/special_offer_dialogs.h"
+#include "store/purchase/purchaser.h"
+
+// The blitz offer with its fuse, and the three-package offer.
+namespace Quimbel {
+namespace {
+
+void Fail(EventsManager& events, const PurchaseResponsePayload& payload) {
+    MakeDialog<GenericDialogData>("ERROR", "Your purchase has failed", "CLOSE")->Show();
+    events.Publish(NotificationNames::SendAppsFlyerEvent,
+                   AppsFlyerVo("unity_purchase_error", payload.PurchasePrice.ToString()));
+}
+
+}  // namespace
+
+std::string OfferVipText(std::int32_t points) {
+    return "+" + NumberFormat::Format(points, "#,##0") + " VIP Points";
+}
+
+void SpecialOfferBlitzDialog::Init() {
+    // The fuse sells the second package when it has burnt: a campaign without both has nothing to sell.
+    if (Packages().size() < 2 || !packageNames) return CloseForMissingData("two priced packages");
+    if (Campaign().ImageTexture)
+        StartRoutine(CampaignsManager::SetImage(Campaign().ImageTexture, DynamicImageAfter));
+    ShowPackage(0);
+    startingTimeToClose = timeToClose = static_cast<float>(Campaign().Timer);
+    if (FuseRect) {
+        fuseX = FuseRect->Position.x;
+        fuseWidth = FuseRect->Size.x;
+    }
+}
+
+void SpecialOfferBlitzDialog::ShowPackage(std::size_t index) {
+    const Api::StorePackage& p = Packages()[index];
+    if (CoinsText) CoinsText->SetText(CoinsFormat(p.Coins));
+    if (ButtonText) ButtonText->SetText(PriceFormat(p.Price));
+    if (VipText) VipText->SetText(OfferVipText(p.EarnedLoyaltyPoints));
+}
+
+void SpecialOfferBlitzDialog::Update() {
+    if (timeToClose == -1 || Packages().size() < 2) return;
+    if (timeToClose <= 0) {
+        if (FusePatricle) {
+            if (auto* sparks = FusePatricle->Get<Particles>()) sparks->Stop();
+        }
+        timeToClose = -1;
+        SwitchToAlternatePackage();
+        return;
+    }
+    timeToClose -= Time().DeltaTime();
+    const float share = 1 - timeToClose / startingTimeToClose;
+    if (FusePatricle && StartPosition && EndPosition)
+        FusePatricle->Position =
+            StartPosition->Position +
+            std::clamp(share, 0.0f, 1.0f) * (EndPosition->Position - StartPosition->Position);
+    if (FuseRect) {
+        FuseRect->Position.x = share * fuseX;
+        FuseRect->Size.x = share * fuseWidth;
+    }
+}
+
+void SpecialOfferBlitzDialog::SwitchToAlternatePackage() {
+    ShowPackage(1);
+    if (DynamicImageAfter) DynamicImageAfter->Tint = Color{1, 1, 1, 1};
+    purchaseIndex = 1;
+}
+
+void SpecialOfferBlitzDialog::OnPurchase() {
+    if (_buying || !packageNames || !purchaser) return;
+    _buying = true;
+    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
+    if (PurchaseButton) PurchaseButton->SetInteractable(false);
+    if (ButtonText) ButtonText->SetText("PROCESSING...");
+    const Api::StorePackage& p = Packages()[purchaseIndex];
+    purchaser->BuyConsumable((*packageNames)[purchaseIndex], p.PackageSignature.value_or(""), p.Price);
+}
+
+void SpecialOfferBlitzDialog::onPurchaseResponse(const PurchaseResponsePayload& payload) {
+    if (payload.Success) {
+        if (CoinParticle) CoinParticle->SetActive(true);
+        if (purchaser)
+            purchaser->SendAppsflyerSuccessfulPurchase(payload.PurchasePrice.ToString(),
+                                                       payload.IsFirstDeposit);
+        LeaveLater(3);
+        return;
+    }
+    Fail(*_eventsManager, payload);
+    Dismiss();
+}
+
+void SpecialOfferTripleDialog::Init() {
+    if (Packages().empty() || !packageNames) return CloseForMissingData("priced packages");
+    // A column without its package is not shown.
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        Column& column = Columns[i];
+        if (column.Root) column.Root->SetActive(i < Packages().size());
+        if (i >= Packages().size()) continue;
+        const Api::StorePackage& p = Packages()[i];
+        if (column.CoinsText) column.CoinsText->SetText(CoinsFormat(p.Coins));
+        if (column.ButtonText) column.ButtonText->SetText(PriceFormat(p.Price));
+        if (column.VipText) column.VipText->SetText(OfferVipText(p.EarnedLoyaltyPoints));
+    }
+}
+
+void SpecialOfferTripleDialog::OnPurchase(int index) {
+    if (_buying || !packageNames || !purchaser || index < 0 || index >= static_cast<int>(Packages().size()))
+        return;
+    _buying = true;
+    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
+    purchaseIndex = index;
+    for (Column& column : Columns)
+        if (column.PurchaseButton) column.PurchaseButton->SetInteractable(false);
+    if (Columns[index].ButtonText) Columns[index].ButtonText->SetText("PROCESSING...");
+    const Api::StorePackage& p = Packages()[index];
+    purchaser->BuyConsumable((*packageNames)[index], p.PackageSignature.value_or(""), p.Price);
+}
+
+void SpecialOfferTripleDialog::onPurchaseResponse(const PurchaseResponsePayload& payload) {
+    if (payload.Success) {
+        if (Columns[purchaseIndex].CoinParticle) Columns[purchaseIndex].CoinParticle->SetActive(true);
+        if (purchaser)
+            purchaser->SendAppsflyerSuccessfulPurchase(payload.PurchasePrice.ToString(),
+                                                       payload.IsFirstDeposit);
+        LeaveLater(3);
+        return;
+    }
+    Fail(*_eventsManager, payload);
+    Dismiss();
+}
+
+}  // namespace Quimbel
