@@ -13,6 +13,7 @@
 #include "scenes/lobby/top_bar_builder.h"
 #include "scenes/machines/machine_parts.h"
 #include "scenes/machines/mini_machines.h"
+#include "slots/dialogs/machine_dialog_data.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/machine/sticky_wild_machine_manager.h"
@@ -108,7 +109,15 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     controller.PlayerSpinManager = reels;
     controller.FreeSpinBackground = freeSpins;
     controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
-    controller.Topbar = BuildTopBar(canvas).GetObject();
+    LobbyTopBar& topBar = BuildTopBar(canvas);
+    controller.Topbar = topBar.GetObject();
+    // The settings menu's paytable entry pages through this machine's pictures and texts.
+    topBar.ShowPaytable = [images = installer.machineInfo.PaytableImages, pages = machine.Paytable] {
+        auto request = MakeDialog<PaytableDialogData>();
+        request->BackgroundImages = images;
+        request->Pages = pages;
+        request->Show();
+    };
     controller.WinningsBarRegular = canvas.Find("BottomBar/Win/Regular");
     controller.WinningsBarFreeSpin = canvas.Find("BottomBar/Win/FreeSpins");
     if (auto* sticky = dynamic_cast<StickyWildMachineManager*>(&controller)) {
