@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/engine/world/camera.h"
+#include "platform/engine/world/screen.h"
 #include "slots/dialogs/paytable_dialogs.h"
 #include "tests/slots/machine_fixture.h"
 
@@ -6,6 +10,12 @@ namespace Quimbel::Testing {
 namespace {
 
 using MachineSceneTest = MachineTest;
+
+// A plain machine, whose free spins zoom the camera where a video machine swaps its background.
+class PlainMachineSceneTest : public MachineTest {
+protected:
+    PlainMachineSceneTest() { Machine = "MachineMoonRocket"; }
+};
 
 TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     auto& bar = *Controller().Topbar->Get<LobbyTopBar>();
@@ -18,6 +28,28 @@ TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     auto& dialog = *journey->Get(std::string(DialogRoot) + "/PaytableDialog").Get<PaytableDialog>();
     EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT");
     EXPECT_TRUE(dialog.NextButton->GetObject().ActiveSelf()) << "the machine's pages are paged through";
+}
+
+TEST_F(PlainMachineSceneTest, FreeSpinsZoomTheCameraOntoTheReelsAndBack) {
+    const Camera& camera = *journey->Get(Machine).Get<Camera>();
+    const float before = camera.OrthographicSize;
+    const glm::vec2 screen(Screen::Size());
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(0), {Outcome(0), Outcome(0), Outcome(0)});
+    journey->WaitUntil(
+        "the series", [&] { return Controller().InFreeSpin(); }, 10);
+    journey->Wait(0.8f);
+    EXPECT_NEAR(camera.OrthographicSize, std::abs(screen.x / screen.y - 1.77f) / 0.44f * 0.92f + 3.4f, 1e-3f);
+    const Object& reels = Reels().GetObject();
+    const glm::vec2 middle = camera.WorldToScreen(camera.Position);
+    const glm::vec2 centre = reels.ToWorld(reels.Size * 0.5f);
+    EXPECT_NEAR(middle.x, centre.x, 2) << "the reels in the middle of the view";
+    EXPECT_NEAR(middle.y, centre.y, 2);
+    journey->WaitUntil(
+        "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
+    journey->Wait(0.8f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
 }
 
 }  // namespace

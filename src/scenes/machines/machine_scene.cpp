@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/helpers/log_helper.h"
+#include "core/screen/camera_size_controller.h"
 #include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
@@ -92,6 +93,8 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     // The machine's camera is the main one while it shows, over the lobby's that is still loaded.
     auto& camera = root.Add<Camera>();
     camera.IsMain = true;
+    // Sizes the camera for the screen and zooms it towards the reels through free spins.
+    root.Add<CameraSizeController>();
     Object& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
     canvas.Stretch = Insets{};
@@ -125,6 +128,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
         sticky->ToatlWinText = reels.TotalWinText;
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
+    controller.Cameras = root;
     return *canvas.Find("Cabinet");
 }
 

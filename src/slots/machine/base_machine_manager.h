@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "core/base/base_behaviour.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/ref.h"
@@ -82,6 +84,7 @@ protected:
     void OnUserSpinFinishedBigWin(bool continueFreeSpins);
     void ExitFreeSpin();
     void AnimateFreeSpin(bool in);
+    glm::vec2 ReelsCentre() const;
     void ToggleTabsUI(bool enable);
     void StartRoomBonus(bool start);
     void ClearRoomBonus(bool clear);

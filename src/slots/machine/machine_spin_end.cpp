@@ -2,6 +2,8 @@
 // auto-spin, the room-bonus pause and the idle prompts.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/time/clock.h"
+#include "platform/engine/world/camera.h"
+#include "platform/engine/world/screen.h"
 #include "slots/bonus/base_bonus_level.h"
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/lights/led_light_manager.h"
@@ -28,7 +32,21 @@ void Trigger(const Ref<Object>& object, const std::string& name) {
     if (auto* animator = object->Get<Animator>()) animator->SetTrigger(name);
 }
 
+// The camera size that frames the reels: the further the screen is from 16:9, the wider.
+float FreeSpinZoom() {
+    const glm::vec2 screen(Screen::Size());
+    return std::abs(screen.x / screen.y - 1.77f) / 0.44f * 0.92f + 3.4f;
+}
+
 }  // namespace
+
+// The world point under the middle of the player's reels, where the free-spin zoom goes.
+glm::vec2 BaseMachineManager::ReelsCentre() const {
+    Camera* camera = Cameras ? Cameras->Get<Camera>() : nullptr;
+    if (!camera || !PlayerSpinManager) return {0, 0};
+    const Object& reels = PlayerSpinManager->GetObject();
+    return camera->ScreenToWorld(reels.ToWorld(reels.Size * 0.5f));
+}
 
 void BaseMachineManager::OnSpinFinished(std::int32_t seat) {
     if (seat == userSeatID) return OnUserSpinFinished();
@@ -212,7 +230,7 @@ void BaseMachineManager::AnimateFreeSpin(bool in) {
     if (_machineInfo && _machineInfo->IsVideoMachine) {
         if (FreeSpinBackground && !elimination) FreeSpinBackground->SetActive(in);
     } else if (!elimination) {
-        EventsManager::Instance().Publish(FreeSpinPayload({0, 0}, 3.4f, in));
+        EventsManager::Instance().Publish(FreeSpinPayload(ReelsCentre(), FreeSpinZoom(), in));
         if (Topbar) Topbar->SetActive(!in);
         ToggleTabsUI(!in);
     }
