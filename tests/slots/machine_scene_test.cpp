@@ -30,7 +30,7 @@ TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     EXPECT_TRUE(dialog.NextButton->GetObject().ActiveSelf()) << "the machine's pages are paged through";
 }
 
-TEST_F(PlainMachineSceneTest, FreeSpinsZoomTheCameraOntoTheReelsAndBack) {
+TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirEnd) {
     const Camera& camera = *journey->Get(Machine).Get<Camera>();
     const float before = camera.OrthographicSize;
     const glm::vec2 screen(Screen::Size());
@@ -40,6 +40,9 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomTheCameraOntoTheReelsAndBack) {
     journey->WaitUntil(
         "the series", [&] { return Controller().InFreeSpin(); }, 10);
     journey->Wait(0.8f);
+    const Object& tabs = journey->Get(Machine + "/Canvas/Social/ButtonsBar");
+    EXPECT_EQ(tabs.Alpha, 0) << "chat and tournaments hidden through the series";
+    EXPECT_FALSE(tabs.InputEnabled);
     EXPECT_NEAR(camera.OrthographicSize, std::abs(screen.x / screen.y - 1.77f) / 0.44f * 0.92f + 3.4f, 1e-3f);
     const Object& reels = Reels().GetObject();
     const glm::vec2 middle = camera.WorldToScreen(camera.Position);
@@ -50,6 +53,8 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomTheCameraOntoTheReelsAndBack) {
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     journey->Wait(0.8f);
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
+    EXPECT_EQ(tabs.Alpha, 1);
+    EXPECT_TRUE(tabs.InputEnabled);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     controller.Cameras = root;
+    controller.TabsContainer = canvas.Find("Social/ButtonsBar");
     return *canvas.Find("Cabinet");
 }
 
