@@ -179,6 +179,7 @@ void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("SpecialOfferTripleDialog", BuildSpecialOfferTripleDialog);
     scenes.RegisterTemplate("SpecialOfferBonusDialog", BuildSpecialOfferBonusDialog);
     scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
+    scenes.RegisterTemplate("EmailSubscriptionDialog", BuildEmailSubscriptionDialog);
 }
 
 }  // namespace Quimbel

@@ -134,6 +134,8 @@ std::vector<TourStop> StoreTourStops() {
          }},
         {"PersonalOfferDialog",
          [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
+        {"EmailSubscriptionDialog",
+         [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
         {"SandboxSheet-purchase",
          [] {
              ShowSandboxSheet({.Service = "In-app purchase",
