@@ -180,6 +180,7 @@ void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("SpecialOfferBonusDialog", BuildSpecialOfferBonusDialog);
     scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
     scenes.RegisterTemplate("EmailSubscriptionDialog", BuildEmailSubscriptionDialog);
+    scenes.RegisterTemplate("PlayerProfileDialog", BuildPlayerProfileDialog);
 }
 
 }  // namespace Quimbel
