@@ -66,7 +66,7 @@ Ref<Label> Row(Object& column, const std::string& name, const std::string& capti
 void Figures(Object& panel, PlayerProfileDialog& dialog) {
     Object& right = kit::Node(panel, "Figures", {{150, -40}, {380, 320}});
     dialog.CurrentBalance = Row(right, "Balance", "BALANCE", -120);
-    Button& plus = kit::MakeButton(right.Find("Balance") ? *right.Find("Balance") : right, "Plus",
+    Button& plus = kit::MakeButton(*right.Find("Balance"), "Plus",
                                    {"+", {{-6, 0}, {48, 48}, {1, 0.5f}}, kit::ButtonColor::Green});
     plus.OnClick.Add(dialog, [&dialog] { dialog.OnClickPlusBalance(); });
     dialog.HighestBalance = Row(right, "HighestBalance", "BEST BALANCE", -46);

@@ -1,7 +1,5 @@
 #include "store/rewards/player_profile_dialog.h"
 
-#include <algorithm>
-
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
