@@ -179,6 +179,8 @@ void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("SpecialOfferTripleDialog", BuildSpecialOfferTripleDialog);
     scenes.RegisterTemplate("SpecialOfferBonusDialog", BuildSpecialOfferBonusDialog);
     scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
+    scenes.RegisterTemplate("EmailSubscriptionDialog", BuildEmailSubscriptionDialog);
+    scenes.RegisterTemplate("PlayerProfileDialog", BuildPlayerProfileDialog);
 }
 
 }  // namespace Quimbel

@@ -15,6 +15,8 @@ void BuildSpecialOfferBlitzDialog(Object& root);
 void BuildSpecialOfferTripleDialog(Object& root);
 void BuildSpecialOfferBonusDialog(Object& root);
 void BuildPersonalOfferDialog(Object& root);
+void BuildEmailSubscriptionDialog(Object& root);
+void BuildPlayerProfileDialog(Object& root);
 void RegisterStoreTemplates(Scenes& scenes);
 std::vector<TourStop> StoreTourStops();
 

@@ -1,15 +1,19 @@
 #include <deque>
 #include <memory>
 
+#include "core/base/singletons.h"
+#include "core/bus/events_manager.h"
 #include "core/dialogs/coin_store_dialog_data.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
+#include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/http/http_client.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "platform/services/store/sandbox_store_service.h"
+#include "records/game/models/hourly_models.h"
 #include "scenes/store/store_templates.h"
 
 // The store's dialogs as a signed-in player meets them, against a gateway of a few canned replies.
@@ -97,6 +101,26 @@ void OpenStore(int cooldown) {
     MakeDialog<CoinStoreDialogData>()->Show();
 }
 
+// The game server's answer to the card's question, a moment after it is asked.
+Routine AnswerProfile() {
+    co_await Seconds{0.3f};
+    GameServer::Models::UserProfileResponseModel profile;
+    profile.Balance = 245'090'000;
+    profile.HighestBalance = 1'234'567'800;
+    profile.HighestWin = 98'765'400;
+    profile.UserName = "Lucky Lou";
+    EventsManager::Instance().Publish(profile);
+}
+
+void OpenProfile(int vipLevel) {
+    Gateway(R"({"_token":"t"})");
+    auto& promotions = Engine::Current().ProjectInjector().Get<PromotionsModel>();
+    promotions.LoyaltyParams = Api::LoyaltyParams{.VipLevel = vipLevel};
+    Engine::Current().ProjectInjector().Get<SessionModel>().SetXPPercentage(0.64f);
+    MakeDialog<PlayerProfileDialogData>("Lucky Lou", "", nullptr)->Show();
+    CoroutinesManager::Instance().RunCoroutine(AnswerProfile());
+}
+
 }  // namespace
 
 std::vector<TourStop> StoreTourStops() {
@@ -134,6 +158,9 @@ std::vector<TourStop> StoreTourStops() {
          }},
         {"PersonalOfferDialog",
          [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
+        {"EmailSubscriptionDialog",
+         [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
+        {"PlayerProfileDialog", [] { OpenProfile(3); }},
         {"SandboxSheet-purchase",
          [] {
              ShowSandboxSheet({.Service = "In-app purchase",
