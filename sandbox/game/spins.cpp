@@ -242,6 +242,8 @@ PaidResult PlayReels(const Machine& machine, std::int64_t betPerLine, std::int64
     }
     // The sticky machine pays its jackpot by the jackpot reply alone; the others inside the outcome.
     result.Record = PaidOutcome(main, pays.Sticky ? 0 : jackpot, jackpotLine);
+    // Still marked, so that the sticky machine shows its jackpot dialog when the reply comes.
+    if (jackpot > 0) result.Record["isJackpot"] = true;
     result.Record["isStickyFS"] = pays.Sticky && main.FreeSpins > 0;
     result.Won = main.Won + main.BonusPrize + jackpot;
     result.FreeSpins = json::array();

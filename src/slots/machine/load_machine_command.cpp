@@ -10,6 +10,8 @@
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
 #include "core/navigation/ap_screen_manager.h"
+#include "core/navigation/preloader_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
@@ -24,9 +26,20 @@ LoadMachineCommand::LoadMachineCommand(Injector& injector)
       _slotMachineModel(injector.TryGet<SlotMachineModel>()),
       _screensAndDialogsModel(injector.TryGet<ScreensAndDialogsModel>()) {}
 
+namespace {
+
+// The lobby raised its preloader before asking for the machine; an entry refused here takes it down.
+void HidePreloaders() {
+    for (Object* scene : Engine::Current().GetScenes().Loaded())
+        for (auto* preloader : scene->GetAllInChildren<PreloaderManager>())
+            preloader->GetObject().SetActive(false);
+}
+
+}  // namespace
+
 void LoadMachineCommand::Execute(std::string_view, const Payload& payload) {
     const auto machine = payload.As<StartMachineModel>();
-    MachineSetup(machine);
+    if (!MachineSetup(machine)) return HidePreloaders();
     if (machine.isReconnect) {
         if (auto* bundles = _injector.TryGet<ContentBundles>())
             bundles->LoadScene(machine.ClientName, LoadMode::Single, true, 100);

@@ -14,7 +14,7 @@ struct ScreensAndDialogsModel;
 
 // "START_MACHINE": stores the machine's names and has the machine scene loaded behind the lobby's
 // preloader, or in place of every scene on a reconnect. A chat-banned player is told that a
-// voice-chat machine is closed to them; the load goes on, as the preloader is already up.
+// voice-chat machine is closed to them: nothing loads and the preloader comes down.
 class LoadMachineCommand final : public ICommand {
 public:
     explicit LoadMachineCommand(Injector& injector);

@@ -1,0 +1,38 @@
+#include "core/models/promotions_model.h"
+#include "core/navigation/preloader_manager.h"
+#include "server/connection/smart_fox_server_connection.h"
+#include "tests/lobby/lobby_fixture.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+using LoadMachineJourney = LobbyTest;
+
+// The game server's view of the player: chat-banned.
+class BannedConnection final : public SmartFoxServerConnection {
+public:
+    using SmartFoxServerConnection::SmartFoxServerConnection;
+    std::shared_ptr<Net::GameUser> GetUserById(std::int32_t id) const override {
+        auto user = std::make_shared<Net::GameUser>();
+        user->Id = id;
+        user->Variables = {Net::GameVariable::FromJson("isChatBanned", "true")};
+        return user;
+    }
+};
+
+TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndStaysInTheLobbyWithoutThePreloader) {
+    EnterLobby();
+    for (auto& machine : *journey->App().Project().Get<PromotionsModel>().LobbyMachinesList)
+        if (machine.Name == "MachineLuckyFruits") machine.IsVoiceChat = true;
+    BannedConnection banned(journey->App().Project());
+    journey->Tap(Icon("MachineLuckyFruits"));
+    const std::string dialog = std::string(DialogRoot) + "/GenericDialog/Panel";
+    journey->WaitFor(dialog);
+    EXPECT_EQ(journey->Text(dialog + "/Title"), "Uh Oh!");
+    journey->Wait(3);
+    EXPECT_FALSE(journey->Find("MachineLuckyFruits")) << "nothing loads";
+    EXPECT_TRUE(journey->Get("Lobby").GetAllInChildren<PreloaderManager>().empty());
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
