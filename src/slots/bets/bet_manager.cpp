@@ -64,7 +64,8 @@ void BetManager::UpdateBetSteps() {
         const auto first = std::ranges::find_if(steps, [&](auto step) { return step >= lower; });
         const auto beyond = std::ranges::find_if(steps, [&](auto step) { return step > upper; });
         const auto from = first == steps.end() ? steps.begin() : first;
-        auto to = beyond == steps.end() ? steps.end() : beyond - 1;
+        // Never step before the first: when every step is above the range, `to` stays at `from`.
+        auto to = beyond == steps.end() || beyond == steps.begin() ? beyond : beyond - 1;
         if (to < from) to = from;
         std::vector<std::int64_t> kept(from, to);
         if (kept.size() > 10) kept.resize(10);
