@@ -200,7 +200,7 @@ private:
         }
         if (!_ws.is_message_done()) return;
         if (_oversized > 0) {
-            _handlers.Dropped("larger than " + std::to_string(limit) + " bytes");
+            if (_handlers.Dropped) _handlers.Dropped("larger than " + std::to_string(limit) + " bytes");
         } else {
             _handlers.Received(beast::buffers_to_string(_buffer.data()));
         }
