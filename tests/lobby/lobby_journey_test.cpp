@@ -1,5 +1,11 @@
+#include "core/bus/notification_names.h"
+#include "core/dialogs/info_dialog.h"
 #include "core/models/promotions_model.h"
+#include "lobby/lobby_screen.h"
+#include "platform/engine/draw/label.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/scenes/scenes.h"
 #include "tests/lobby/lobby_fixture.h"
 
 // Into the lobby: the machines of the sandbox in their grid, which scrolls under a drag and the wheel.
@@ -15,7 +21,8 @@ TEST_F(LobbyJourney, AGuestArrivesAmongTheSandboxMachinesWithTheirNamesAndBadges
     for (const auto& machine : machines) {
         ASSERT_TRUE(journey->Find(Icon(*machine.Name))) << *machine.Name;
         EXPECT_FALSE(journey->Text(Icon(*machine.Name) + "/Plate/Title").empty()) << *machine.Name;
-        EXPECT_EQ(journey->Shows(Icon(*machine.Name) + "/Hot"), machine.Label == Api::MachineLable::featured);
+        EXPECT_EQ(journey->Shows(Icon(*machine.Name) + "/Featured"),
+                  machine.Label == Api::MachineLable::featured);
         EXPECT_EQ(journey->Shows(Icon(*machine.Name) + "/New"),
                   machine.Label == Api::MachineLable::new_label);
     }
@@ -39,6 +46,78 @@ TEST_F(LobbyJourney, TheGridScrollsUnderADragAndTheWheelAndStaysInsideItsView) {
     Step(120);
     const float view = journey->Get("Lobby/Lobby/Machines").Size.x;
     EXPECT_GE(grid.Position.x + grid.Size.x, view - 0.5f) << "the last column stops at the right edge";
+}
+
+// Promotions told twice run one daily countdown and one wheel switcher.
+TEST_F(LobbyJourney, ASecondPromotionsLoadedRunsOneCountdownAndOneSwitcher) {
+    EnterLobby();
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    auto& lobby = *journey->Get("Lobby/Lobby").Get<LobbyScreen>();
+    promotions.DailyWheelData.emplace();
+    promotions.DailyWheelData->Message = "Come back later";
+    promotions.DailyWheelData->TimeLeft = 3661;
+    for (int time = 0; time < 2; ++time)
+        EventsManager::Instance().Publish<std::string>(NotificationNames::PromotionsLoaded, "");
+    const auto left = [&] {
+        const std::string clock = lobby.DailyWheelTimerText->Text();
+        return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 +
+               std::stoi(clock.substr(6, 2));
+    };
+    Step(30);
+    const int before = left();
+    Step(static_cast<int>(5 / Journey::FrameSeconds));
+    EXPECT_EQ(before - left(), 5) << "one second a second";
+    int flips = 0;
+    bool face = lobby.showingDailyWheel;
+    for (int frame = 0; frame < static_cast<int>(40 / Journey::FrameSeconds); ++frame) {
+        Step();
+        if (lobby.showingDailyWheel == face) continue;
+        face = lobby.showingDailyWheel;
+        ++flips;
+    }
+    EXPECT_GE(flips, 3);
+    EXPECT_LE(flips, 5) << "one flip in ten seconds";
+}
+
+// A campaign picture that comes after the lobby is gone still queues its campaign's dialog.
+TEST_F(LobbyJourney, ACampaignWhosePictureOutlivesTheLobbyStillOpens) {
+    EnterLobby();
+    Api::CampaignData campaign;
+    campaign.CampaginID = "late";
+    campaign.Type = Api::CampaignType::Info;
+    campaign.AssetLocationUrl = sandbox->AnsweredHosts().ContentBase + "pictures/whats_hot_offer.png";
+    Api::BasePayload<Api::WhatsHotVo> reply;
+    reply.IsSuccess = true;
+    reply.ResponseCode = 200;
+    reply.Content.emplace();
+    reply.Content->Campaigns = std::vector{campaign};
+    EventsManager::Instance().Publish(NotificationNames::WhatsHotResponse, reply);
+    journey->GetEngine().GetScenes().Register("Elsewhere", [](Object&) {});
+    journey->GetEngine().GetScenes().Load("Elsewhere", LoadMode::Single);
+    Step();
+    ASSERT_FALSE(journey->Find("Lobby/Lobby")) << "the lobby went before the picture came";
+    WaitUntil("the campaign", [&] {
+        return DialogManager::Instance().IsShowingDialog() &&
+               journey->Find(std::string(Testing::DialogRoot) + "/InfoDialog");
+    });
+}
+
+TEST_F(LobbyJourney, AGridThatFitsItsViewStaysPutUnderADragAndTheWheel) {
+    window = {1560, 720};
+    EnterLobby();
+    Object& grid = journey->Get(Grid);
+    ASSERT_LE(grid.Size.x, journey->Get("Lobby/Lobby/Machines").Size.x) << "all the machines fit";
+    const glm::vec2 start = grid.Position;
+    const glm::vec2 first = journey->Get(Icon("MachineTreasureCove")).Position;
+    for (const float by : {-300.0f, 300.0f, -40.0f}) {
+        journey->Drag("Lobby/Lobby/Machines", {by, 0});
+        Step(90);
+        EXPECT_EQ(grid.Position, start) << "after a drag of " << by;
+        EXPECT_EQ(journey->Get(Icon("MachineTreasureCove")).Position, first) << "after a drag of " << by;
+    }
+    journey->Scroll("Lobby/Lobby/Machines", -3);
+    Step(2);
+    EXPECT_EQ(grid.Position, start) << "after the wheel";
 }
 
 }  // namespace

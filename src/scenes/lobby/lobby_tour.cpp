@@ -7,6 +7,7 @@
 #include "platform/engine/ui/button.h"
 #include "scenes/catalogue.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "slots/lottery/lottery_helper.h"
 
 namespace Quimbel {
 namespace {
@@ -17,11 +18,11 @@ void SignedIn() {
     auto& promotions = project.Get<PromotionsModel>();
     std::vector<Api::LobbyMachine> machines;
     const std::pair<const char*, Api::MachineLable> names[] = {
-        {"TreasureCove", Api::MachineLable::none},  {"DragonPeak", Api::MachineLable::featured},
-        {"LuckyFruits", Api::MachineLable::none},   {"GhostManor", Api::MachineLable::none},
-        {"FrozenFortune", Api::MachineLable::none}, {"MoonRocket", Api::MachineLable::new_label},
-        {"JungleJewels", Api::MachineLable::none},  {"RoyalRiches", Api::MachineLable::none},
-        {"TreasureCove", Api::MachineLable::none},  {"DragonPeak", Api::MachineLable::none}};
+        {"TreasureCove", Api::MachineLable::featured}, {"DragonPeak", Api::MachineLable::on_fire},
+        {"LuckyFruits", Api::MachineLable::none},      {"GhostManor", Api::MachineLable::new_label},
+        {"FrozenFortune", Api::MachineLable::none},    {"MoonRocket", Api::MachineLable::promotion},
+        {"JungleJewels", Api::MachineLable::none},     {"RoyalRiches", Api::MachineLable::featured},
+        {"TreasureCove", Api::MachineLable::none},     {"DragonPeak", Api::MachineLable::none}};
     for (const auto& [server, label] : names) {
         Api::LobbyMachine machine;
         machine.Name = std::string("Machine") + server;
@@ -60,6 +61,18 @@ void Banners() {
     Engine::Current().ProjectInjector().Get<PromotionsModel>().PromoBoxBannersData = box;
 }
 
+// The sandbox's lottery, running over the machines that take part in it.
+void RunningLottery() {
+    GameServer::Models::LotteryResponseModel reply;
+    reply.LotteryActive = true;
+    reply.MachineList = {"TreasureCove", "JungleJewels", "RoyalRiches"};
+    reply.TotalTimeLeftInSecs = 5 * 3600;
+    reply.TimeTillNextMilestone = 600;
+    reply.CurrentReward = 1'000'000;
+    reply.NextMilestoneReward = 1'100'000;
+    LotteryHelper::Instance().lotteryDataResponse(reply);
+}
+
 void OpenLobby() {
     SignedIn();
     Engine::Current().GetScenes().Load("Lobby", LoadMode::Single);
@@ -82,6 +95,12 @@ void OpenLobbyAndTap(std::string path) {
 std::vector<TourStop> LobbyTourStops() {
     return {
         {"Lobby", OpenLobby, 2},
+        {"Lobby-lottery",
+         [] {
+             RunningLottery();
+             OpenLobby();
+         },
+         2},
         {"Lobby-banners",
          [] {
              Banners();

@@ -16,8 +16,11 @@ TextStyle MachineTitle() {
     return style;
 }
 
-Object& Badge(Object& icon, const std::string& name, const std::string& text, kit::ButtonColor color) {
-    Object& badge = kit::Banner(icon, name, text, {{-50, -IconSize.y / 2 + 2}, {88, 34}}, color);
+// A badge on the icon's top edge, from its left corner.
+Object& Badge(Object& icon, const std::string& name, const std::string& text, float width,
+              kit::ButtonColor color) {
+    Object& badge = kit::Banner(
+        icon, name, text, {{-IconSize.x / 2 + 14 + width / 2, -IconSize.y / 2 + 2}, {width, 34}}, color);
     badge.InputEnabled = false;
     badge.SetActive(false);
     return badge;
@@ -56,18 +59,18 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     return view;
 }
 
-// During a lottery: the prize that grows, on a gold ribbon over the picture.
+// During a lottery: the prize that grows, on a gold ribbon between the picture's art and the name.
 void RewardRibbon(Object& icon, LobbyMachineIcon& behaviour) {
-    Object& holder = kit::Node(icon, "Lottery", {{0, 22}, {176, 38}});
+    Object& holder = kit::Node(icon, "Lottery", {{0, 47}, {176, 34}});
     holder.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(kit::Colors::GoldLight, kit::Colors::GoldDark);
     look.Frame = {{0, Color::Hex(0xfffbe0)}, {1, Color::Hex(0x7a4608)}};
     look.FrameWidth = 3;
-    look.Radius = 19;
+    look.Radius = 17;
     holder.Add<Image>(Sprite::Document(Svg::Panel(holder.Size, look)));
-    kit::Symbol(holder, "Ticket", "🎟️", {{-70, 0}, {30, 30}});
-    Label& reward = kit::Text(holder, "Reward", "0", kit::Money(24), {{14, 1}, {130, 30}});
+    kit::Symbol(holder, "Ticket", "🎟️", {{-70, 0}, {28, 28}});
+    Label& reward = kit::Text(holder, "Reward", "0", kit::Money(22), {{14, 1}, {130, 28}});
     reward.GetObject().Add<NumberAnimator>();
     behaviour.p_RewardText = reward;
     behaviour.p_RewardTextHolder = holder;
@@ -98,8 +101,8 @@ void BuildIconParts(Object& icon, LobbyMachineIcon& behaviour) {
     look.Gloss = 0.08f;
     plate.Add<Image>(Sprite::Document(Svg::Panel(plate.Size, look)));
     behaviour.TitleText = kit::Text(plate, "Title", "", MachineTitle(), {{0, 0}, {172, 40}});
-    behaviour.p_featuredLabel = Badge(icon, "Hot", "HOT", kit::ButtonColor::Red);
-    behaviour.p_newLabel = Badge(icon, "New", "NEW", kit::ButtonColor::Red);
+    behaviour.p_featuredLabel = Badge(icon, "Featured", "FEATURED", 124, kit::ButtonColor::Gold);
+    behaviour.p_newLabel = Badge(icon, "New", "NEW", 88, kit::ButtonColor::Red);
     RewardRibbon(icon, behaviour);
     behaviour.p_DownloadIcon = DownloadMark(icon);
     behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
@@ -107,7 +110,7 @@ void BuildIconParts(Object& icon, LobbyMachineIcon& behaviour) {
 
 // The contest's faces: a live badge, a call to spin, and the time until the next contest.
 void ContestParts(Object& icon, LobbyElminiationMachineIcon& behaviour) {
-    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", kit::ButtonColor::Green);
+    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", 88, kit::ButtonColor::Green);
     Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 22}, {170, 40}}, kit::ButtonColor::Gold);
     spin.InputEnabled = false;
     spin.SetActive(false);
