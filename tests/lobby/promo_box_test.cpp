@@ -1,4 +1,9 @@
+#include <filesystem>
+
+#include "core/pictures/image_loader.h"
+#include "lobby/promo/promo_box_manager.h"
 #include "lobby/promo/scroll_snap_rect.h"
+#include "platform/services/system/system_bridge.h"
 #include "tests/lobby/lobby_fixture.h"
 
 // The promo box: the sandbox's banners as pages that rotate by themselves and act on a tap.
@@ -46,6 +51,61 @@ TEST_F(PromoBoxJourney, TheSandboxBannersRotateAsPagesWithTheirDotsAndActOnATap)
     ASSERT_TRUE(Analysed("Banner Clicked"));
     EXPECT_EQ(analytics.back().Value, "open_machine");
     WaitUntil("the machine's preloader", [&] { return journey->Shows("Lobby/Preloader"); });
+}
+
+// Three banners whose second picture cannot be had: two pages, each banner with its own picture and
+// its own action, in their order.
+TEST_F(PromoBoxJourney, ABannerWhosePictureFailsLeavesTheOthersTheirOwnPicturesAndActions) {
+    EnterLobby();
+    WaitUntil("the banners", [&] { return journey->Shows("Lobby/Lobby/PromoDots"); });
+    // Addresses of their own, so that nothing comes from the loader's cache.
+    const std::string pictures = sandbox->AnsweredHosts().ContentBase + "pictures/";
+    const std::string first = pictures + "banner_vip_club.png?again",
+                      third = pictures + "banner_whats_hot.png?again";
+    Api::PromoBoxVO box;
+    box.LobbyPromoBoxList = std::vector<Api::LobbyPromoBoxData>{
+        {"feature_link", "coin_store", first},
+        {"info", pictures + "info_vip_club.png", pictures + "no_such_banner.png"},
+        {"external_link", "https://lumora.invalid/news", third}};
+    EventsManager::Instance().Publish(box);
+    auto& manager = *journey->Get(Box).Get<PromoBoxManager>();
+    WaitUntil("the pictures", [&] { return manager.testedBanners.size() == 2; });
+    Step(10);
+    const auto& loaded = ImageLoader::Instance().LoadedImages;
+    const auto slot = [&](int i) { return manager.promoBoxBannerObjects[i].Get(); };
+    EXPECT_EQ(slot(0)->analyticsType, "feature_link");
+    EXPECT_EQ(slot(0)->Picture->Picture, loaded.at(first));
+    EXPECT_EQ(slot(1)->analyticsType, "external_link");
+    EXPECT_EQ(slot(1)->Picture->Picture, loaded.at(third));
+    EXPECT_EQ(slot(2)->Picture->Picture, loaded.at(first)) << "the copy that closes the ring";
+    EXPECT_FALSE(journey->Shows(Box + "/Content/Banner3"));
+    slot(1)->OnClick();
+    Step(2);
+    EXPECT_EQ(journey->System().Opened, std::vector<std::string>{"https://lumora.invalid/news"});
+}
+
+// A machine's banner whose download fails takes the spinner down and offers the update; it can be
+// tapped again.
+TEST_F(PromoBoxJourney, AMachineBannerWhoseDownloadFailsTakesTheSpinnerDown) {
+    std::filesystem::copy(ContentFolder() / "machines" / "treasure_cove", machines.Path() / "treasure_cove",
+                          std::filesystem::copy_options::recursive);
+    EnterLobby();
+    WaitUntil("the banners", [&] { return journey->Shows("Lobby/Lobby/PromoDots"); });
+    auto& banner = *journey->Get(Box + "/Content/Banner1").Get<PromoBoxBannerModel>();
+    ASSERT_EQ(banner.analyticsType, "open_machine");
+    sandbox->CorruptContent("MachineTreasureCove");
+    banner.OnClick();
+    EXPECT_TRUE(DialogManager::Instance().IsShowingLoading);
+    const std::string dialog = std::string(Testing::DialogRoot) + "/GenericDialog/Panel";
+    WaitUntil("the update dialog", [&] { return journey->Shows(dialog); });
+    EXPECT_EQ(journey->Text(dialog + "/Title"), "Oh No!");
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading) << "the spinner is down";
+    EXPECT_FALSE(journey->Shows("Lobby/Preloader"));
+    DialogManager::Instance().DismissCurretDialog();
+    Step(30);
+    banner.OnClick();
+    WaitUntil("the machine's preloader", [&] { return journey->Shows("Lobby/Preloader"); });
+    EXPECT_EQ(sandbox->ContentDownloads("MachineTreasureCove"), 2) << "the second tap downloads again";
 }
 
 }  // namespace
