@@ -1,7 +1,9 @@
 #include "core/bus/notification_names.h"
 #include "core/dialogs/info_dialog.h"
 #include "core/models/promotions_model.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "lobby/lobby_screen.h"
+#include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
@@ -100,6 +102,66 @@ TEST_F(LobbyJourney, ACampaignWhosePictureOutlivesTheLobbyStillOpens) {
         return DialogManager::Instance().IsShowingDialog() &&
                journey->Find(std::string(Testing::DialogRoot) + "/InfoDialog");
     });
+}
+
+// What's hot with nothing to show takes the spinner down, so that the back key is heard again.
+TEST_F(LobbyJourney, AnEmptyWhatsHotReplyTakesTheSpinnerDown) {
+    EnterLobby();
+    journey->Get("Lobby/Lobby").Get<LobbyScreen>()->OnWhatsHotClick();
+    EXPECT_TRUE(DialogManager::Instance().IsShowingLoading);
+    Api::BasePayload<Api::WhatsHotVo> reply;
+    reply.IsSuccess = true;
+    reply.ResponseCode = 200;
+    reply.Content.emplace();
+    reply.Content->Campaigns = std::vector<Api::CampaignData>{};
+    EventsManager::Instance().Publish(NotificationNames::WhatsHotResponse, reply);
+    Step(2);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    journey->Back();
+    WaitUntil("the quit question", [&] { return DialogManager::Instance().IsShowingDialog(); });
+}
+
+// Promotions with parts missing: an offer without packages and a campaign without a trigger are
+// passed over, a fire wheel without its settings keeps its caption, and the login goes on.
+TEST_F(LobbyJourney, MissingPartsOfThePromotionsAreSkipped) {
+    EnterLobby();
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    Api::PersonalOffer empty, offer;
+    offer.Url = sandbox->AnsweredHosts().ContentBase + "pictures/welcome_pack.png";
+    offer.OfferId = 7;
+    offer.Packages = std::vector<Api::StorePackage>(1);
+    promotions.PersonalOffer = std::vector{empty, offer};
+    Api::CampaignData untriggered;
+    untriggered.Type = Api::CampaignType::Info;
+    untriggered.AssetLocationUrl = sandbox->AnsweredHosts().ContentBase + "pictures/whats_hot_offer.png";
+    promotions.CampaginsList = std::vector{untriggered};
+    promotions.FireWheelData.emplace();
+    promotions.BonusLink.reset();
+    auto& lobby = *journey->Get("Lobby/Lobby").Get<LobbyScreen>();
+    ASSERT_TRUE(lobby.FireWheelCostText);
+    const std::string caption = lobby.FireWheelCostText->Text();
+    Session().IsLoginFlowFinished = false;
+    Session().ShowMergeOffer = false;
+    const std::size_t before =
+        DialogManager::Instance().Queued() + DialogManager::Instance().IsShowingDialog();
+    EventsManager::Instance().Publish<std::string>(NotificationNames::PromotionsLoaded, "");
+    EXPECT_EQ(DialogManager::Instance().Queued() + DialogManager::Instance().IsShowingDialog(), before + 1)
+        << "the one offer with a package";
+    EXPECT_EQ(lobby.FireWheelCostText->Text(), caption);
+    EXPECT_TRUE(Session().IsLoginFlowFinished);
+    Step(60);
+}
+
+// A customer id without a digit shows the first guest picture.
+TEST_F(LobbyJourney, ACustomerIdWithoutADigitShowsTheFirstGuestPicture) {
+    EnterLobby();
+    Session().SetCmsId("guest");
+    EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+    Step(10);
+    WaitUntil("the lobby again", [&] { return journey->Find("Lobby/Lobby/TopBar") != nullptr; });
+    const auto& top = *journey->Get("Lobby/Lobby/TopBar").Get<LobbyTopBar>();
+    ASSERT_FALSE(top.GuestImages.empty());
+    EXPECT_EQ(top.ProfileImage->Picture, top.GuestImages[0]);
 }
 
 TEST_F(LobbyJourney, AGridThatFitsItsViewStaysPutUnderADragAndTheWheel) {

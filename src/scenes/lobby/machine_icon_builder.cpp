@@ -16,19 +16,20 @@ TextStyle MachineTitle() {
     return style;
 }
 
-// A badge on the icon's top edge, from its left corner.
+// A badge on the icon's top edge, from its left corner, or from its right one.
 Object& Badge(Object& icon, const std::string& name, const std::string& text, float width,
-              kit::ButtonColor color) {
-    Object& badge = kit::Banner(
-        icon, name, text, {{-IconSize.x / 2 + 14 + width / 2, -IconSize.y / 2 + 2}, {width, 34}}, color);
+              kit::ButtonColor color, bool right = false) {
+    const float x = IconSize.x / 2 - 14 - width / 2;
+    Object& badge =
+        kit::Banner(icon, name, text, {{right ? x : -x, -IconSize.y / 2 + 2}, {width, 34}}, color);
     badge.InputEnabled = false;
     badge.SetActive(false);
     return badge;
 }
 
-// A round mark at the top right: the content is not on the device yet.
+// A round mark at the top right, under the contest's badge: the content is not on the device yet.
 Object& DownloadMark(Object& icon) {
-    Object& mark = kit::Node(icon, "Download", {{-30, 30}, {52, 52}, {1, 0}});
+    Object& mark = kit::Node(icon, "Download", {{-30, 48}, {52, 52}, {1, 0}});
     mark.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(Color::Hex(0x6cc8ff), Color::Hex(0x1a6fe0));
@@ -108,23 +109,28 @@ void BuildIconParts(Object& icon, LobbyMachineIcon& behaviour) {
     behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
 }
 
-// The contest's faces: a live badge, a call to spin, and the time until the next contest.
+// The contest's faces: a live badge in the corner the other badges leave free, and, above the
+// lottery's ribbon and under the art, a call to spin or the time until the next contest.
 void ContestParts(Object& icon, LobbyElminiationMachineIcon& behaviour) {
-    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", 88, kit::ButtonColor::Green);
-    Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 22}, {170, 40}}, kit::ButtonColor::Gold);
+    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", 80, kit::ButtonColor::Green, true);
+    Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 13}, {150, 32}}, kit::ButtonColor::Gold);
     spin.InputEnabled = false;
     spin.SetActive(false);
     behaviour.SpinNowIcon = spin;
-    Object& starts = kit::Node(icon, "StartsIn", {{0, 16}, {176, 52}});
+    Object& starts = kit::Node(icon, "StartsIn", {{0, 13}, {176, 30}});
     starts.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(Color::Hex(0x1c0b3e, 0.85f), Color::Hex(0x0d0520, 0.9f));
-    look.Radius = 14;
+    look.Radius = 15;
     starts.Add<Image>(Sprite::Document(Svg::Panel(starts.Size, look)));
-    kit::Text(starts, "Caption", "STARTS IN", kit::Heading(16), {{0, -12}, {160, 20}});
+    TextStyle caption = kit::Heading(14);
+    caption.Align = TextAlign::Left;
+    kit::Text(starts, "Caption", "STARTS IN", caption, {{-38, 1}, {84, 20}});
     starts.SetActive(false);
     behaviour.StartsInLabel = starts;
-    Label& counter = kit::Text(icon, "Counter", "", kit::Money(22), {{0, 27}, {160, 26}});
+    TextStyle clock = kit::Money(19);
+    clock.Align = TextAlign::Right;
+    Label& counter = kit::Text(icon, "Counter", "", clock, {{37, 14}, {90, 24}});
     counter.GetObject().InputEnabled = false;
     counter.GetObject().SetActive(false);
     behaviour.Counter = counter;
@@ -144,6 +150,8 @@ LobbyElminiationMachineIcon& BuildEliminationIcon(Object& container) {
     auto& behaviour = icon.Add<LobbyElminiationMachineIcon>();
     BuildIconParts(icon, behaviour);
     ContestParts(icon, behaviour);
+    // The download's veil stays over everything.
+    if (Object* loading = icon.Find("Loading")) loading->SetSiblingIndex(99);
     return behaviour;
 }
 
