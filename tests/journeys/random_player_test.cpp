@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -87,13 +88,34 @@ protected:
         faultChance.seed(seed * 7919 + 1);
         sandbox = std::make_unique<Sandbox::Sandbox>(
             Sandbox::Options{.SaveFolder = saves.Path(), .Time = [this] { return now; }, .Seed = seed});
-        sandbox->Open(ContentFolder() / "sandbox");
+        sandbox->Open(Catalogue());
         http = sandbox->MakeHttpClient();
         Launch(false);
     }
     void TearDown() override {
         journey.reset();
         CheckFaults();
+    }
+
+    // The sandbox's catalogue, with an e-mail form among the campaigns of each login, so that the
+    // player has a text field to type into; the machines and pictures beside it are the content's.
+    std::filesystem::path Catalogue() const {
+        for (const char* shared : {"machines", "pictures"})
+            std::filesystem::create_directory_symlink(ContentFolder() / shared, catalogue.Path() / shared);
+        const auto folder = catalogue.Path() / "sandbox";
+        std::filesystem::create_directory(folder);
+        for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "sandbox"))
+            std::filesystem::copy_file(file.path(), folder / file.path().filename());
+        nlohmann::json promotions = nlohmann::json::parse(std::ifstream(folder / "promotions.json"));
+        auto& campaigns = promotions["promotions"]["campaign"];
+        nlohmann::json form = campaigns.at(0);
+        form["id"] = "newsletter";
+        form["name"] = "Newsletter";
+        form["popup_type"] = 3;
+        form["trigger"] = {{"name", "login"}};
+        campaigns.push_back(form);
+        std::ofstream(folder / "promotions.json") << promotions.dump(1);
+        return folder;
     }
 
     // A run of the game on this device; the previous one, if any, is closed first.
@@ -219,6 +241,7 @@ protected:
     }
 
     std::string RandomText() {
+        if (OneIn(5)) return fmt::format("player{}@example.com", Roll(0, 999));
         static const std::vector<std::string> pieces = {"a",  "Z",  "7",   "@",  ".", " ", "é", "😀", "'",
                                                         "\"", "%s", "<b>", "\\", "ä", "-", "_", "✓", "+"};
         std::string text;
@@ -232,7 +255,11 @@ protected:
         const auto targets = Targets();
         auto* focused = dynamic_cast<TextField*>(journey->GetEngine().Events().Focus());
         const int roll = Roll(0, 99);
-        if (focused && roll < 35) {
+        std::vector<Target> fields;
+        std::ranges::copy_if(targets, std::back_inserter(fields), &Target::Field);
+        if (!focused && !fields.empty() && roll < 50) {
+            TapTarget(fields[Roll(0, static_cast<int>(fields.size()) - 1)], "tap the field");
+        } else if (focused && roll < 35) {
             if (OneIn(4)) {
                 const Key key = std::vector<Key>{Key::Backspace, Key::Enter, Key::Left, Key::Home,
                                                  Key::Delete}[Roll(0, 4)];
@@ -434,7 +461,7 @@ protected:
 
     std::uint64_t seed = 1;
     std::mt19937_64 chance, faultChance;
-    ScratchFolder saves, home;
+    ScratchFolder saves, home, catalogue;
     double now = 0;
     std::unique_ptr<Sandbox::Sandbox> sandbox;
     std::unique_ptr<HttpClient> http;
