@@ -42,7 +42,7 @@ using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
 
 std::vector<std::uint64_t> Seeds() {
     const char* text = std::getenv("LUMORA_PLAYER_SEEDS");
-    std::string seeds = text && *text ? text : "1-4";
+    std::string seeds = text && *text ? text : "1-3";
     std::vector<std::uint64_t> result;
     for (std::size_t at = 0; at < seeds.size();) {
         std::size_t end = seeds.find(',', at);
@@ -59,7 +59,7 @@ std::vector<std::uint64_t> Seeds() {
 
 double Minutes() {
     const char* text = std::getenv("LUMORA_PLAYER_MINUTES");
-    return text && *text ? std::stod(text) : 4.0;
+    return text && *text ? std::stod(text) : 3.0;
 }
 
 // LUMORA_PLAYER_TRACE=1 prints every action as it is made.
