@@ -1,4 +1,7 @@
 #include "core/dialogs/dialog_data.h"
+#include "core/models/session_model.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
 #include "scenes/dialogs/machine/machine_dialog_templates.h"
 #include "scenes/kit/kit.h"
 #include "slots/dialogs/machine_dialog_data.h"
@@ -21,6 +24,12 @@ void ShowPaytable() {
     request->Show();
 }
 
+// A player rich enough for the two lower rooms, so that the picture shows an open room and a locked one.
+void ShowBetSelect() {
+    Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
+    MakeDialog<BetsSelectionDialogData>("MachineHauntedHouse")->Show();
+}
+
 }  // namespace
 
 std::vector<TourStop> MachineDialogTourStops() {
@@ -36,7 +45,7 @@ std::vector<TourStop> MachineDialogTourStops() {
                  ->Show();
          }},
         {"PaytableDialog", ShowPaytable},
-        {"BetSelectDialog", [] { MakeDialog<BetsSelectionDialogData>("MachineHauntedHouse")->Show(); }},
+        {"BetSelectDialog", ShowBetSelect},
     };
 }
 
