@@ -41,11 +41,12 @@ void BuildUnderMaintenanceDialog(Object& root) {
 
     Object& stack = kit::Stack(panel, "Content", {{0, 35}, {620, 210}}, 14);
     dialog.MessageText = Message(stack, UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 92}});
-    Object& timer = kit::Panel(stack, "Timer", {{0, 0}, {330, 96}}, kit::Tone::Night);
+    // The hourglass sits inside the box, so that the two are centred together.
+    Object& timer = kit::Panel(stack, "Timer", {{0, 0}, {400, 96}}, kit::Tone::Night);
     TextStyle digits = kit::Title(70);
     digits.Face = FontFace::Black;
-    dialog.TimerText = kit::Text(timer, "Time", "00:00:00", digits, {{0, -2}, {290, 80}});
-    kit::Symbol(timer, "Clock", "⏳", {{-200, 0}, {72, 72}});
+    dialog.TimerText = kit::Text(timer, "Time", "00:00:00", digits, {{32, -2}, {290, 80}});
+    kit::Symbol(timer, "Clock", "⏳", {{-150, 0}, {64, 64}});
     kit::Pulse(timer, 0.03f, 1.0f);
     dialog.TimerObj = timer;
 
