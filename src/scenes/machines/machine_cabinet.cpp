@@ -10,6 +10,7 @@
 #include "scenes/machines/win_line_painter.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/lines/line_manager.h"
+#include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/reels/reel_manager.h"
 #include "slots/reels/reel_symbols.h"
@@ -47,6 +48,13 @@ std::string Socket() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
            R"(<circle cx="10" cy="10" r="8" fill="#5a3208" stroke="#ffe9a0" stroke-width="2"/>)"
            R"(<circle cx="10" cy="10" r="4" fill="#fff2c0"/></svg>)";
+}
+
+std::string Ring() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="84" height="84" viewBox="0 0 84 84"><defs>)"
+           R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff2b0"/>)"
+           R"(<stop offset="0.5" stop-color="#ffd24a"/><stop offset="1" stop-color="#a8661a"/></linearGradient>)"
+           R"(</defs><circle cx="42" cy="42" r="38" fill="none" stroke='url(#g)' stroke-width="7"/></svg>)";
 }
 
 std::string ReelStrip(glm::vec2 size, Color top, Color bottom) {
@@ -182,6 +190,23 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 
     kit::Banner(parent, "Title", machine.Title, {{0, -8 - size.y * 0.5f - 6}, {440, 66}});
     return reels;
+}
+
+void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& palette) {
+    static const std::pair<std::uint32_t, std::uint32_t> guests[] = {
+        {0x2f7fd8, 0xdcecff}, {0xd84a8f, 0xffe0ef}, {0x2e9e5b, 0xd8f5e3}, {0xe07b1f, 0xffead2},
+        {0x7a4fd0, 0xe8defc}, {0x1f9fb0, 0xd2f4f8}, {0xc0392b, 0xfadbd8}, {0x8a6d1f, 0xf6ecc8},
+        {0x3b5bdb, 0xdde4ff}, {0xb83280, 0xf8d9ec}};
+    for (const auto& [ground, figure] : guests)
+        controller.GuestImages.push_back(Sprite::Document(Avatar(Color::Hex(ground), Color::Hex(figure))));
+    const glm::vec2 corner = -cabinet.Size * 0.5f;
+    Object& seat = kit::Node(cabinet, "Seat", {{corner.x + 78, corner.y - 4}, {84, 84}});
+    kit::Shape(seat, "Glow", Svg::Glow(110, palette.Glow.WithAlpha(0.5f)), {{0, 0}, {110, 110}});
+    Image& picture = kit::Shape(seat, "Picture", "", {{0, 0}, {72, 72}});
+    picture.Picture = controller.GuestImages.front();
+    picture.Fit = ImageFit::Contain;
+    controller.UserImage = picture;
+    kit::Shape(seat, "Ring", Ring(), {{0, 0}, {84, 84}}).GetObject().InputEnabled = false;
 }
 
 }  // namespace Quimbel::MachineLook

@@ -110,6 +110,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
         machine.Sticky ? canvas.Add<StickyWildMachineManager>() : canvas.Add<BaseMachineManager>();
     SpinManager& reels = MachineLook::Cabinet(canvas, machine, palette);
     controller.PlayerSpinManager = reels;
+    MachineLook::PlayerSeat(reels.GetObject(), controller, palette);
     controller.FreeSpinBackground = freeSpins;
     controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
     LobbyTopBar& topBar = BuildTopBar(canvas);

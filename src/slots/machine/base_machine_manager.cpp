@@ -21,9 +21,11 @@
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
+#include "core/pictures/image_loader.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/net/http/http_client.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/machine_data.h"
 #include "slots/reels/spin_manager.h"
@@ -59,12 +61,15 @@ void BaseMachineManager::Inject(Injector& injector) {
     _sessionModel = injector.TryGet<SessionModel>();
     _slotMachineModel = injector.TryGet<SlotMachineModel>();
     _promotionsModel = injector.TryGet<PromotionsModel>();
+    _http = injector.TryGet<HttpClient>();
     gameServer = BaseServerConnection::Instance();
     if (!gameServer) logError(fmt::format("'{}' has invalid '{}' value", GetObject().Name(), "gameServer"));
 }
 
 void BaseMachineManager::InitEvents() {
     subscribeToEvent<TakeSeatResponseModel>([this](const TakeSeatResponseModel& seat) { OnSeatTaken(seat); });
+    subscribeToEvent<SpinInProgressResponseModel>(
+        [this](const SpinInProgressResponseModel& progress) { onSpinRequstResponse(progress); });
     subscribeToEvent<SpinResultResponseModel>(
         [this](const SpinResultResponseModel& spin) { OnSpinActionRepsonse(spin); });
     subscribeToEvent<std::int32_t>([this](std::int32_t seat) { OnSpinFinished(seat); },
@@ -98,6 +103,7 @@ void BaseMachineManager::Start() {
     }
     if (isVoiceChat) MasterVolume = 0.3f;
     if (BetManager) BetManager->LockButtons(false);
+    ShowUserPicture();
     // A voice-chat machine joins its room like any other: the voice service is not part of the game.
     JoinRoom();
     if (_machineAudio) PlayMusic(_machineAudio->IntroMusic, false);
@@ -117,6 +123,42 @@ void BaseMachineManager::JoinRoom() {
         minBet = _machineInfo->BetSelections[s];
     }
     gameServer->JoinRoom(_slotMachineModel->MachineServerName, minBet);
+}
+
+// A guest's customer id begins with "6": a guest picture, picked by the id's last digit.
+void BaseMachineManager::ShowUserPicture() {
+    const std::string cid = _sessionModel ? _sessionModel->CmsId() : "";
+    const auto& address = _sessionModel ? _sessionModel->UserImageURL() : std::nullopt;
+    if (address && !address->empty() && !cid.starts_with('6')) {
+        StartRoutine(GetUserImage(*address));
+        return;
+    }
+    const auto digit = std::find_if(cid.rbegin(), cid.rend(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digit == cid.rend()) return;
+    const auto index = static_cast<std::size_t>(*digit - '0');
+    if (!UserImage) return logWarning("The variable UserImage of BaseMachineManager has not been assigned");
+    if (index < GuestImages.size() && GuestImages[index]) UserImage->Picture = GuestImages[index];
+}
+
+// The downloaded picture is scaled to the box it is shown in; a failed download keeps the picture.
+Routine BaseMachineManager::GetUserImage(std::string address) {
+    if (!_http) co_return;
+    auto transfer = _http->Send({.Url = address});
+    co_await WaitFor(transfer);
+    if (!transfer->Succeeded()) {
+        logError(transfer->Error());
+        co_return;
+    }
+    const TextureRef texture = DecodePicture(transfer->Response.Body);
+    if (!UserImage)
+        co_return logWarning("The variable UserImage of BaseMachineManager has not been assigned");
+    const glm::vec2 box = UserImage->GetObject().Size;
+    if (!texture || texture->Size.x <= 0 || texture->Size.y <= 0 || box.x <= 0 || box.y <= 0) {
+        logError("The player's picture could not be shown: " + address);
+        co_return;
+    }
+    const glm::vec2 size(texture->Size);
+    UserImage->Picture = Sprite::Of(texture, 100 * std::max(size.x / box.x, size.y / box.y));
 }
 
 void BaseMachineManager::TopBarBonus() {
@@ -255,16 +297,18 @@ void BaseMachineManager::SpinTimeout() {
 
 void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
     if (!_sessionModel) return;
-    if (reply.UserID != _sessionModel->ID) {
+    // A reply that failed names nobody: while the player's own request waits, it is that one's.
+    const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
+    if (!reply.SpinResult) {
+        if (own) EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"));
+        return;
+    }
+    if (!own) {
         std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
         freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());
         return OnOtherSpin(reply, std::move(freeSpins));
     }
-    if (!reply.SpinResult) {
-        // An outcome without its record still ends the spin, as a spin that won nothing.
-        logError("A spin reply without its outcome");
-    }
-    const SpinResultModel outcome = reply.SpinResult.value_or(SpinResultModel{});
+    const SpinResultModel& outcome = *reply.SpinResult;
     std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
     freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());
     TakeReply(reply, outcome);
@@ -282,6 +326,30 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
         _stopPending = false;
         PlayerSpinManager->StopSpin();
     }
+}
+
+// The spin ends at once, as one that won nothing: the reels land filler, nothing is credited and the
+// stake stays paid, as at a time-out; the server's money update sets the balance.
+void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why) {
+    if (!_spinCountdown) return;
+    logError(why);
+    _spinCountdown = false;
+    SpinRequestCountdown = 10;
+    _stopPending = false;
+    _lastSpinResultData = SpinResultModel{};
+    _bonusPlayed = false;
+    m_KeepLotteryTicketsWon = 0;
+    if (BetManager) BetManager->LockButtons(true);
+    if (!PlayerSpinManager) return;
+    PlayerSpinManager->SetResultData(SpinResultModel{});
+    PlayerSpinManager->StopSpin();
+}
+
+// A seat has started to spin. An acknowledgement that failed for the player's own seat refuses the
+// bet, and no outcome follows it.
+void BaseMachineManager::onSpinRequstResponse(const SpinInProgressResponseModel& progress) {
+    if (progress.IsSuccess || (progress.SeatID != 0 && progress.SeatID != userSeatID)) return;
+    EndSpinWithoutOutcome("The spin was refused: " + progress.ErrorMessage.value_or("no reason given"));
 }
 
 void BaseMachineManager::TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome) {

@@ -66,7 +66,9 @@ MiniMachineManager* BaseMachineManager::MiniMachineOfUser(std::int32_t userId) c
 
 // A seat number past the mini machines means the room and the scene disagree: the player goes back.
 bool BaseMachineManager::SeatsBeyondMiniMachines(std::int32_t seat) {
-    if (!HasMiniMachines() || static_cast<std::int32_t>(MiniMachines.size()) >= seat - 1) return false;
+    if ((_machineInfo && _machineInfo->IsEliminationMachine) ||
+        static_cast<std::int32_t>(MiniMachines.size()) >= seat - 1)
+        return false;
     EventsManager::Instance().Publish(NotificationNames::SendAnalytics,
                                       AnalyticsVo(std::string(AnalyticsConsts::ErrorNoAvailableSeats),
                                                   "No Available Seats", "Bad seat configuration"));
