@@ -1,10 +1,18 @@
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/desktop/content_folder.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
 #include "platform/engine/world/screen.h"
+#include "scenes/machines/machine_scene.h"
 #include "slots/dialogs/paytable_dialogs.h"
+#include "slots/machine/machine_file.h"
 #include "tests/slots/machine_fixture.h"
+#include "tests/test_support.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -55,6 +63,31 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirE
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
     EXPECT_EQ(tabs.Alpha, 1);
     EXPECT_TRUE(tabs.InputEnabled);
+}
+
+// A data file in the content is a machine: no list names it.
+TEST_F(MachineSceneTest, ADataFileIsEnoughForANewMachine) {
+    ScratchFolder content;
+    const auto folder = content.Path() / "machines" / "night_owl";
+    std::filesystem::create_directories(folder);
+    nlohmann::json file =
+        nlohmann::json::parse(std::ifstream(ContentFolder() / "machines" / "ghost_manor" / "machine.json"));
+    file["name"] = "night_owl";
+    file["server_name"] = "NightOwl";
+    file["title"] = "Night Owl";
+    std::ofstream(folder / "machine.json") << file.dump();
+    MachineFiles::SetContentFolder(content.Path());
+    Scenes& scenes = journey->GetEngine().GetScenes();
+    RegisterMachines(scenes);
+    MachineFiles::SetContentFolder(ContentFolder());
+    ASSERT_TRUE(scenes.Has("MachineNightOwl"));
+    MachineFiles::SetContentFolder(content.Path());
+    scenes.Load("MachineNightOwl", LoadMode::Single);
+    journey->Step(3);
+    MachineFiles::SetContentFolder(ContentFolder());
+    EXPECT_EQ(journey->Text("MachineNightOwl/Canvas/Title/Text"), "Night Owl");
+    const auto& info = journey->Get("MachineNightOwl").GetInjector().Get<MachineInfoData>();
+    EXPECT_NE(info.BonusGame, nullptr) << "the bonus game of the kind the file names";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "core/helpers/log_helper.h"
 #include "core/screen/camera_size_controller.h"
@@ -23,35 +24,68 @@
 namespace Quimbel {
 namespace {
 
-// The machines of the program, by their content folders, each with the builder of its own game.
+// The machines' own bonus games, by the kind that a data file names under "bonus".
+using BonusGameBuilder = void (*)(Object& canvas, MachineInfoData& info);
+const std::map<std::string, BonusGameBuilder>& BonusGames() {
+    static const std::map<std::string, BonusGameBuilder> games = {{"haunted_house", BuildHauntedHouse}};
+    return games;
+}
+
+// The machines of the program: one for each data file in its content, under the address that the
+// file's server name gives.
 struct MachineEntry {
     std::string Name;
     std::string ServerName;
-    void (*Build)(Object& root);
 };
 
-const std::vector<MachineEntry>& Machines() {
-    static const std::vector<MachineEntry> machines = {
-        {"treasure_cove", "TreasureCove", [](Object& root) { BuildMachineScene(root, "treasure_cove"); }},
-        {"dragon_peak", "DragonPeak", [](Object& root) { BuildMachineScene(root, "dragon_peak"); }},
-        {"lucky_fruits", "LuckyFruits", [](Object& root) { BuildMachineScene(root, "lucky_fruits"); }},
-        {"ghost_manor", "GhostManor", BuildGhostManor},
-        {"frozen_fortune", "FrozenFortune", [](Object& root) { BuildMachineScene(root, "frozen_fortune"); }},
-        {"moon_rocket", "MoonRocket", [](Object& root) { BuildMachineScene(root, "moon_rocket"); }},
-        {"jungle_jewels", "JungleJewels", [](Object& root) { BuildMachineScene(root, "jungle_jewels"); }},
-        {"royal_riches", "RoyalRiches", [](Object& root) { BuildMachineScene(root, "royal_riches"); }},
-    };
+std::vector<MachineEntry> Machines() {
+    std::vector<MachineEntry> machines;
+    for (const std::string& name : MachineFiles::Names()) {
+        const auto file = ReadMachineFile(MachineFiles::Find("", name));
+        if (file) machines.push_back({name, file->ServerName});
+    }
     return machines;
+}
+
+void BuildMachine(Object& root, const std::string& name) {
+    Object& canvas = *BuildMachineScene(root, name).Parent();
+    const std::string& game = root.GetInjector().Get<MachineDefinition>().BonusGame;
+    if (game.empty()) return;
+    const auto builder = BonusGames().find(game);
+    if (builder == BonusGames().end())
+        return LogHelper::Error("No bonus game of the kind " + game + " for " + name, "MachineScene");
+    builder->second(canvas, root.GetInjector().Get<MachineInfoData>());
+}
+
+// "#rrggbb" or "#rrggbbaa"; the fallback for anything else.
+Color ParseColor(const std::string& text, Color fallback) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return fallback;
+    std::uint32_t rgb = 0, alpha = 255;
+    const char* begin = text.data() + 1;
+    if (std::from_chars(begin, begin + 6, rgb, 16).ec != std::errc()) return fallback;
+    if (text.size() == 9 && std::from_chars(begin + 6, begin + 8, alpha, 16).ec != std::errc())
+        return fallback;
+    return Color::Hex(rgb, static_cast<float>(alpha) / 255.0f);
 }
 
 Color ColorOf(const MachineDefinition& machine, const std::string& role, Color fallback) {
     const auto found = machine.Palette.find(role);
-    if (found == machine.Palette.end() || found->second.size() < 7 || found->second[0] != '#')
-        return fallback;
-    std::uint32_t rgb = 0;
-    const char* begin = found->second.data() + 1;
-    if (std::from_chars(begin, begin + 6, rgb, 16).ec != std::errc()) return fallback;
-    return Color::Hex(rgb);
+    return found == machine.Palette.end() ? fallback : ParseColor(found->second, fallback);
+}
+
+// The machine's own pictures round the cabinet, behind it and the room; the layout keeps them with
+// the cabinet.
+Object& Decorations(Object& canvas, const MachineDefinition& machine) {
+    Object& node = kit::Node(canvas, "Decorations", {{0, 0}, {0, 0}});
+    node.InputEnabled = false;
+    for (const MachineDecoration& decoration : machine.Decorations) {
+        const kit::Place place{{decoration.X, decoration.Y}, glm::vec2(decoration.Size)};
+        const Color glow = ParseColor(decoration.Glow, Color{0, 0, 0, 0});
+        Object& art = glow.A > 0 ? kit::Emblem(node, "Decoration", decoration.Emoji, place, glow)
+                                 : kit::Symbol(node, "Decoration", decoration.Emoji, place).GetObject();
+        if (decoration.Pulse) kit::Pulse(art, 0.12f, 0.9f);
+    }
+    return node;
 }
 
 MachineDefinition Fallback(const std::string& name) {
@@ -106,6 +140,8 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
         {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));
 
+    Object& decorations = Decorations(canvas, machine);
+
     BaseMachineManager& controller =
         machine.Sticky ? canvas.Add<StickyWildMachineManager>() : canvas.Add<BaseMachineManager>();
     SpinManager& reels = MachineLook::Cabinet(canvas, machine, palette);
@@ -129,6 +165,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
         sticky->ToatlWinText = reels.TotalWinText;
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
+    canvas.Get<MachineRoomLayout>()->Decorations = decorations;
     controller.Cameras = root;
     controller.TabsContainer = canvas.Find("Social/ButtonsBar");
     return *canvas.Find("Cabinet");
@@ -142,7 +179,8 @@ std::vector<std::string> MachineAddresses() {
 
 void RegisterMachines(Scenes& scenes) {
     for (const MachineEntry& machine : Machines())
-        scenes.Register("Machine" + machine.ServerName, machine.Build);
+        scenes.Register("Machine" + machine.ServerName,
+                        [name = machine.Name](Object& root) { BuildMachine(root, name); });
 }
 
 }  // namespace Quimbel

@@ -150,6 +150,10 @@ void MachineRoomLayout::LateUpdate() {
     const float centre = (leftEdge - rightEdge) * 0.5f;
     Cabinet->Scale = {s, s};
     Cabinet->Position = {_cabinetAt.x + centre, _cabinetAt.y * s + (1 - s) * 20};
+    if (Decorations) {
+        Decorations->Scale = Cabinet->Scale;
+        Decorations->Position = Cabinet->Position;
+    }
     if (Title) {
         Title->Scale = {s, s};
         Title->Position = {_titleAt.x + centre,

@@ -32,6 +32,7 @@ std::vector<TourStop> MiniMachineTourStops();
 class MachineRoomLayout final : public Component {
 public:
     Ref<Object> Cabinet, Title, LotteryHolder, Social;
+    Ref<Object> Decorations;  // placed and scaled with the cabinet
     Ref<MiniMachineContainer> Left, Right;
     glm::vec2 LeftContent{0, 0}, RightContent{0, 0};  // the strips' sizes at scale 1
     float MaxStripScale = 1;

@@ -1,5 +1,5 @@
-// Ghost Manor: the shared machine scene in the manor's colours, with a full moon behind the cabinet,
-// bats round it, and the haunted house for its bonus level.
+// The haunted house: nine fogged frames over the machine, the bonus game of the kind "haunted_house".
+// A machine names it in its data file; everything else of the machine is the shared scene.
 #include <fmt/format.h>
 
 #include "platform/engine/engine.h"
@@ -34,7 +34,9 @@ HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
     return frame;
 }
 
-void HauntedHouse(Object& canvas, MachineInfoData& info) {
+}  // namespace
+
+void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     Object& screen = kit::FullScreen(canvas, "HauntedHouse");
     screen.HitTarget = true;
     screen.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
@@ -68,20 +70,6 @@ void HauntedHouse(Object& canvas, MachineInfoData& info) {
     game.FinalPanel = final;
     info.BonusGame = &game;
     screen.SetActive(false);
-}
-
-}  // namespace
-
-void BuildGhostManor(Object& root) {
-    Object& cabinet = BuildMachineScene(root, "ghost_manor");
-    Object& scene = *cabinet.Parent();
-    Object& moon = kit::Emblem(scene, "Moon", "🌕", {{-330, -215}, {150, 150}}, Color::Hex(0xd8c8ff, 0.6f));
-    moon.SetSiblingIndex(cabinet.SiblingIndex());
-    for (const glm::vec2 at : {glm::vec2{360, -250}, glm::vec2{425, -200}, glm::vec2{-430, 190}}) {
-        Object& bat = kit::Symbol(scene, "Bat", "🦇", {at, {56, 56}}).GetObject();
-        kit::Pulse(bat, 0.12f, 0.9f);
-    }
-    HauntedHouse(scene, root.GetInjector().Get<MachineInfoData>());
 }
 
 }  // namespace Quimbel
