@@ -90,5 +90,29 @@ TEST_F(MachineSceneTest, ADataFileIsEnoughForANewMachine) {
     EXPECT_NE(info.BonusGame, nullptr) << "the bonus game of the kind the file names";
 }
 
+TEST_F(MachineSceneTest, TheBackKeyLeadsToTheLobby) {
+    Session().IsLoggedInToSmartfox = true;
+    Session().IsLoginFlowFinished = true;
+    journey->Back();
+    journey->WaitUntil(
+        "the lobby", [&] { return journey->Find("Lobby") && !journey->Find(Machine); }, 5);
+}
+
+// Every clip that a machine plays is there, whatever its data file names.
+TEST_F(MachineSceneTest, EveryMachinesSoundsAreThere) {
+    for (const std::string& address : MachineAddresses()) {
+        journey->GetEngine().GetScenes().Load(address, LoadMode::Single);
+        journey->Step(2);
+        const auto& audio = journey->Get(address).GetInjector().Get<MachineAudioData>();
+        for (const ClipRef& clip :
+             {audio.BackgroundMusicLoop, audio.FreeSpinMusic, audio.FreeSpinOverMusic, audio.IntroMusic,
+              audio.BigWinEffect, audio.CollectCoins, audio.DecreaseBet, audio.IncreaseBet, audio.SpinClick,
+              audio.AnticipationSound})
+            EXPECT_TRUE(clip) << address;
+        EXPECT_FALSE(audio.ReelStopEffect.empty()) << address;
+        EXPECT_EQ(audio.RegualrWinEffects.size(), 2u) << address;
+    }
+}
+
 }  // namespace
 }  // namespace Quimbel::Testing

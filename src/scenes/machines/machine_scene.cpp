@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/helpers/log_helper.h"
+#include "core/navigation/hardware_listener.h"
 #include "core/screen/camera_size_controller.h"
 #include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/engine/engine.h"
@@ -129,6 +130,8 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     camera.IsMain = true;
     // Sizes the camera for the screen and zooms it towards the reels through free spins.
     root.Add<CameraSizeController>();
+    // The back key leads out of the machine, once the lobby that had it is gone.
+    root.Add<HardwareListener>();
     Object& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
     canvas.Stretch = Insets{};
