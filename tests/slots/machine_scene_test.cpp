@@ -34,8 +34,15 @@ TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     journey->WaitFor(std::string(DialogRoot) + "/PaytableDialog/Panel");
     journey->Wait(0.7f);
     auto& dialog = *journey->Get(std::string(DialogRoot) + "/PaytableDialog").Get<PaytableDialog>();
-    EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT");
+    EXPECT_EQ(dialog.PageTitle->Text(), "SYMBOL PAYS");
+    EXPECT_EQ(dialog.PageText->Text().substr(0, dialog.PageText->Text().find('\n')),
+              "🔱   5: 2,500x   4: 500x   3: 100x")
+        << "the most valuable symbol first, with its pays";
+    ASSERT_TRUE(dialog.Background->Picture);
+    EXPECT_EQ(dialog.Background->Picture, Info().PaytableImages.front()) << "the machine's own picture";
     EXPECT_TRUE(dialog.NextButton->GetObject().ActiveSelf()) << "the machine's pages are paged through";
+    while (dialog.PageTitle->Text() == "SYMBOL PAYS") dialog.OnNext();
+    EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT") << "then the file's own pages";
 }
 
 TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirEnd) {

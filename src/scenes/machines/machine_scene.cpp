@@ -1,10 +1,13 @@
 #include "scenes/machines/machine_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <map>
 
 #include "core/helpers/log_helper.h"
+#include "core/helpers/number_format.h"
 #include "core/navigation/hardware_listener.h"
 #include "core/screen/camera_size_controller.h"
 #include "lobby/top_bar/lobby_top_bar.h"
@@ -89,6 +92,44 @@ Object& Decorations(Object& canvas, const MachineDefinition& machine) {
     return node;
 }
 
+// The paytable opens on what each symbol pays, three symbols a page, with the most valuable first;
+// the file's own pages follow.
+std::vector<PaytablePage> PaytablePages(const MachineDefinition& machine) {
+    std::vector<const MachineSymbolEntry*> paying;
+    for (const MachineSymbolEntry& symbol : machine.Symbols)
+        if (std::ranges::any_of(symbol.Pays, [](std::int64_t pay) { return pay > 0; }))
+            paying.push_back(&symbol);
+    std::ranges::stable_sort(paying, [](const auto* a, const auto* b) {
+        return std::ranges::max(a->Pays) > std::ranges::max(b->Pays);
+    });
+    std::vector<PaytablePage> pages;
+    for (std::size_t i = 0; i < paying.size(); i += 3) {
+        PaytablePage page{"SYMBOL PAYS", ""};
+        for (std::size_t k = i; k < std::min(paying.size(), i + 3); ++k) {
+            std::string line = paying[k]->Emoji.empty() ? paying[k]->Name : paying[k]->Emoji;
+            for (std::size_t count = paying[k]->Pays.size(); count-- > 0;)
+                if (paying[k]->Pays[count] > 0)
+                    line += fmt::format(
+                        "   {}: {}x", count + 1,
+                        NumberFormat::Format(static_cast<double>(paying[k]->Pays[count]), "#,##0"));
+            page.Text += (page.Text.empty() ? "" : "\n") + line;
+        }
+        pages.push_back(std::move(page));
+    }
+    pages.insert(pages.end(), machine.Paytable.begin(), machine.Paytable.end());
+    return pages;
+}
+
+// A picture for each page, in the machine's colours.
+std::vector<SpriteRef> PaytablePictures(std::size_t pages, const MachineLook::Palette& palette) {
+    std::vector<SpriteRef> pictures;
+    for (std::size_t i = 0; i < pages; ++i)
+        pictures.push_back(
+            Sprite::Document(Svg::Backdrop({680, 420}, palette.CabinetTop, palette.CabinetBottom,
+                                           palette.Glow.WithAlpha(0.22f), static_cast<unsigned>(i * 7 + 3))));
+    return pictures;
+}
+
 MachineDefinition Fallback(const std::string& name) {
     LogHelper::Error("No data file for the machine " + name, "MachineScene");
     MachineDefinition machine;
@@ -155,7 +196,9 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     LobbyTopBar& topBar = BuildTopBar(canvas);
     controller.Topbar = topBar.GetObject();
     // The settings menu's paytable entry pages through this machine's pictures and texts.
-    topBar.ShowPaytable = [images = installer.machineInfo.PaytableImages, pages = machine.Paytable] {
+    const std::vector<PaytablePage> pages = PaytablePages(machine);
+    installer.machineInfo.PaytableImages = PaytablePictures(pages.size(), palette);
+    topBar.ShowPaytable = [images = installer.machineInfo.PaytableImages, pages] {
         auto request = MakeDialog<PaytableDialogData>();
         request->BackgroundImages = images;
         request->Pages = pages;
