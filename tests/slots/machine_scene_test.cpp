@@ -5,6 +5,7 @@
 
 #include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/desktop/content_folder.h"
+#include "platform/engine/anim/animator.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
 #include "platform/engine/world/screen.h"
@@ -49,6 +50,11 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirE
     const Camera& camera = *journey->Get(Machine).Get<Camera>();
     const float before = camera.OrthographicSize;
     const glm::vec2 screen(Screen::Size());
+    auto width = [&] {
+        const Object& reels = Reels().GetObject();
+        return reels.ToWorld(reels.Size).x - reels.ToWorld({0, 0}).x;
+    };
+    const float restWidth = width();
     Controller().OnSpinRequest(false);
     journey->Step();
     Reply(Outcome(0), {Outcome(0), Outcome(0), Outcome(0)});
@@ -64,10 +70,14 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirE
     const glm::vec2 centre = reels.ToWorld(reels.Size * 0.5f);
     EXPECT_NEAR(middle.x, centre.x, 2) << "the reels in the middle of the view";
     EXPECT_NEAR(middle.y, centre.y, 2);
+    EXPECT_NEAR(width(), restWidth * before / camera.OrthographicSize, 2) << "the reels are seen zoomed";
+    EXPECT_EQ(journey->Get(Machine).Get<Animator>()->State(), "FreeSpin");
+
     journey->WaitUntil(
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     journey->Wait(0.8f);
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
+    EXPECT_NEAR(width(), restWidth, 0.5f);
     EXPECT_EQ(tabs.Alpha, 1);
     EXPECT_TRUE(tabs.InputEnabled);
 }

@@ -11,6 +11,7 @@
 #include "core/navigation/hardware_listener.h"
 #include "core/screen/camera_size_controller.h"
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/engine/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
@@ -130,6 +131,40 @@ std::vector<SpriteRef> PaytablePictures(std::size_t pages, const MachineLook::Pa
     return pictures;
 }
 
+// The camera's states through free spins, on the root with the camera: a banner greets the series
+// as the zoom goes in, and a flash sees it out.
+void FreeSpinStates(Object& root, Object& canvas, const MachineLook::Palette& palette) {
+    Object& flash = kit::Shape(canvas, "FreeSpinFlash", Svg::Glow(1600, palette.Glow.WithAlpha(0.8f)),
+                               {{0, 0}, {1800, 1800}})
+                        .GetObject();
+    Object& banner = kit::Banner(canvas, "FreeSpinBanner", "FREE SPINS!", {{0, -30}, {560, 104}},
+                                 kit::ButtonColor::Purple);
+    for (Object* node : {&flash, &banner}) {
+        node->InputEnabled = false;
+        node->SetActive(false);
+    }
+    auto& animator = root.Add<Animator>();
+    Clip idle{.Name = "Idle", .Loop = true, .Length = 1};
+    idle.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(0))
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(0));
+    Clip in{.Name = "FreeSpin", .Length = 2.4f};
+    in.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinBanner", Channel::Scale, Curve{{0, 0.3f, Ease::OutBack}, {0.45f, 1}})
+        .Add("Canvas/FreeSpinBanner", Channel::Alpha, Curve{{0, 1}, {1.8f, 1}, {2.4f, 0}})
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinFlash", Channel::Alpha, Curve{{0, 0.9f}, {0.7f, 0}});
+    Clip out{.Name = "EndFreeSpin", .Length = 0.8f};
+    out.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(0))
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinFlash", Channel::Alpha, Curve{{0, 0.7f}, {0.8f, 0}});
+    animator.AddClip(std::move(idle)).AddClip(std::move(in)).AddClip(std::move(out));
+    animator.AddTransition({.To = "FreeSpin", .Condition = Animator::When::Trigger, .Parameter = "FreeSpin"});
+    animator.AddTransition(
+        {.To = "EndFreeSpin", .Condition = Animator::When::Trigger, .Parameter = "EndFreeSpin"});
+    animator.AddTransition({.From = "FreeSpin", .To = "Idle"});
+    animator.AddTransition({.From = "EndFreeSpin", .To = "Idle"});
+}
+
 MachineDefinition Fallback(const std::string& name) {
     LogHelper::Error("No data file for the machine " + name, "MachineScene");
     MachineDefinition machine;
@@ -212,6 +247,7 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     canvas.Get<MachineRoomLayout>()->Decorations = decorations;
+    FreeSpinStates(root, canvas, palette);
     controller.Cameras = root;
     controller.TabsContainer = canvas.Find("Social/ButtonsBar");
     return *canvas.Find("Cabinet");

@@ -104,6 +104,23 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
 void MachineRoomLayout::Start() {
     if (Cabinet) _cabinetAt = Cabinet->Position;
     if (Title) _titleAt = Title->Position;
+    Object* root = GetObject().Parent();
+    _camera = root ? root->Get<Camera>() : nullptr;
+    if (!_camera) return;
+    _startZoom = _camera->Zoom();
+    _startPosition = _camera->Position;
+}
+
+void MachineRoomLayout::FollowCamera(Object& node, glm::vec2 canvasSize) const {
+    if (!_camera || _startZoom <= 0) return;
+    const float zoom = _camera->Zoom();
+    const float s = zoom / _startZoom;
+    if (std::abs(s - 1) < 1e-4f && _camera->Position == _startPosition) return;
+    const glm::vec2 anchor = canvasSize * node.Anchor;
+    const glm::vec2 centre = canvasSize * 0.5f;
+    const glm::vec2 at = anchor + node.Position;
+    node.Position = centre + (_startPosition - _camera->Position) * zoom + (at - centre) * s - anchor;
+    node.Scale *= s;
 }
 
 // Widths are shares of the screen, so a 4:3 screen shrinks everything a little and a wide one keeps
@@ -159,6 +176,9 @@ void MachineRoomLayout::LateUpdate() {
         Title->Position = {_titleAt.x + centre,
                            _cabinetAt.y + (_titleAt.y - _cabinetAt.y) * s + (1 - s) * 20};
     }
+    for (Object* node : {Cabinet.Get(), Title.Get(), Decorations.Get(), LotteryHolder.Get(),
+                         Left ? &Left->GetObject() : nullptr, Right ? &Right->GetObject() : nullptr})
+        if (node) FollowCamera(*node, screen);
 }
 
 }  // namespace Quimbel
