@@ -113,7 +113,10 @@ protected:
     void OnUserAction(const UserActionResponse& action);
     void OnMessageReceived(const MessageResponse& message);
     void ShowOnMiniMachine(const GameServer::Models::PlayerModel& player);
-    void OnOtherSpin(const SpinResultResponseModel& reply, std::vector<SpinResultModel> freeSpins);
+    // Another seat's spin on its mini machine; its free spins show the seat's free-spin background
+    // unless they are a sticky-wild series.
+    void OnOtherSpin(const SpinResultResponseModel& reply, std::vector<SpinResultModel> freeSpins,
+                     bool freeSpinBackground = true);
     void OnOtherSpinFinished(std::int32_t seat);
     bool SeatsBeyondMiniMachines(std::int32_t seat);
     void MuteMiniMachines(bool mute);

@@ -129,7 +129,7 @@ void BaseMachineManager::OnMessageReceived(const MessageResponse& message) {
 }
 
 void BaseMachineManager::OnOtherSpin(const SpinResultResponseModel& reply,
-                                     std::vector<SpinResultModel> freeSpins) {
+                                     std::vector<SpinResultModel> freeSpins, bool freeSpinBackground) {
     MiniMachineManager* mini = MiniMachineOfSeat(reply.SeatID);
     if (!mini || !mini->spinManager) return;
     SpinManager& reels = *mini->spinManager;
@@ -147,7 +147,7 @@ void BaseMachineManager::OnOtherSpin(const SpinResultResponseModel& reply,
     }
     if (!reels.IsSpinning()) reels.StartSpin();
     if (mini->NormalBackground) mini->NormalBackground->SetActive(false);
-    if (mini->FreeSpinsBackground) mini->FreeSpinsBackground->SetActive(true);
+    if (mini->FreeSpinsBackground && freeSpinBackground) mini->FreeSpinsBackground->SetActive(true);
     reels.SetFreeSpins(outcome, std::move(freeSpins));
 }
 
