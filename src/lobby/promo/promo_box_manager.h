@@ -49,6 +49,7 @@ public:
 
 protected:
     void Inject(Injector& injector) override;
+    void Start() override;
 
 private:
     bool Choose();
