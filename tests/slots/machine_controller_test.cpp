@@ -194,6 +194,29 @@ TEST_F(MachineControllerTest, AMachineWithoutMiniMachinesStillChecksTheSeat) {
               "Machine Temporarily Unavailable");
 }
 
+// A room bonus holds the player's spin end, win and all, until it clears; a machine without a room
+// bonus game is never held.
+TEST_F(MachineControllerTest, ARoomBonusHoldsTheSpinEndUntilItClears) {
+    const double bet = static_cast<double>(Bets().FullBet());
+    for (const bool roomBonus : {false, true}) {
+        SCOPED_TRACE(roomBonus);
+        Controller().IsRoomBonusMachine = roomBonus;
+        const double before = Session().Balance();
+        EventsManager::Instance().Publish<bool>("RoomBonusStart", true);
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        Reply(Outcome(bet * 2));
+        journey->WaitUntil(
+            "the reels", [&] { return !Reels().IsSpinning(); }, 10);
+        journey->Step(3);
+        EXPECT_EQ(Session().Balance(), before - bet + (roomBonus ? 0 : bet * 2));
+        EXPECT_EQ(Bets().IsLocked(), roomBonus);
+        EventsManager::Instance().Publish<bool>("RoomBonusClearComplete", true);
+        UntilAtRest();
+        EXPECT_EQ(Session().Balance(), before - bet + bet * 2);
+    }
+}
+
 TEST_F(MachineControllerTest, NoReplyWithinTenSecondsShowsTheTimeout) {
     ExpectFaults();
     Controller().OnSpinRequest(false);
