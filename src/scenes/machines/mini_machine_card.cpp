@@ -121,7 +121,7 @@ void Marks(Object& card, MiniMachineManager& mini, const Palette& palette) {
     big.InputEnabled = false;
     mini.BigWin = big;
 
-    Object& bubble = kit::Panel(card, "Bubble", {{66, -84}, {52, 52}}, kit::Tone::Gold);
+    Object& bubble = kit::Panel(card, "Bubble", {{50, 0}, {52, 52}}, kit::Tone::Gold);
     bubble.InputEnabled = false;
     mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {36, 36}});
     kit::Pulse(bubble, 0.06f, 0.8f);
@@ -181,8 +181,13 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
     reels.TotalWinText = kit::Text(card, "Win", "", kit::Heading(14), {{0, 59}, {140, 20}});
-    kit::Text(card, "OpenSeat", "OPEN SEAT", kit::Heading(20), {{0, 4}, {140, 30}}).GetObject().InputEnabled =
-        false;
+    // An open seat: a lit sign over the idle reels.
+    Object& open = kit::Panel(card, "OpenSeat", {{0, 4}, {136, 44}}, kit::Tone::Night);
+    open.InputEnabled = false;
+    TextStyle sign = kit::Heading(19);
+    sign.Fill = Color::Hex(0xfff2b0);
+    sign.FillBottom = Color::Hex(0xffc23a);
+    kit::Text(open, "Text", "OPEN SEAT", sign, {{0, 0}, {124, 28}});
 
     Marks(card, mini, palette);
     mini.anim = SeatAnimation(card);

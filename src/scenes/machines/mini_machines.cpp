@@ -88,9 +88,10 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
         layout.MaxStripScale = 1.2f;
     } else if (others >= 7) {
         const int left = (others + 1) / 2;
-        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 2, index, machine, palette, controller,
+        // One column a side, so that the cabinet between them keeps most of the width.
+        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 1, index, machine, palette, controller,
                             layout.LeftContent);
-        layout.Right = Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 2, index, machine, palette,
+        layout.Right = Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 1, index, machine, palette,
                              controller, layout.RightContent);
     } else if (others > 0) {
         layout.Left = Strip(canvas, "MiniMachines", {0, 0}, others, 2, index, machine, palette, controller,
@@ -155,15 +156,35 @@ void MachineRoomLayout::LateUpdate() {
         LotteryHolder->Scale = {lotteryScale, lotteryScale};
         LotteryHolder->Position = {Margin + 220 * lotteryScale, top + ribbon + 66 * lotteryScale};
     }
+    // The social bar keeps readable captions: beside a narrow strip it reaches past it, and the
+    // cabinet keeps clear of it.
+    float socialWidth = 0;
     if (Social) {
-        const float s = std::clamp((left > 0 ? left : share) / 400.0f, 0.6f, 1.0f);
+        const float s = std::clamp(std::max(left > 0 ? left : share, 300.0f) / 400.0f, 0.75f, 1.0f);
         Social->Scale = {s, s};
         Social->Position = {0, -BottomBarHeight};
+        socialWidth = 400 * s;
+    }
+    const float rightEdge = right > 0 ? Margin + right : 0;
+    auto scaleBeside = [&](float leftWidth) {
+        const float leftEdge = leftWidth > 0 ? Margin + leftWidth : 0;
+        return std::min(1.0f, (screen.x - leftEdge - rightEdge - 2 * Margin) / (Cabinet->Size.x + 40));
+    };
+    // Where the cabinet would reach down beside the social bar, it keeps clear of it: it shrinks to
+    // end above the bar, or moves aside, whichever leaves it larger.
+    float s = scaleBeside(left);
+    const auto bottomAt = [&](float scale) {
+        return screen.y * 0.5f + _cabinetAt.y * scale + (1 - scale) * 20 + Cabinet->Size.y * 0.5f * scale;
+    };
+    const float cabinetLeft = (Margin + left + screen.x - rightEdge) * 0.5f - (Cabinet->Size.x * 0.5f) * s;
+    if (bottomAt(s) > leftBottom && cabinetLeft < socialWidth) {
+        const float above =
+            (leftBottom - screen.y * 0.5f - 20) / (_cabinetAt.y - 20 + Cabinet->Size.y * 0.5f);
+        const float aside = scaleBeside(std::max(left, socialWidth - Margin));
+        if (aside >= above) left = std::max(left, socialWidth - Margin);
+        s = std::max(above, aside);
     }
     const float leftEdge = left > 0 ? Margin + left : 0;
-    const float rightEdge = right > 0 ? Margin + right : 0;
-    const float room = screen.x - leftEdge - rightEdge - 2 * Margin;
-    const float s = std::min(1.0f, room / (Cabinet->Size.x + 40));
     const float centre = (leftEdge - rightEdge) * 0.5f;
     Cabinet->Scale = {s, s};
     Cabinet->Position = {_cabinetAt.x + centre, _cabinetAt.y * s + (1 - s) * 20};
