@@ -217,6 +217,24 @@ TEST_F(MachineControllerTest, ARoomBonusHoldsTheSpinEndUntilItClears) {
     }
 }
 
+// The room bonus's winner, named by user name and seated in the room, sees its symbol after the next
+// regular spin; anyone else does not.
+TEST_F(MachineControllerTest, TheRoomBonusWinnerSeesItsSymbolAfterTheNextSpin) {
+    Object& symbol = *Reels().roomSymbolAnim;
+    for (const std::string winner : {"someone-else", "me"}) {
+        SCOPED_TRACE(winner);
+        GameServer::Response::RoomVariableUpdateResponse update;
+        update.ResponseRoom.emplace();
+        update.ResponseRoom->Players.push_back({.ID = Session().ID, .Name = "me"});
+        update.Variables.push_back({"roomBonusUserCid", winner});
+        EventsManager::Instance().Publish(update);
+        Play(Outcome(0));
+        EXPECT_EQ(symbol.ActiveSelf(), winner == "me");
+        journey->Wait(2.5f);
+        EXPECT_FALSE(symbol.ActiveSelf()) << "it shows once";
+    }
+}
+
 TEST_F(MachineControllerTest, NoReplyWithinTenSecondsShowsTheTimeout) {
     ExpectFaults();
     Controller().OnSpinRequest(false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/anim/animator.h"
 #include "scenes/kit/kit.h"
 #include "scenes/machines/machine_parts.h"
 #include "scenes/machines/win_line_painter.h"
@@ -141,6 +142,23 @@ void Lights(Object& cabinet, glm::vec2 ring, const Palette& palette, LedLightMan
     }
 }
 
+// The room bonus's symbol, shown once after the next regular spin of the player who won it: it
+// rises from the reels and fades.
+void RoomBonusSymbol(Object& cabinet, SpinManager& reels, const Palette& palette) {
+    Object& symbol =
+        kit::Emblem(cabinet, "RoomBonusSymbol", "🎁", {{0, 0}, {180, 180}}, palette.Glow.WithAlpha(0.8f));
+    symbol.InputEnabled = false;
+    auto& animator = symbol.Add<Animator>();
+    Clip fly{.Name = "Fly", .Length = 2};
+    fly.Add("", Channel::Scale, Curve{{0, 0.3f, Ease::OutBack}, {0.4f, 1.2f}, {2, 0.9f}})
+        .Add("", Channel::Y, Curve{{0, 0, Ease::InOutQuad}, {1.6f, -cabinet.Size.y * 0.5f - 60}})
+        .Add("", Channel::Alpha, Curve{{0, 1}, {1.4f, 1}, {2, 0}})
+        .Add("", Channel::Active, Curve{{0, 1}, {1.98f, 1}, {2, 0}});
+    animator.AddClip(std::move(fly));
+    symbol.SetActive(false);
+    reels.roomSymbolAnim = symbol;
+}
+
 }  // namespace
 
 SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Palette& palette) {
@@ -189,6 +207,7 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
     painter.Watch(lines);
 
     kit::Banner(parent, "Title", machine.Title, {{0, -8 - size.y * 0.5f - 6}, {440, 66}});
+    RoomBonusSymbol(cabinet, reels, palette);
     return reels;
 }
 
