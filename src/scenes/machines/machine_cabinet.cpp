@@ -39,8 +39,8 @@ Grid GridOf(const MachineDefinition& machine) {
 std::string Bulb(Color glow) {
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40"><defs>)"
-        R"(<radialGradient id="g"><stop offset="0" stop-color="#ffffff"/><stop offset="0.25" stop-color="#fff6c8"/>)"
-        R"(<stop offset="0.5" stop-color="{0}" stop-opacity="0.8"/><stop offset="1" stop-color="{0}" stop-opacity="0"/>)"
+        R"(<radialGradient id="g"><stop offset="0" stop-color="#ffffff"/><stop offset="0.3" stop-color="#fff6c8"/>)"
+        R"(<stop offset="0.55" stop-color="{0}" stop-opacity="0.95"/><stop offset="1" stop-color="{0}" stop-opacity="0"/>)"
         R"(</radialGradient></defs><circle cx="20" cy="20" r="20" fill='url(#g)'/></svg>)",
         glow.Css());
 }
@@ -137,7 +137,7 @@ void Lights(Object& cabinet, glm::vec2 ring, const Palette& palette, LedLightMan
     sockets.Stretch = Insets{};
     for (const glm::vec2& at : BulbPlaces(ring, 44)) {
         kit::Shape(sockets, "Socket", Socket(), {at, {14, 14}});
-        Object& light = kit::Node(sockets, "Bulb", {at, {34, 34}});
+        Object& light = kit::Node(sockets, "Bulb", {at, {42, 42}});
         lights.bulbs.emplace_back(light.Add<Image>(bulb));
     }
 }

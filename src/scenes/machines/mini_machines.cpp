@@ -97,6 +97,8 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
         layout.Left = Strip(canvas, "MiniMachines", {0, 0}, others, 2, index, machine, palette, controller,
                             layout.LeftContent);
     }
+    // The chat panel opens over the strips.
+    social.SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
     WireChat(canvas, controller);
 }
 
