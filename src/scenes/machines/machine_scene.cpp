@@ -247,6 +247,10 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
     canvas.Get<MachineRoomLayout>()->Decorations = decorations;
+    // The top bar and its menu open over the room.
+    for (const char* name : {"TopBar", "SettingsTint", "SettingsMenu"})
+        if (Object* node = canvas.Find(name))
+            node->SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
     FreeSpinStates(root, canvas, palette);
     controller.Cameras = root;
     controller.TabsContainer = canvas.Find("Social/ButtonsBar");
