@@ -174,6 +174,7 @@ void BuildCoinStoreDialog(Object& root) {
 
 void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialog);
+    scenes.RegisterTemplate("CoinStoreDialogOld", BuildCoinStoreDialogOld);
     scenes.RegisterTemplate("SpecialOfferSingleDialog", BuildSpecialOfferSingleDialog);
     scenes.RegisterTemplate("SpecialOfferBlitzDialog", BuildSpecialOfferBlitzDialog);
     scenes.RegisterTemplate("SpecialOfferTripleDialog", BuildSpecialOfferTripleDialog);
@@ -181,6 +182,8 @@ void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
     scenes.RegisterTemplate("EmailSubscriptionDialog", BuildEmailSubscriptionDialog);
     scenes.RegisterTemplate("PlayerProfileDialog", BuildPlayerProfileDialog);
+    scenes.RegisterTemplate("SmartLinkDialog", BuildSmartLinkDialog);
+    scenes.RegisterTemplate("SmartLinkDialogOld", BuildSmartLinkDialogOld);
 }
 
 }  // namespace Quimbel

@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
 #include "scenes/store/store_templates.h"
+#include "scenes/store/vip_tiers.h"
 #include "store/rewards/player_profile_dialog.h"
 
 // The player's card: the picture in a ring of the VIP tier's colour with the medal under it on the
@@ -12,15 +13,8 @@
 namespace Quimbel {
 namespace {
 
-struct Tier {
-    const char* Name;
-    const char* Hex;
-    std::uint32_t Colour;
-};
-constexpr Tier Tiers[] = {{"MEMBER", "#9c8ab8", 0x9c8ab8},   {"BRONZE", "#cd7f32", 0xcd7f32},
-                          {"SILVER", "#d8dde6", 0xd8dde6},   {"GOLD", "#ffd24a", 0xffd24a},
-                          {"PLATINUM", "#9fe3ff", 0x9fe3ff}, {"DIAMOND", "#7fb8ff", 0x7fb8ff},
-                          {"ROYAL", "#ff5fa8", 0xff5fa8}};
+using StoreLook::Tier;
+using StoreLook::Tiers;
 
 std::string Ring(const char* hex) {
     return fmt::format(

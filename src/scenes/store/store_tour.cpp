@@ -4,17 +4,22 @@
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
 #include "core/dialogs/coin_store_dialog_data.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/net/http/http_client.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "platform/services/store/sandbox_store_service.h"
+#include "records/api/reply_reader.h"
 #include "records/game/models/hourly_models.h"
 #include "scenes/store/store_templates.h"
+#include "server/api/smart_link_dialog_data.h"
+#include "store/coin_store/coin_store_dialog_old.h"
 
 // The store's dialogs as a signed-in player meets them, against a gateway of a few canned replies.
 namespace Quimbel {
@@ -121,12 +126,52 @@ void OpenProfile(int vipLevel) {
     CoroutinesManager::Instance().RunCoroutine(AnswerProfile());
 }
 
+// The older store is handed its reply once it is up; with `roll` its balls are blown and one chosen.
+Routine HandOldStore(bool roll) {
+    CoinStoreDialogOld* store = nullptr;
+    while (!(store = dynamic_cast<CoinStoreDialogOld*>(DialogManager::Instance().CurrentDialog())))
+        co_await NextFrame{};
+    std::optional<Api::StoreResposne> reply;
+    std::string error;
+    Api::ReadReply(StoreReply(roll ? 0 : 3725), reply, error);
+    if (!reply || !reply->BonusData) co_return;
+    reply->BonusData->Multipliers = std::vector<std::int32_t>{2, 3, 5, 10, 2, 4, 3, 8, 6};
+    Ref<CoinStoreDialogOld> held = *store;
+    store->init(*reply);
+    if (!roll) co_return;
+    co_await Seconds{1.2f};
+    if (held) held->OnBonusButton();
+}
+
+void OpenOldStore(bool roll) {
+    Gateway(StoreReply(0));
+    Engine::Current().GetScenes().RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialogOld);
+    MakeDialog<CoinStoreDialogData>()->Show();
+    CoroutinesManager::Instance().RunCoroutine(HandOldStore(roll));
+}
+
+// A link's bonus of 25,000 coins: 5,000 boosted three times for a gold VIP.
+void OpenSmartLink(bool boosted) {
+    Gateway(R"({"_token":"t"})");
+    if (!boosted) Engine::Current().GetScenes().RegisterTemplate("SmartLinkDialog", BuildSmartLinkDialogOld);
+    Engine::Current().ProjectInjector().Get<PromotionsModel>().LoyaltyParams =
+        Api::LoyaltyParams{.VipLevel = 3};
+    Api::SmartLinkBonus bonus;
+    bonus.CurrencyAmount = Decimal(25000);
+    bonus.LoyaltyBonus = Decimal(5000);
+    bonus.LoyaltyMultiplier = 3;
+    bonus.IsLoyaltyMultiplier = true;
+    MakeDialog<SmartLinkDialogData>(bonus)->Show();
+}
+
 }  // namespace
 
 std::vector<TourStop> StoreTourStops() {
     return {
         {"CoinStoreDialog", [] { OpenStore(0); }, 2},
         {"CoinStoreDialog-countdown", [] { OpenStore(3725); }, 2},
+        {"CoinStoreDialogOld", [] { OpenOldStore(false); }, 3},
+        {"CoinStoreDialogOld-roll", [] { OpenOldStore(true); }, 6.5f},
         {"SpecialOfferSingleDialog",
          [] {
              Offer<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 120000000, 50, "s1")}, 3700),
@@ -161,6 +206,8 @@ std::vector<TourStop> StoreTourStops() {
         {"EmailSubscriptionDialog",
          [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
         {"PlayerProfileDialog", [] { OpenProfile(3); }},
+        {"SmartLinkDialog", [] { OpenSmartLink(true); }},
+        {"SmartLinkDialogOld", [] { OpenSmartLink(false); }},
         {"SandboxSheet-purchase",
          [] {
              ShowSandboxSheet({.Service = "In-app purchase",

@@ -53,6 +53,8 @@ public:
     void BonusCollectClicked();
     void IncreaseCoinBalance();
     void Dismiss() override;
+    // The back key takes the store away without its close's offers and without counting it.
+    void Back() override { BaseDialog::Dismiss(); }
 
     // The product ids registered, one per package.
     const std::vector<std::string>& ProductIds() const { return _productIds; }
@@ -77,7 +79,6 @@ private:
     void OnBonusCollected(bool accepted, const std::string& message);
     void OnPurchaserSetup(const PurchaseFailedModel& model);
     void onPurchaseResponse(const PurchaseResponsePayload& payload);
-    void QueueCloseStoreOffers();
     bool IsCurrent() const;
     void DismissIfCurrent();
 
@@ -94,6 +95,9 @@ private:
     bool _countingDown = false;
     PurchaseDiagnostics _diagnostics{"PurchaseIssueCoinStoreDialog"};
 };
+
+// Queues the offers that a store reply marks for its close and whose pictures have arrived.
+void QueueCloseStoreOffers(const Api::StoreResposne& store);
 
 // "STORE_RESPONSE": keeps the gateway's store, or closes the store that asked when the reply failed.
 class StoreResponseCommand final : public ICommand {

@@ -99,14 +99,14 @@ void CoinStoreDialog::CloseStore() {
 
 void CoinStoreDialog::Dismiss() {
     unsubscribeFromAllEvents();
-    if (_sessionModel->closeShopCounter % 3 == 0) QueueCloseStoreOffers();
+    if (_sessionModel->closeShopCounter % 3 == 0 && storeData) QueueCloseStoreOffers(*storeData);
     ++_sessionModel->closeShopCounter;
     if (IsCurrent()) BaseDialog::Dismiss();
 }
 
-void CoinStoreDialog::QueueCloseStoreOffers() {
-    if (!storeData || !storeData->CloseStoreOffers) return;
-    for (const Api::CampaignData& offer : *storeData->CloseStoreOffers) {
+void QueueCloseStoreOffers(const Api::StoreResposne& store) {
+    if (!store.CloseStoreOffers) return;
+    for (const Api::CampaignData& offer : *store.CloseStoreOffers) {
         if (!offer.ImageTexture) {
             LogHelper::Log("MISSING CloseStoreOffers IMAGE TEXTURE !");
             continue;
