@@ -56,6 +56,11 @@ public:
     // The back key takes the store away without its close's offers and without counting it.
     void Back() override { BaseDialog::Dismiss(); }
 
+    // The offers of the store reply for its close, with their pictures as they arrive.
+    const std::vector<Api::CampaignData>& CloseStoreOffers() const {
+        static const std::vector<Api::CampaignData> none;
+        return storeData && storeData->CloseStoreOffers ? *storeData->CloseStoreOffers : none;
+    }
     // The product ids registered, one per package.
     const std::vector<std::string>& ProductIds() const { return _productIds; }
     bool PurchaseInProgress = false;

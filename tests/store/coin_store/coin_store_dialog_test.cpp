@@ -72,6 +72,7 @@ TEST_F(CoinStoreTest, ACancelledBuySaysSoAndTheStoreCloses) {
 
 TEST_F(CoinStoreTest, AFailedVerificationOffersARetryWhoseStoreFinishesThePurchase) {
     EnterLobby();
+    Session().closeShopCounter = 1;  // a close that offers nothing
     const double before = Session().Balance();
     OpenStore();
     sandbox->ScriptGatewayFault("verifyPayment", {.What = Sandbox::Fault::Kind::Malformed});
@@ -148,7 +149,7 @@ TEST_F(CoinStoreTest, TheBonusIsCollectedOnceAndItsCooldownStarts) {
     EXPECT_FALSE(journey->Get(bonus + "Ready/Collect").Get<Button>()->Interactable());
     WaitUntil(
         "the cooldown", [&] { return journey->Shows(bonus + "Waiting"); }, 10);
-    EXPECT_EQ(Coins(), before + 3000000);
+    EXPECT_EQ(Coins(), before + 300000000) << "3,000,000 whole coins";
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(journey->Shows(StoreDialog));
 }
@@ -161,6 +162,38 @@ TEST_F(CoinStoreTest, AFailedCollectionClosesTheStoreWithANotice) {
     WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
     EXPECT_EQ(journey->Text(Dialog()), "Oops...");
     EXPECT_FALSE(journey->Find(StoreDialog));
+}
+
+// The sandbox's store marks one campaign for its close. Closes 1, 4, 7 … through the store's own way
+// out offer it once its picture is here; the back key takes the store away without counting.
+TEST_F(CoinStoreTest, EveryThirdCloseOffersTheStoresCampaignsAndTheBackKeyDoesNotCount) {
+    EnterLobby();
+    const std::string offer = std::string(DialogRoot) + "/SpecialOfferSingleDialog";
+    OpenStore();
+    journey->Press(Key::Escape);
+    Step(30);
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_FALSE(journey->Find(offer));
+    EXPECT_EQ(Session().closeShopCounter, 0);
+    std::string offered;
+    for (int close = 1; close <= 4; ++close) {
+        OpenStore();
+        WaitUntil("the offer's picture", [&] {
+            const auto& offers = Store().CloseStoreOffers();
+            return !offers.empty() && offers[0].ImageTexture;
+        });
+        journey->Tap(std::string(StoreDialog) + "/Panel/Close");
+        Step(60);
+        const bool shown = journey->Shows(offer);
+        offered += shown ? "O" : "-";
+        if (shown) {
+            EXPECT_EQ(journey->Text(offer + "/Panel/Coins"), "50,000,000");
+            DialogManager::Instance().DismissCurretDialog();
+            Step(5);
+        }
+    }
+    EXPECT_EQ(offered, "O--O");
+    EXPECT_EQ(Session().closeShopCounter, 4);
 }
 
 }  // namespace
