@@ -20,6 +20,7 @@
 #include "scenes/store/store_templates.h"
 #include "server/api/smart_link_dialog_data.h"
 #include "store/coin_store/coin_store_dialog_old.h"
+#include "store/rewards/email_subscription_dialog.h"
 
 // The store's dialogs as a signed-in player meets them, against a gateway of a few canned replies.
 namespace Quimbel {
@@ -150,6 +151,34 @@ void OpenOldStore(bool roll) {
     CoroutinesManager::Instance().RunCoroutine(HandOldStore(roll));
 }
 
+// An offer whose button leads elsewhere: the store (a feature link) or a web page.
+void OpenLinkOffer(const char* type) {
+    Api::CampaignData campaign = Campaign({}, 0);
+    campaign.ClickToAction = "openLink";
+    campaign.DeepLinks = std::vector<Api::DeepLink>(1);
+    campaign.DeepLinks->front().Type = type;
+    campaign.DeepLinks->front().Target = "https://lumora.invalid/deals";
+    Offer<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle, false);
+}
+
+// The form with an address half typed, the caret two letters back from its end; with `send`, once
+// the whole address is in and sent, its thanks.
+Routine FillTheForm(bool send) {
+    EmailSubscriptionDialog* form = nullptr;
+    while (!(form = dynamic_cast<EmailSubscriptionDialog*>(DialogManager::Instance().CurrentDialog())))
+        co_await NextFrame{};
+    co_await Seconds{0.3f};
+    if (!form->IncomeText) co_return;
+    if (send) {
+        form->IncomeText->SetText("lou@example.com");
+        form->SendEmail();
+        co_return;
+    }
+    form->IncomeText->Select();
+    form->IncomeText->OnText("lucky.lou@exmple");
+    for (int i = 0; i < 2; ++i) form->IncomeText->OnKey(Key::Left);
+}
+
 // A link's bonus of 25,000 coins: 5,000 boosted three times for a gold VIP.
 void OpenSmartLink(bool boosted) {
     Gateway(R"({"_token":"t"})");
@@ -188,6 +217,13 @@ std::vector<TourStop> StoreTourStops() {
                  Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 12));
          },
          4},
+        {"SpecialOfferBlitzDialog-second",
+         [] {
+             Offer<SpecialOfferBlitzDialogData>(
+                 Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 0));
+         }},
+        {"SpecialOfferSingleDialog-store-link", [] { OpenLinkOffer("feature_link"); }},
+        {"SpecialOfferSingleDialog-web-link", [] { OpenLinkOffer("external_link"); }},
         {"SpecialOfferTripleDialog",
          [] {
              Offer<SpecialOfferTripleDialogData>(
@@ -205,6 +241,16 @@ std::vector<TourStop> StoreTourStops() {
          [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
         {"EmailSubscriptionDialog",
          [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
+        {"EmailSubscriptionDialog-thanks",
+         [] {
+             Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12");
+             CoroutinesManager::Instance().RunCoroutine(FillTheForm(true));
+         }},
+        {"EmailSubscriptionDialog-typing",
+         [] {
+             Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12");
+             CoroutinesManager::Instance().RunCoroutine(FillTheForm(false));
+         }},
         {"PlayerProfileDialog", [] { OpenProfile(3); }},
         {"SmartLinkDialog", [] { OpenSmartLink(true); }},
         {"SmartLinkDialogOld", [] { OpenSmartLink(false); }},

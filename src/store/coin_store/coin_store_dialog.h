@@ -43,7 +43,7 @@ public:
     Ref<Label> m_RankText, m_StoreLevelText, m_BonusBaseAmountText, m_BonusTotalBonusText, m_CountdownText;
     Ref<Object> m_BonusButtonScreen, m_BonusTimerScreen, m_Banner;
     Ref<Button> m_CollectButton, m_CloseButton;
-    Ref<Animator> m_CoinAnimaiton;  // "start"; its event calls IncreaseCoinBalance
+    Ref<Animator> m_CoinAnimaiton;  // "start"; its event reaches IncreaseCoinBalance through its relay
     Ref<NumberAnimator> m_BalanceText;
     ClipRef p_CollectCoins;
     Ref<Object> Background;  // what must fit on the screen, title and close button included
@@ -51,7 +51,8 @@ public:
     void PurchseLine(int lineID);
     void CloseStore();
     void BonusCollectClicked();
-    void IncreaseCoinBalance();
+    // The coin animation's event: `animator` counts the balance up by the bonus.
+    void IncreaseCoinBalance(const Ref<NumberAnimator>& animator);
     void Dismiss() override;
     // The back key takes the store away without its close's offers and without counting it.
     void Back() override { BaseDialog::Dismiss(); }
@@ -99,6 +100,15 @@ private:
     bool _collecting = false;
     bool _countingDown = false;
     PurchaseDiagnostics _diagnostics{"PurchaseIssueCoinStoreDialog"};
+};
+
+// The relay on the coin animation's object: its animation event calls the store through it.
+class CoinAnimationBalance final : public BaseBehaviour {
+public:
+    Ref<CoinStoreDialog> p_CoinStoreDialog;
+    Ref<NumberAnimator> p_NumAnimator;
+
+    void IncreaseCoinBalance();
 };
 
 // Queues the offers that a store reply marks for its close and whose pictures have arrived.

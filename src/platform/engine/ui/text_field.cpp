@@ -139,7 +139,7 @@ void TextField::PlaceBar() {
     _bar->SetActive(lit);
     if (!lit) return;
     const float size = TextLabel->ShownSize();
-    _bar->Size = {std::max(2.0f, size * 0.08f), size * 1.1f};
+    _bar->Size = {std::max(3.0f, size * 0.1f), size * 1.1f};
     _bar->Position = {TextLabel->OffsetAt(_caret), 0};
 }
 
