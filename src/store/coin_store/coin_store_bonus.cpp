@@ -95,7 +95,6 @@ void CoinStoreDialog::BonusCollectClicked() {
     if (_collecting || !storeData) return;
     _collecting = true;
     if (m_CollectButton) m_CollectButton->SetInteractable(false);
-    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     m_CurrentBalance = _sessionModel->Balance() / 100;
     if (m_BalanceText) m_BalanceText->AnimateTo(m_CurrentBalance, m_CurrentBalance, false, 0, "#,##0");
     _apiService->GetBingoBonus(_sessionModel->CmsId(), GamePlatform::Android,

@@ -74,6 +74,7 @@ protected:
 
 private:
     void FitToScreen();
+    std::string FixProductName(std::string name);
     void init(bool notUsed);
     void FetchOfferPictures();
     void FillLines();

@@ -13,6 +13,7 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
 #include "core/helpers/log_helper.h"
+#include "core/helpers/number_culture.h"
 #include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -33,7 +34,7 @@ namespace {
 
 // The decimal price as the reply wrote it, as many decimals as it gave.
 std::string ProductId(const Decimal& price) {
-    const std::string text = price.ToString();
+    const std::string text = NumberCulture::Current().Localised(price.ToString());
     return Identity().IsIPhone() ? text + "_coin_package_tarvo" : "coin_package_" + text;
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/analytics/apps_flyer_vo.h"
@@ -36,9 +38,18 @@ void CoinStoreDialog::PurchseLine(int lineID) {
     const std::string& id = _productIds[lineID];
     _diagnostics.Add("{0} PurchseLine - price of package", package.Price.ToString(), true);
     _diagnostics.Add("{0} PurchseLine - name of package BEFORE fix", id, true);
-    _diagnostics.Add("{0} PurchseLine - name of package AFTER fix", purchaser->FixProductName(id), true);
+    _diagnostics.Add("{0} PurchseLine - name of package AFTER fix", FixProductName(id), true);
     purchaser->BuyConsumable(id, package.PackageSignature.value_or(""), package.Price);
     _diagnostics.Send(_apiService);
+}
+
+// The store's own copy of the purchaser's normalisation, with its record under the store's prefix.
+std::string CoinStoreDialog::FixProductName(std::string name) {
+    PurchaseDiagnostics record{"PurchaseIssueCoinStoreDialog"};
+    record.Begin("FixProductName");
+    record.Send(_apiService);
+    std::replace(name.begin(), name.end(), ',', '.');
+    return name;
 }
 
 void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {

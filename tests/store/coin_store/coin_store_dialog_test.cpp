@@ -3,6 +3,8 @@
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/notification_names.h"
+#include "core/helpers/number_culture.h"
+#include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "platform/services/device/platform_identity.h"
@@ -194,6 +196,31 @@ TEST_F(CoinStoreTest, EveryThirdCloseOffersTheStoresCampaignsAndTheBackKeyDoesNo
     }
     EXPECT_EQ(offered, "O--O");
     EXPECT_EQ(Session().closeShopCounter, 4);
+}
+
+// A device that writes a decimal comma: the store's texts and ids are written in its culture, the
+// ids are registered and bought with a point, and while the store is open numbers are en-US.
+TEST_F(CoinStoreTest, OnACommaCultureTheIdsGetTheirPointAndTheStoreWritesInEnUsWhileOpen) {
+    EnterLobby();
+    const NumberCulture german{"de-DE", ',', '.'};
+    NumberCulture::Current() = german;
+    Session().closeShopCounter = 1;  // a close that offers nothing, whose purchaser would be en-US
+    OpenStore();
+    EXPECT_EQ(journey->Text(Line(1, "Buy/Price")), "$4,99");
+    EXPECT_EQ(Store().ProductIds()[1], "coin_package_4,99");
+    std::vector<std::string> registered;
+    for (const auto& product : storeService->All()) registered.push_back(product.Id);
+    EXPECT_NE(std::find(registered.begin(), registered.end(), "coin_package_4.99"), registered.end());
+    EXPECT_EQ(NumberCulture::Current().Name, "en-US");
+    EXPECT_EQ(NumberFormat::Format(1234.5, "#,##0.00"), "1,234.50");
+    const auto before = Coins();
+    journey->Tap(Line(1, "Buy"));
+    Answer(SandboxChoice::Accept);
+    WaitUntil("the store closed", [&] { return !journey->Find(StoreDialog); });
+    Step(5);
+    EXPECT_EQ(Coins(), before + 60000000);
+    EXPECT_EQ(NumberCulture::Current(), german) << "the device's culture again";
+    EXPECT_EQ(NumberFormat::Format(1234.5, "#,##0.00"), "1.234,50");
 }
 
 }  // namespace
