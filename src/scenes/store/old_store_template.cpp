@@ -158,6 +158,8 @@ void BuildCoinStoreDialogOld(Object& root) {
         .InputEnabled = false;
     Object& panel = kit::DialogPanel(root, {.Title = "COIN STORE", .Size = PanelSize, .TitleWidth = 420});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.CloseStore(); });
+    // The title above the panel and the close button beside it overhang it.
+    panel.Add<kit::FitOnScreen>().Needs = PanelSize + glm::vec2{90, 120};
     Image& face = kit::Shape(
         panel, "Background",
         Svg::Backdrop(PanelSize, kit::Colors::Violet, kit::Colors::Night, Color::Hex(0xffd24a, 0.2f), 21),
