@@ -63,7 +63,6 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
     // The texts keep a dark plate of their own over whatever the campaign's picture shows.
     Object& plate = kit::Panel(*panel, "Plate", {{130, -10}, {430, 270}}, kit::Tone::Night);
-    plate.Alpha = 0.88f;
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
     dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(64), {{130, -90}, {420, 80}});

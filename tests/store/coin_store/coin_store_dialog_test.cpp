@@ -223,5 +223,20 @@ TEST_F(CoinStoreTest, OnACommaCultureTheIdsGetTheirPointAndTheStoreWritesInEnUsW
     EXPECT_EQ(NumberFormat::Format(1234.5, "#,##0.00"), "1.234,50");
 }
 
+// A store taken away from elsewhere in the middle of a buy leaves the back key working.
+TEST_F(CoinStoreTest, AStoreDismissedDuringABuyUnblocksTheBackKey) {
+    EnterLobby();
+    OpenStore();
+    auto& screens = journey->App().Project().Get<ScreensAndDialogsModel>();
+    journey->Tap(Line(0, "Buy"));
+    EXPECT_TRUE(screens.IsBlockedToExit);
+    DialogManager::Instance().DismissCurretDialog();
+    Step(2);
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_FALSE(screens.IsBlockedToExit);
+    Answer(SandboxChoice::Cancel);
+    Settle();
+}
+
 }  // namespace
 }  // namespace Quimbel::Testing
