@@ -61,6 +61,12 @@ public:
     void ScriptSpin(SpinOutcome outcome);
     void ScriptGameServerFault(const std::string& kind, Fault fault);
     void ScriptGatewayFault(const std::string& operation, Fault fault);
+    // Faults by chance, for every reply that nothing scripted: the game server's by kind, the
+    // gateway's by operation. The pickers run under the sandbox's lock.
+    void PickFaults(FaultPicker gameServer, FaultPicker gateway);
+    // Nothing goes wrong any more: scripted faults not yet met and the pickers are forgotten. Late
+    // replies already held still come.
+    void ClearFaults();
     void Push(const std::string& customerId, const std::string& command, const std::string& recordJson);
     void PushText(const std::string& customerId, std::string text);
     void Kick(const std::string& customerId, const std::string& reason = "kick");
@@ -74,6 +80,8 @@ public:
     std::optional<std::int64_t> Balance(const std::string& customerId);
     // The content host: the next file of the bundle comes damaged; how many files it has served.
     void CorruptContent(const std::string& address);
+    // The content host sends a machine's files at this pace, as a slow line would; 0: at once.
+    void PaceContent(std::int64_t bytesPerSecond);
     int ContentDownloads(const std::string& address);
     std::vector<std::vector<std::pair<std::string, std::string>>> ClientLog();
 
