@@ -78,7 +78,11 @@ void Image::Paint(Painter& painter) {
         quad.FlipX = FlipX;
         Color tint = Tint;
         tint.A *= object.WorldAlpha();
+        // A covering picture is cut at its object's edges.
+        const bool overflows = from.x < 0 || from.y < 0;
+        if (overflows) painter.PushClip(object);
         if (tint.A > 0.001f) painter.Device().Draw(*texture, quad, tint);
+        if (overflows) painter.PopClip();
     }
 }
 
