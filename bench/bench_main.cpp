@@ -314,13 +314,9 @@ double EnterAndOpenTheStore(Player& player) {
     Note(
         fmt::format("the longest frame entering: {:.1f} ms, {:.1f} ms of it making {:.0f} pictures and texts",
                     frames.Whole[worst], frames.Making[worst], frames.Made[worst]));
+    // Closing the store may bring up its offers.
     player.Back();
-    player.For(1.5);
-    if (player.DialogReady()) {
-        Note("the back key left the coin store open: closing it by its button");
-        player.Tap("CoinStoreDialog/Panel/Close");
-    }
-    player.Until("the store to close", [&] { return !player.DialogReady(); });
+    player.CloseDialogs(2);
     return *std::max_element(frames.Whole.begin(), frames.Whole.end());
 }
 
@@ -374,6 +370,7 @@ int Main(int trips) {
         if (level != Log::Level::Info || line.starts_with("Drawing ")) Note(std::string(line));
     });
     ScratchHome home;
+    Note(fmt::format("{:.0f} ms: the bench begins", MillisecondsSinceProcessStart()));
     Sandbox::Sandbox sandbox(
         {.SaveFolder = home.Path() / "world", .MachinesFolder = ContentFolder() / "machines"});
     const auto ports = sandbox.Start(FullHouse(ContentFolder() / "sandbox", home.Path() / "catalogue"));
@@ -381,7 +378,9 @@ int Main(int trips) {
     Net::GameNetwork network;
     for (const std::string& host : hosts.GameServer) network.MapHost(host, ports.GameServer);
 
+    Note(fmt::format("{:.0f} ms: the sandbox is up", MillisecondsSinceProcessStart()));
     Desktop desktop;
+    Note(fmt::format("{:.0f} ms: the window is open", MillisecondsSinceProcessStart()));
     auto audio = OpenAudio(ContentFolder() / "sounds");
     DesktopBridge bridge;
     RecordingGraphics graphics(desktop.GetGraphics());
@@ -396,11 +395,14 @@ int Main(int trips) {
     app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
     app.Project().Get<HttpClient>().MapHost(hosts.Content, ports.Gateway);
     app.Start();
+    Note(fmt::format("{:.0f} ms: the game is made", MillisecondsSinceProcessStart()));
 
     Player player(desktop, graphics, app.GetEngine());
     Figures figures;
     player.Step();
     figures.FirstFrame = MillisecondsSinceProcessStart();
+    Note(fmt::format("the first frame: {:.1f} ms making {} pictures and texts",
+                     graphics.MakingSeconds() * 1000, graphics.Made()));
 
     Note("signing in");
     SignIn(player);
