@@ -87,12 +87,24 @@ void Sandbox::ScriptSpin(SpinOutcome outcome) {
 
 void Sandbox::ScriptGameServerFault(const std::string& kind, Fault fault) {
     std::lock_guard lock(Opened().Lock);
-    _core->Game->ScriptFault(kind, fault);
+    _core->Game->ScriptedFaults().Script(kind, fault);
 }
 
 void Sandbox::ScriptGatewayFault(const std::string& operation, Fault fault) {
     std::lock_guard lock(Opened().Lock);
-    _core->Gate->ScriptFault(operation, fault);
+    _core->Gate->ScriptedFaults().Script(operation, fault);
+}
+
+void Sandbox::PickFaults(FaultPicker gameServer, FaultPicker gateway) {
+    std::lock_guard lock(Opened().Lock);
+    _core->Game->ScriptedFaults().Pick(std::move(gameServer));
+    _core->Gate->ScriptedFaults().Pick(std::move(gateway));
+}
+
+void Sandbox::ClearFaults() {
+    std::lock_guard lock(Opened().Lock);
+    _core->Game->ScriptedFaults().Clear();
+    _core->Gate->ScriptedFaults().Clear();
 }
 
 void Sandbox::Push(const std::string& customerId, const std::string& command, const std::string& recordJson) {

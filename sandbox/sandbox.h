@@ -61,6 +61,12 @@ public:
     void ScriptSpin(SpinOutcome outcome);
     void ScriptGameServerFault(const std::string& kind, Fault fault);
     void ScriptGatewayFault(const std::string& operation, Fault fault);
+    // Faults by chance, for every reply that nothing scripted: the game server's by kind, the
+    // gateway's by operation. The pickers run under the sandbox's lock.
+    void PickFaults(FaultPicker gameServer, FaultPicker gateway);
+    // Nothing goes wrong any more: scripted faults not yet met and the pickers are forgotten. Late
+    // replies already held still come.
+    void ClearFaults();
     void Push(const std::string& customerId, const std::string& command, const std::string& recordJson);
     void PushText(const std::string& customerId, std::string text);
     void Kick(const std::string& customerId, const std::string& reason = "kick");

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +32,35 @@ struct Fault {
     enum class Kind { Drop, Late, Malformed, ServerError, Lost };
     Kind What = Kind::Drop;
     double Seconds = 0;  // for Late
+};
+
+// Decides, for a reply that nothing scripted, what goes wrong with it by chance; none: nothing does.
+using FaultPicker = std::function<std::optional<Fault>(const std::string& kind)>;
+
+// What goes wrong with the replies of each kind: the scripted faults in order, then the picker's.
+class Faults {
+public:
+    void Script(const std::string& kind, Fault fault) { _scripted[kind].push_back(fault); }
+    void Pick(FaultPicker picker) { _picker = std::move(picker); }
+    // Nothing goes wrong from now on: the faults not yet met are forgotten and the picker goes.
+    void Clear() {
+        _scripted.clear();
+        _picker = {};
+    }
+    // The fault of the next reply of a kind, taken.
+    std::optional<Fault> Next(const std::string& kind) {
+        auto scripted = _scripted.find(kind);
+        if (scripted != _scripted.end() && !scripted->second.empty()) {
+            const Fault fault = scripted->second.front();
+            scripted->second.pop_front();
+            return fault;
+        }
+        return _picker ? _picker(kind) : std::nullopt;
+    }
+
+private:
+    std::map<std::string, std::deque<Fault>> _scripted;
+    FaultPicker _picker;
 };
 
 }  // namespace Quimbel::Sandbox

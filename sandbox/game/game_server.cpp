@@ -131,16 +131,13 @@ void GameServer::Extension(int id, Connection& connection, const std::string& co
 }
 
 void GameServer::Send(int id, const std::string& kind, const json& message) {
-    auto faults = _faults.find(kind);
-    if (faults != _faults.end() && !faults->second.empty()) {
-        const Fault fault = faults->second.front();
-        faults->second.pop_front();
-        switch (fault.What) {
+    if (const std::optional<Fault> fault = _faults.Next(kind)) {
+        switch (fault->What) {
             case Fault::Kind::Lost:
             case Fault::Kind::Drop: return;
             case Fault::Kind::ServerError:  // the game server has no status: rubbish is the nearest
             case Fault::Kind::Malformed: return Deliver(id, message.dump().substr(0, 12) + "\x01{");
-            case Fault::Kind::Late: _late.push_back({_clock() + fault.Seconds, id, message.dump()}); return;
+            case Fault::Kind::Late: _late.push_back({_clock() + fault->Seconds, id, message.dump()}); return;
         }
     }
     Deliver(id, message.dump());
@@ -203,10 +200,6 @@ bool GameServer::IsConnected(const std::string& customerId) const {
 
 void GameServer::ScriptSpin(SpinOutcome outcome) {
     _scriptedSpins.push_back(std::move(outcome));
-}
-
-void GameServer::ScriptFault(const std::string& kind, Fault fault) {
-    _faults[kind].push_back(fault);
 }
 
 void GameServer::Push(const std::string& customerId, const std::string& command, const json& record) {

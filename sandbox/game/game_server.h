@@ -49,7 +49,7 @@ public:
 
     // Scripting, for tests and for the other server.
     void ScriptSpin(SpinOutcome outcome);
-    void ScriptFault(const std::string& kind, Fault fault);
+    Faults& ScriptedFaults() { return _faults; }
     void Push(const std::string& customerId, const std::string& command, const nlohmann::json& record);
     void PushText(const std::string& customerId, std::string text);
     void Kick(const std::string& customerId, const std::string& reason);
@@ -153,7 +153,7 @@ private:
     std::map<int, Connection> _connections;
     std::map<int, Room> _rooms;  // by room id
     std::deque<SpinOutcome> _scriptedSpins;
-    std::map<std::string, std::deque<Fault>> _faults;
+    Faults _faults;
     std::vector<Late> _late;
     std::map<std::string, int> _tickets;  // lottery tickets of the run, by customer id
 };

@@ -89,21 +89,14 @@ std::string Gateway::Value(const Fields& fields, const std::string& key) const {
 
 GatewayReply Gateway::Handle(const GatewayRequest& request) {
     std::string operation = OperationOf(request);
-    auto faults = _faults.find(operation);
-    if (faults != _faults.end() && !faults->second.empty() &&
-        faults->second.front().What == Fault::Kind::Lost) {
-        faults->second.pop_front();
-        return {.Scripted = Fault{.What = Fault::Kind::Drop}};
-    }
+    const std::optional<Fault> fault = _faults.Next(operation);
+    if (fault && fault->What == Fault::Kind::Lost) return {.Scripted = Fault{.What = Fault::Kind::Drop}};
     GatewayReply reply = Route(request, operation);
-    faults = _faults.find(operation);
-    if (faults == _faults.end() || faults->second.empty()) return reply;
-    const Fault fault = faults->second.front();
-    faults->second.pop_front();
-    if (fault.What == Fault::Kind::Malformed) {
+    if (!fault) return reply;
+    if (fault->What == Fault::Kind::Malformed) {
         return {.Status = 200, .Body = "<html><body>Bad gateway</body></html>", .ContentType = "text/html"};
     }
-    if (fault.What == Fault::Kind::ServerError)
+    if (fault->What == Fault::Kind::ServerError)
         return {.Status = 500, .Body = R"({"message":"Internal server error."})"};
     reply.Scripted = fault;
     return reply;
@@ -235,10 +228,6 @@ GatewayReply Gateway::Merge(const GatewayRequest& request) {
             {{"status", false}, {"message", "These accounts cannot be merged."}, {"action_type", "none"}});
     }
     return Reply(200, {{"status", true}, {"message", ""}, {"action_type", "assigned"}});
-}
-
-void Gateway::ScriptFault(const std::string& operation, Fault fault) {
-    _faults[operation].push_back(fault);
 }
 
 void Gateway::SetMaintenance(std::optional<std::pair<std::string, int>> messageAndSeconds) {

@@ -55,7 +55,7 @@ public:
 
     GatewayReply Handle(const GatewayRequest& request);
 
-    void ScriptFault(const std::string& operation, Fault fault);
+    Faults& ScriptedFaults() { return _faults; }
     // While set, every login answers that the gateway is down for maintenance.
     void SetMaintenance(std::optional<std::pair<std::string, int>> messageAndSeconds);
     // The client-log lines received, each its fields as sent (the standard keys included).
@@ -87,7 +87,7 @@ private:
     GameServer& _gameServer;
     Clock _clock;
     std::string _guestPrefix, _guestSuffix;
-    std::map<std::string, std::deque<Fault>> _faults;
+    Faults _faults;
     std::optional<std::pair<std::string, int>> _maintenance;
     std::deque<Fields> _clientLog;
     // What the run remembers per customer id: decided wheel results, store bonus times, bought

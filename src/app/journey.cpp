@@ -171,16 +171,22 @@ void Journey::TapAt(glm::vec2 pixels) {
 }
 
 void Journey::Hold(const std::string& path, float seconds) {
-    const glm::vec2 at = Reach(path);
-    Pointer(Input::PointerChange::Kind::Move, at);
-    Pointer(Input::PointerChange::Kind::Down, at);
+    HoldAt(Reach(path), seconds);
+}
+
+void Journey::HoldAt(glm::vec2 pixels, float seconds) {
+    Pointer(Input::PointerChange::Kind::Move, pixels);
+    Pointer(Input::PointerChange::Kind::Down, pixels);
     Wait(seconds);
-    Pointer(Input::PointerChange::Kind::Up, at);
+    Pointer(Input::PointerChange::Kind::Up, pixels);
     Step();
 }
 
 void Journey::Drag(const std::string& path, glm::vec2 byPixels, int frames) {
-    const glm::vec2 from = Reach(path);
+    DragAt(Reach(path), byPixels, frames);
+}
+
+void Journey::DragAt(glm::vec2 from, glm::vec2 byPixels, int frames) {
     Pointer(Input::PointerChange::Kind::Move, from);
     Pointer(Input::PointerChange::Kind::Down, from);
     Step();
@@ -193,7 +199,11 @@ void Journey::Drag(const std::string& path, glm::vec2 byPixels, int frames) {
 }
 
 void Journey::Scroll(const std::string& path, float notches) {
-    Pointer(Input::PointerChange::Kind::Wheel, Reach(path), {0, notches});
+    ScrollAt(Reach(path), notches);
+}
+
+void Journey::ScrollAt(glm::vec2 pixels, float notches) {
+    Pointer(Input::PointerChange::Kind::Wheel, pixels, {0, notches});
     Step();
 }
 

@@ -78,6 +78,10 @@ public:
     void Hold(const std::string& path, float seconds);
     void Drag(const std::string& path, glm::vec2 byPixels, int frames = 12);
     void Scroll(const std::string& path, float notches);
+    // The same at a point of the screen, whatever is there.
+    void HoldAt(glm::vec2 pixels, float seconds);
+    void DragAt(glm::vec2 pixels, glm::vec2 byPixels, int frames = 12);
+    void ScrollAt(glm::vec2 pixels, float notches);
     void Type(const std::string& text);
     void Press(Key key);
     void Back() { Press(Key::Escape); }

@@ -51,6 +51,10 @@ const std::vector<std::string>& LogLines() {
     return Current().Lines;
 }
 
+const std::vector<std::string>& FaultsLogged() {
+    return Current().Faults;
+}
+
 bool Logged(const std::string& part) {
     for (const auto& line : Current().Lines) {
         if (line.find(part) != std::string::npos) return true;

@@ -12,6 +12,8 @@ void ExpectFaults();
 void CheckFaults();
 // The log lines of the running test, all levels.
 const std::vector<std::string>& LogLines();
+// The errors of the running test that no check has reported yet, expected or not.
+const std::vector<std::string>& FaultsLogged();
 bool Logged(const std::string& part);
 
 }  // namespace Quimbel::Testing

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/loopback_acceptor.h"
 #include "tests/test_support.h"
 
 namespace Quimbel::Testing {
@@ -36,13 +37,11 @@ std::string PathOf(const std::string& target) {
 }  // namespace
 
 struct LoopbackServer::State {
-    asio::io_context Io;
-    tcp::acceptor Acceptor{Io, {asio::ip::make_address("127.0.0.1"), 0}};
+    LoopbackAcceptor Loop;
     mutable std::mutex Lock;
     std::map<std::string, Reply> Routes;
     std::map<std::string, int> Hits;
     std::vector<Received> Requests;
-    std::thread Thread;
 
     // What to answer, counting the visit; on the server's thread.
     Reply Answer(const http::request<http::string_body>& request) {
@@ -55,7 +54,6 @@ struct LoopbackServer::State {
         if (auto found = Routes.find(PathOf(target)); found != Routes.end()) return found->second;
         return {404, "Not Found"};
     }
-    void Accept();
 };
 
 namespace {
@@ -103,26 +101,18 @@ private:
 
 }  // namespace
 
-void LoopbackServer::State::Accept() {
-    Acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-        if (error) return;
-        std::make_shared<Session>(*this, std::move(socket))->Run();
-        Accept();
+LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+    _state->Loop.Start([state = _state.get()](tcp::socket socket) {
+        std::make_shared<Session>(*state, std::move(socket))->Run();
     });
 }
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
-    _state->Accept();
-    _state->Thread = std::thread([state = _state.get()] { state->Io.run(); });
-}
-
 LoopbackServer::~LoopbackServer() {
-    _state->Io.stop();
-    _state->Thread.join();
+    _state->Loop.Stop();
 }
 
 int LoopbackServer::Port() const {
-    return _state->Acceptor.local_endpoint().port();
+    return _state->Loop.Port();
 }
 
 std::string LoopbackServer::Url(std::string_view target) const {

@@ -7,7 +7,8 @@
 #include <boost/beast/ssl.hpp>
 
 #include <atomic>
-#include <thread>
+
+#include "tests/support/loopback_acceptor.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -21,14 +22,10 @@ using ErrorCode = boost::system::error_code;
 }  // namespace
 
 struct LoopbackTlsServer::State {
+    LoopbackAcceptor Loop;
     std::string Body;
-    asio::io_context Io{1};
     asio::ssl::context Tls{asio::ssl::context::tls_server};
-    tcp::acceptor Acceptor{Io};
     std::atomic<int> Answered = 0;
-    std::thread Thread;
-
-    void Accept();
 };
 
 namespace {
@@ -72,35 +69,21 @@ private:
 
 }  // namespace
 
-void LoopbackTlsServer::State::Accept() {
-    Acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (error) return;
-        std::make_shared<Session>(*this, std::move(socket))->Start();
-        Accept();
-    });
-}
-
 LoopbackTlsServer::LoopbackTlsServer(const TestCertificate& certificate, std::string body)
     : _state(std::make_unique<State>()) {
     _state->Body = std::move(body);
-    _state->Tls.use_certificate_chain_file(certificate.CertificateFile.string());
-    _state->Tls.use_private_key_file(certificate.KeyFile.string(), asio::ssl::context::pem);
-    const tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-    _state->Acceptor.open(loopback.protocol());
-    _state->Acceptor.set_option(tcp::acceptor::reuse_address(true));
-    _state->Acceptor.bind(loopback);
-    _state->Acceptor.listen();
-    _state->Accept();
-    _state->Thread = std::thread([state = _state.get()] { state->Io.run(); });
+    UseCertificate(_state->Tls, certificate);
+    _state->Loop.Start([state = _state.get()](tcp::socket socket) {
+        std::make_shared<Session>(*state, std::move(socket))->Start();
+    });
 }
 
 LoopbackTlsServer::~LoopbackTlsServer() {
-    _state->Io.stop();
-    _state->Thread.join();
+    _state->Loop.Stop();
 }
 
 int LoopbackTlsServer::Port() const {
-    return _state->Acceptor.local_endpoint().port();
+    return _state->Loop.Port();
 }
 
 int LoopbackTlsServer::Answered() const {

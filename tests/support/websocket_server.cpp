@@ -16,9 +16,10 @@
 #include <deque>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "tests/support/loopback_acceptor.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -71,23 +72,21 @@ public:
 }  // namespace
 
 struct LoopbackWebSocketServer::State {
+    LoopbackAcceptor Loop;
     Options Settings;
-    asio::io_context Io{1};
     asio::ssl::context Tls{asio::ssl::context::tls_server};
-    tcp::acceptor Acceptor{Io};
     std::vector<std::shared_ptr<tcp::socket>> Mute;
     std::shared_ptr<Peer> Newest;
     // What a test asked of a session that had not finished its upgrade yet: done once it has.
     std::vector<std::string> Pending;
     bool DropPending = false;
-    std::thread Thread;
 
     mutable std::mutex Mutex;
     std::condition_variable Arrived;
     std::deque<std::string> Received;
     int Upgraded = 0;
 
-    void Accept();
+    void Accept(tcp::socket socket);
     void Keep(std::string text) {
         {
             std::lock_guard lock(Mutex);
@@ -178,43 +177,30 @@ private:
 
 }  // namespace
 
-void LoopbackWebSocketServer::State::Accept() {
-    Acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (error) return;
-        if (!Settings.Handshake) {
-            Mute.push_back(std::make_shared<tcp::socket>(std::move(socket)));
-        } else if (Settings.Secure) {
-            std::make_shared<Session<true>>(*this, std::move(socket))->Start();
-        } else {
-            std::make_shared<Session<false>>(*this, std::move(socket))->Start();
-        }
-        Accept();
-    });
+void LoopbackWebSocketServer::State::Accept(tcp::socket socket) {
+    if (!Settings.Handshake) {
+        Mute.push_back(std::make_shared<tcp::socket>(std::move(socket)));
+    } else if (Settings.Secure) {
+        std::make_shared<Session<true>>(*this, std::move(socket))->Start();
+    } else {
+        std::make_shared<Session<false>>(*this, std::move(socket))->Start();
+    }
 }
 
 LoopbackWebSocketServer::LoopbackWebSocketServer(Options options) : _state(std::make_unique<State>()) {
     _state->Settings = std::move(options);
     if (_state->Settings.Secure) {
-        const TestCertificate& certificate = _state->Settings.Certificate.value();
-        _state->Tls.use_certificate_chain_file(certificate.CertificateFile.string());
-        _state->Tls.use_private_key_file(certificate.KeyFile.string(), asio::ssl::context::pem);
+        UseCertificate(_state->Tls, _state->Settings.Certificate.value());
     }
-    const tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-    _state->Acceptor.open(loopback.protocol());
-    _state->Acceptor.set_option(tcp::acceptor::reuse_address(true));
-    _state->Acceptor.bind(loopback);
-    _state->Acceptor.listen();
-    _state->Accept();
-    _state->Thread = std::thread([state = _state.get()] { state->Io.run(); });
+    _state->Loop.Start([state = _state.get()](tcp::socket socket) { state->Accept(std::move(socket)); });
 }
 
 LoopbackWebSocketServer::~LoopbackWebSocketServer() {
-    _state->Io.stop();
-    _state->Thread.join();
+    _state->Loop.Stop();
 }
 
 int LoopbackWebSocketServer::Port() const {
-    return _state->Acceptor.local_endpoint().port();
+    return _state->Loop.Port();
 }
 
 std::optional<std::string> LoopbackWebSocketServer::Next(float seconds) {
@@ -228,7 +214,7 @@ std::optional<std::string> LoopbackWebSocketServer::Next(float seconds) {
 }
 
 void LoopbackWebSocketServer::Send(std::string text) {
-    asio::post(_state->Io, [state = _state.get(), text = std::move(text)]() mutable {
+    asio::post(_state->Loop.Io(), [state = _state.get(), text = std::move(text)]() mutable {
         if (state->Newest) {
             state->Newest->Write(std::move(text));
         } else {
@@ -238,7 +224,7 @@ void LoopbackWebSocketServer::Send(std::string text) {
 }
 
 void LoopbackWebSocketServer::Drop() {
-    asio::post(_state->Io, [state = _state.get()] {
+    asio::post(_state->Loop.Io(), [state = _state.get()] {
         if (state->Newest) {
             state->Newest->Drop();
         } else {

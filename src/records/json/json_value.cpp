@@ -4,118 +4,8 @@
 
 #include <charconv>
 #include <limits>
-#include <vector>
 
 namespace Quimbel::Json {
-namespace {
-
-// A number with a fraction or an exponent is kept as the digits it was written with, in the one slot
-// of the tree that JSON text never fills (binary), so that a price of 4.50 keeps its two decimals.
-Tree Digits(const std::string& text) {
-    return Tree::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-std::string DigitsOf(const Tree& node) {
-    const auto& bytes = node.get_binary();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Builds the tree from the parser's events, and stops it when the text nests too deep.
-class Builder {
-public:
-    Builder(Tree& root, int maxDepth) : _root(root), _maxDepth(maxDepth) {}
-
-    bool null() { return Put(nullptr) != nullptr; }
-    bool boolean(bool value) { return Put(value) != nullptr; }
-    bool number_integer(std::int64_t value) { return Put(value) != nullptr; }
-    bool number_unsigned(std::uint64_t value) { return Put(value) != nullptr; }
-    bool number_float(double, const std::string& text) { return Put(Digits(text)) != nullptr; }
-    bool string(std::string& value) { return Put(std::move(value)) != nullptr; }
-    bool binary(Tree::binary_t&) { return false; }
-    bool start_object(std::size_t) { return Open(Tree::object()); }
-    bool start_array(std::size_t) { return Open(Tree::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool key(std::string& name) {
-        _member = &(*_open.back())[name];
-        return true;
-    }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
-        _error = Describe(position, error.what());
-        return false;
-    }
-
-    std::string Error() const { return _error.empty() ? "the text nests deeper than allowed" : _error; }
-
-private:
-    // The library's text without its prefix and without the bytes it read last, which may hold a
-    // credential of the message.
-    static std::string Describe(std::size_t position, std::string what) {
-        if (const auto cut = what.find("; last read"); cut != std::string::npos) what.resize(cut);
-        if (const auto start = what.find("] "); start != std::string::npos) what.erase(0, start + 2);
-        return "not valid JSON near byte " + std::to_string(position) + ": " + what;
-    }
-
-    Tree* Put(Tree value) {
-        if (_open.empty()) {
-            _root = std::move(value);
-            return &_root;
-        }
-        Tree& parent = *_open.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
-        }
-        *_member = std::move(value);
-        return _member;
-    }
-    bool Open(Tree container) {
-        if (static_cast<int>(_open.size()) >= _maxDepth) return false;
-        _open.push_back(Put(std::move(container)));
-        return true;
-    }
-    bool Close() {
-        _open.pop_back();
-        return true;
-    }
-
-    Tree& _root;
-    int _maxDepth;
-    std::vector<Tree*> _open;
-    Tree* _member = nullptr;
-    std::string _error;
-};
-
-void DumpTo(const Tree& node, std::string& out) {
-    switch (node.type()) {
-        case Tree::value_t::binary: out += DigitsOf(node); return;
-        case Tree::value_t::array: {
-            out += '[';
-            for (std::size_t i = 0; i < node.size(); ++i) {
-                if (i > 0) out += ',';
-                DumpTo(node[i], out);
-            }
-            out += ']';
-            return;
-        }
-        case Tree::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (const auto& [key, value] : node.items()) {
-                if (!first) out += ',';
-                first = false;
-                out += Tree(key).dump(-1, ' ', false, Tree::error_handler_t::replace);
-                out += ':';
-                DumpTo(value, out);
-            }
-            out += '}';
-            return;
-        }
-        default: out += node.dump(-1, ' ', false, Tree::error_handler_t::replace); return;
-    }
-}
-
-}  // namespace
 
 Kind Value::Type() const {
     switch (_node->type()) {
@@ -150,7 +40,7 @@ bool Value::Bool() const {
 
 std::string Value::NumberOrText() const {
     if (_node->is_string()) return _node->get<std::string>();
-    if (_node->is_binary()) return DigitsOf(*_node);
+    if (JsonText::IsKeptNumber(*_node)) return JsonText::KeptDigits(*_node);
     if (_node->is_number()) return _node->dump();
     return {};
 }
@@ -166,8 +56,8 @@ std::optional<std::int64_t> Value::Integer() const {
 }
 
 double Value::Double() const {
-    if (_node->is_binary()) {
-        const std::string digits = DigitsOf(*_node);
+    if (JsonText::IsKeptNumber(*_node)) {
+        const std::string digits = JsonText::KeptDigits(*_node);
         double value = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), value);
         return value;
@@ -202,35 +92,20 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 std::optional<Document> Document::Parse(std::string_view text, std::string& error, const Limits& limits) {
-    if (text.size() > limits.MaxBytes) {
-        error = "the text has " + std::to_string(text.size()) + " bytes, more than the " +
-                std::to_string(limits.MaxBytes) + " allowed";
-        return std::nullopt;
-    }
     Document document;
-    Builder builder(*document._root, limits.MaxDepth);
-    try {
-        if (Tree::sax_parse(text.begin(), text.end(), &builder)) return document;
-        error = builder.Error();
-    } catch (const std::exception& failure) {
-        error = std::string("the text could not be read: ") + failure.what();
-    }
+    if (JsonText::Parse(text, *document._root, error, limits)) return document;
     return std::nullopt;
 }
 
 std::string Document::Dump() const {
-    std::string out;
-    DumpTo(*_root, out);
-    return out;
+    return JsonText::Dump(*_root);
 }
 
 JsonAny::JsonAny() : _tree(std::make_shared<Tree>()) {}
 JsonAny::JsonAny(Value value) : _tree(std::make_shared<Tree>(value.Node())) {}
 
 std::string JsonAny::Dump() const {
-    std::string out;
-    DumpTo(*_tree, out);
-    return out;
+    return JsonText::Dump(*_tree);
 }
 
 bool operator==(const JsonAny& left, const JsonAny& right) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,19 +8,18 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/base/json_text.h"
+
 // A small view of JSON for the record reader and writer, so that their templates never see the JSON
 // library's header. Objects keep their members in the order they were written.
 namespace Quimbel::Json {
 
-using Tree = nlohmann::ordered_json;
+using Tree = JsonText::Tree;
 
 enum class Kind { Null, Bool, Integer, Number, Text, Array, Object };
 
 // What a message may cost before it is read at all.
-struct Limits {
-    std::size_t MaxBytes = 1 << 20;
-    int MaxDepth = 32;
-};
+using Limits = JsonText::Limits;
 
 // A read-only view of one value of a Document or a JsonAny. It lives as long as they do.
 class Value {

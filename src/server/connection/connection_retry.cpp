@@ -23,7 +23,11 @@ void ConnectionRetry::Inject(Injector& injector) {
 }
 
 void ConnectionRetry::StartSFSReconnect() {
-    if (isRetrying) return;
+    if (isRetrying) {
+        // Kept for when the relogin reaches the lobby: dropping it would leave the lobby disconnected.
+        reconnectAsked = reconnectAsked || relogging;
+        return;
+    }
     StartRoutine(Reconnect());
 }
 
@@ -83,7 +87,7 @@ void ConnectionRetry::GiveUpReconnect() {
 }
 
 Routine ConnectionRetry::Relogin() {
-    isRetrying = true;
+    isRetrying = relogging = true;
     for (int attempts = 0; attempts < interval;) {
         if (!isConnecting) {
             isConnecting = true;
@@ -93,12 +97,14 @@ Routine ConnectionRetry::Relogin() {
         co_await Seconds{AttemptSeconds};
         isConnecting = false;
         if (_sessionModel && _sessionModel->IsLoginFlowFinished) {
-            isRetrying = false;
+            isRetrying = relogging = false;
+            if (std::exchange(reconnectAsked, false) && !IsSmartfoxConnecting() && !IsSmartfoxConnected())
+                StartSFSReconnect();
             co_return;
         }
     }
     if (_connectionStatusModel) _connectionStatusModel->KickToLogin();
-    isRetrying = false;
+    isRetrying = relogging = reconnectAsked = false;
 }
 
 void ConnectionRetry::SendGatewayLogin() {

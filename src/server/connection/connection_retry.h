@@ -32,8 +32,10 @@ private:
 
     bool isRetrying = false;
     bool isConnecting = false;
-    bool reloginAsked = false;  // a relogin asked for while the reconnect ran
-    int interval = 3;           // attempts, not a time
+    bool reloginAsked = false;    // a relogin asked for while the reconnect ran
+    bool relogging = false;       // the routine running is the relogin
+    bool reconnectAsked = false;  // a reconnect asked for while the relogin ran
+    int interval = 3;             // attempts, not a time
     SessionModel* _sessionModel = nullptr;
     SmartFoxService* _smartfoxService = nullptr;
     ConnectionStatusModel* _connectionStatusModel = nullptr;

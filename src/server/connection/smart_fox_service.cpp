@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
+#include "core/base/singletons.h"
 #include "core/bus/notification_names.h"
 #include "core/dialogs/generic_dialog.h"
 #include "core/dialogs/system/under_maintenance_dialog.h"
@@ -15,6 +16,12 @@
 #include "server/connection/connection_status_model.h"
 
 namespace Quimbel {
+
+Routine AwaitLoginAnswer(std::weak_ptr<SmartFoxService::Logins> logins, int login, SmartFoxService* service) {
+    co_await Seconds{SmartFoxService::LoginAnswerSeconds};
+    const auto current = logins.lock();
+    if (current && current->Sent == login && current->Answered < login) service->OnLoginUnanswered();
+}
 
 SmartFoxService::SmartFoxService(Injector& injector)
     : _eventsManager(injector.Get<EventsManager>()),
@@ -39,10 +46,19 @@ void SmartFoxService::Connect(bool) {
 void SmartFoxService::Login(const std::string& cmsId, const std::string& cmsSignature, bool forceConnection) {
     LogHelper::Log("SmartFoxService.Login() address:" + _serverConnection.Address() + " cmsId:" + cmsId);
     _serverConnection.Login(cmsId, cmsSignature, forceConnection);
+    CoroutinesManager::Instance().RunCoroutine(AwaitLoginAnswer(_logins, ++_logins->Sent, this));
+}
+
+// Over a lost connection the reconnect takes the login up again; over a live one nothing would.
+void SmartFoxService::OnLoginUnanswered() {
+    if (!IsConnected()) return;
+    LogHelper::Warning("The game server has not answered the login");
+    _injector.Get<ConnectionStatusModel>().KickToLogin();
 }
 
 void SmartFoxService::Logout() {
     LogHelper::Log("SmartFoxService.Logout()");
+    _logins->Answered = _logins->Sent;
     _sessionModel.IsLoggedInToSmartfox = false;
     _serverConnection.Logout();
 }
@@ -61,6 +77,7 @@ void SmartFoxService::OnConnectionProcessed(const BaseServerConnection::ConnectR
 }
 
 void SmartFoxService::OnLoginResponse(const BaseServerConnection::LoginResponseModel& model) {
+    _logins->Answered = _logins->Sent;
     if (model.IsSuccess) {
         _sessionModel.SetBalance(model.Balance);
         _sessionModel.SetLuckyCoins(model.LuckyCoinsBalance);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/base/ref.h"
+#include "platform/engine/routines/routine.h"
 #include "server/connection/base_server_connection.h"
 
 namespace Quimbel {
@@ -17,6 +19,9 @@ class ConnectionStatusModel;
 class SmartFoxService : public Tracked {
 public:
     static constexpr std::string_view Smartfox = "smartfox";  // the lobby gate's source
+    // A login that the game server leaves unanswered this long, over a connection that stays up,
+    // goes back to the login screen ("CONNECTION ERROR") instead of leaving the player waiting.
+    static constexpr float LoginAnswerSeconds = 20;
 
     explicit SmartFoxService(Injector& injector);
 
@@ -36,6 +41,14 @@ public:
 private:
     void OnConnectionProcessed(const BaseServerConnection::ConnectResponse& response);
     void OnLoginResponse(const BaseServerConnection::LoginResponseModel& model);
+    void OnLoginUnanswered();
+
+    // The logins sent and the last one answered (or given up by a logout), for the wait on each.
+    struct Logins {
+        int Sent = 0, Answered = 0;
+    };
+    friend Routine AwaitLoginAnswer(std::weak_ptr<Logins> logins, int login, SmartFoxService* service);
+    std::shared_ptr<Logins> _logins = std::make_shared<Logins>();
 
     EventsManager& _eventsManager;
     BaseServerConnection& _serverConnection;

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <thread>
 
 #include "app/application.h"
 #include "app/journey.h"
@@ -11,16 +9,14 @@
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
-#include "platform/net/gameserver/game_network.h"
 #include "rooms/chat/chat_manager.h"
 #include "rooms/chat/social_buttons_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rooms/room_templates.h"
 #include "server/connection/smart_fox_service.h"
 #include "tests/journeys/journey_test.h"
-#include "tests/sandbox/sandbox_fixture.h"
+#include "tests/sandbox/sandbox_game_fixture.h"
 #include "tests/support/fault_guard.h"
-#include "tests/support/scripted_http_client.h"
 
 namespace Quimbel {
 namespace {
@@ -140,49 +136,23 @@ TEST_F(ChatJourney, AVideoMachineHasNoChatAndItsTabHidesItsOwnToggle) {
 }
 
 // An emoji goes to the sandbox's room and comes back as the player's own public message.
-class ChatSandbox : public Testing::SandboxTest {
-protected:
-    void TearDown() override { Testing::CheckFaults(); }
-    static bool Until(Journey& journey, const std::function<bool()>& done, float seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            journey.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-};
+using ChatSandbox = Testing::SandboxGameTest;
 
 TEST_F(ChatSandbox, AnEmojiSentToTheRoomComesBackAsThePlayersOwn) {
     const Login login = GuestLogin();
-    const auto ports = Box().Start(ContentFolder() / "sandbox");
-    Journey::Options options;
-    options.GameServer = [&](Net::GameNetwork& network) {
-        for (const std::string& host : Box().AnsweredHosts().GameServer)
-            network.MapHost(host, ports.GameServer);
-    };
-    Journey journey(options);
-    Testing::ScriptedHttpClient gateway(journey.GetEngine());
-    Injector& project = journey.App().Project();
-    project.BindInstance<HttpClient>(gateway);
-    auto& connection = project.Get<BaseServerConnection>();
-    ASSERT_TRUE(Until(journey, [&] { return connection.IsConnected(); }));
-    bool gate = false;
-    EventsManager::Instance().Subscribe<std::string>(
-        NotificationNames::ValidateBeforeLobby,
-        [&](const std::string& source) { gate = source == "smartfox"; });
-    project.Get<SmartFoxService>().Login(login.CustomerId, login.Signature, false);
-    ASSERT_TRUE(Until(journey, [&] { return gate; }));
-    auto& room = project.Get<SlotMachineModel>();
+    StartGame();
+    auto& connection = Project().Get<BaseServerConnection>();
+    ASSERT_TRUE(Until([&] { return connection.IsConnected(); }));
+    ASSERT_TRUE(LogIn(login));
+    auto& room = Project().Get<SlotMachineModel>();
     connection.JoinRoom("TreasureCove", 100);
-    ASSERT_TRUE(Until(journey, [&] { return room.UserPlayerModel.has_value(); }));
+    ASSERT_TRUE(Until([&] { return room.UserPlayerModel.has_value(); }));
 
     std::vector<MessageResponse> heard;
     EventsManager::Instance().Subscribe<MessageResponse>(
         [&](const MessageResponse& message) { heard.push_back(message); });
     EventsManager::Instance().Publish(NotificationNames::SendPublicMessage, std::string("7"));
-    ASSERT_TRUE(Until(journey, [&] {
+    ASSERT_TRUE(Until([&] {
         return std::any_of(heard.begin(), heard.end(),
                            [](const MessageResponse& m) { return m.Sender && m.Sender->IsItMe; });
     }));

@@ -137,6 +137,26 @@ TEST_F(Retry, ARelogInAskedForDuringTheReconnectRunsOnceItHasConnected) {
     EXPECT_TRUE(Shows("CONNECTION ERROR")) << "three relogins that never reached the lobby";
 }
 
+// And the reverse: a connection lost while the relogin runs connects again once the relogin has
+// brought the player in, rather than leaving the lobby without its game server.
+TEST_F(Retry, AReconnectAskedForDuringTheReloginRunsOnceThePlayerIsIn) {
+    Get<ConnectionStatusModel>().TempLoginRequest = Api::ApiLoginRequest{.Id = "dev-1", .LoginType = "guest"};
+    Connect();
+    Get<ConnectionStatusModel>().OnCmsLoginFail();
+    journey->Step(2);
+    ASSERT_EQ(http->To("login").size(), 1u);
+    carrier.Lose();
+    journey->Step();
+    EXPECT_EQ(carrier.Opens(), 1) << "the reconnect waits for the relogin";
+    Session().IsLoginFlowFinished = true;
+    journey->Wait(3.05f);
+    EXPECT_EQ(carrier.Opens(), 2) << "the relogin is done, so the reconnect starts";
+    Connect();
+    journey->Wait(3.05f);
+    EXPECT_FALSE(ConnectionRetry::Instance().IsRetrying());
+    EXPECT_TRUE(Connection().IsConnected());
+}
+
 TEST_F(Retry, AConnectionDialogIsNotStackedOnItself) {
     auto& status = Get<ConnectionStatusModel>();
     status.KickToLogin();

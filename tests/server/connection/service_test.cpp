@@ -112,6 +112,23 @@ TEST_F(Service, AFailedLoginShowsItsErrorAndStillAsksForTheLottery) {
     }
 }
 
+// A login that the game server never answers over a live connection would leave the player on a
+// loading view for good: it ends in the connection error, which logs out. An answered one waits no more.
+TEST_F(Service, ALoginLeftUnansweredOverALiveConnectionEndsInTheConnectionError) {
+    Connect();
+    Get<SmartFoxService>().Login("cms-1", "signature", false);
+    LoginReply();
+    journey->Wait(SmartFoxService::LoginAnswerSeconds + 1);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingDialog()) << "an answered login";
+
+    Get<SmartFoxService>().Login("cms-1", "signature", false);
+    journey->Wait(SmartFoxService::LoginAnswerSeconds - 1);
+    EXPECT_FALSE(DialogManager::Instance().IsShowingDialog()) << "the login is given its time";
+    journey->Wait(2);
+    ASSERT_TRUE(DialogManager::Instance().IsShowingDialog());
+    EXPECT_EQ(DialogTitle(), "CONNECTION ERROR");
+}
+
 TEST_F(Service, AConnectionAsksForTheLoginOnlyOnceTheGatewayHasSignedIn) {
     Heard(NotificationNames::LoginComplete);
     Heard(NotificationNames::WebGLLoginRequest);

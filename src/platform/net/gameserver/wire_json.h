@@ -1,15 +1,15 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/base/json_text.h"
+
 // The JSON of the game server's messages, for the client library's own sources only.
 namespace Quimbel::Net::Wire {
 
-using Tree = nlohmann::ordered_json;
+using Tree = JsonText::Tree;
 
 // What one message may cost before it is read at all.
 inline constexpr std::size_t MaxBytes = 1 << 20;
