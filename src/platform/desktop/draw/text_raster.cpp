@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/content_folder.h"
 #include "platform/engine/base/log.h"
 
 namespace Quimbel::Sdl {
@@ -13,13 +14,15 @@ namespace {
 // The colour emoji font has bitmaps of one size only: it is opened at that size and scaled after.
 constexpr int EmojiSize = 109;
 
-const char* FontFile(FontFace face) {
+// The faces come with the game's content; the build puts them there from the system's fonts.
+std::string FontFile(FontFace face) {
+    const auto file = [](const char* name) { return (ContentFolder() / "fonts" / name).string(); };
     switch (face) {
-        case FontFace::Regular: return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
-        case FontFace::Bold: return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
-        case FontFace::Black: return "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
-        case FontFace::Display: return "/usr/share/fonts/opentype/lobster/lobster.otf";
-        case FontFace::Emoji: return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+        case FontFace::Regular: return file("Lato-Regular.ttf");
+        case FontFace::Bold: return file("Lato-Bold.ttf");
+        case FontFace::Black: return file("Lato-Black.ttf");
+        case FontFace::Display: return file("lobster.otf");
+        case FontFace::Emoji: return file("NotoColorEmoji.ttf");
     }
     return "";
 }
@@ -66,7 +69,7 @@ TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     std::string key = fmt::format("{}|{}|{}", static_cast<int>(face), pixels, outline);
     if (const auto* found = _fonts.Find(key)) return found->get();
     if (_missing.contains(face)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(FontFile(face), pixels);
+    TTF_Font* font = TTF_OpenFont(FontFile(face).c_str(), pixels);
     if (!font) {
         Log::Error(std::string("Cannot open the font ") + FontFile(face) + ": " + TTF_GetError());
         _missing.insert(face);

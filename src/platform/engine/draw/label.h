@@ -33,11 +33,17 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    // Rasterises the text in the object's rectangle at `ppu` pixels per unit, shrunk to fit.
+    void Rasterise(Graphics& device, float ppu, float wrap);
+
     std::string _text;
     TextureRef _raster;
+    // What the raster was made of: the text, the style before fitting, the scale, the wrap and the box.
     std::string _rasterText;
     TextStyle _rasterStyle;
     float _rasterScale = 0, _rasterWrap = 0;
+    glm::vec2 _rasterBox{0, 0};
+    SizeWatch _shown;
 };
 
 }  // namespace Quimbel
