@@ -153,6 +153,11 @@ json GameServer::FreeSpinRecords(const SpinOutcome& outcome, const Machine& mach
 
 namespace {
 
+// A point of experience for each hundred coins bet, and at least one a spin.
+std::int64_t SpinExperience(std::int64_t totalBet) {
+    return std::max<std::int64_t>(1, totalBet / 10'000);
+}
+
 json SpinResponse(int seat, int userId, std::int64_t balance, std::int64_t experience, json result,
                   json freeSpins, int tickets) {
     return Records::Make(Records::Ext("responses.spin.SpinResultResponse"),
@@ -205,7 +210,7 @@ void GameServer::Spin(int id, Connection& connection, const json& params) {
     const std::int64_t won =
         outcome.Win + jackpot +
         std::accumulate(outcome.FreeSpinWins.begin(), outcome.FreeSpinWins.end(), std::int64_t{0});
-    customer->Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer->Experience += SpinExperience(totalBet);
     customer->BiggestWin = std::max(customer->BiggestWin, won);
     _world.Credit(*customer, won - totalBet);
     const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;
@@ -280,7 +285,7 @@ void GameServer::PaidSpin(int id, Connection& connection, Room& room, Customer& 
     const bool lucky = script.Stops.empty() && std::uniform_real_distribution<double>(0, 1)(_random) < 0.01;
     const std::int64_t jackpot = machine.JackpotSeed > 0 && (script.Jackpot || lucky) ? room.Jackpot : 0;
     const PaidResult paid = PlayReels(machine, betPerLine, lines, script, jackpot, _random);
-    customer.Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer.Experience += SpinExperience(totalBet);
     customer.BiggestWin = std::max(customer.BiggestWin, paid.Won);
     _world.Credit(customer, paid.Won - totalBet);
     const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;

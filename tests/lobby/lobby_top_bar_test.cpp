@@ -49,6 +49,12 @@ TEST_F(LobbyBarJourney, LotteryMachinesWearTheirRibbonWhileTheyTakePart) {
     EnterLobby();
     auto& lottery = LotteryHelper::Instance().p_LotteryData;
     const auto ribbon = [&](const char* machine) { return journey->Shows(Icon(machine) + "/Lottery"); };
+    // The sandbox's lottery is over the machines whose files say they take part, and no others.
+    WaitUntil("the lottery", [&] { return ribbon("MachineTreasureCove"); });
+    for (const char* machine : {"MachineJungleJewels", "MachineRoyalRiches"})
+        EXPECT_TRUE(ribbon(machine)) << machine;
+    for (const char* machine : {"MachineLuckyFruits", "MachineMoonRocket", "MachineDragonPeak"})
+        EXPECT_FALSE(ribbon(machine)) << machine;
     lottery = {.LotteryActive = true,
                .MachineList = {"TreasureCove", "DragonPeak"},
                .TotalTimeLeftInSecs = 600,

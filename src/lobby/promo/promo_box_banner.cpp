@@ -39,9 +39,31 @@ bool PromoBoxBannerModel::InitBannerData(const std::string& type, const std::str
     _isClicked = false;
     onClickAction = nullptr;
     result = Choose();
-    if (DefaultArt) DefaultArt->SetActive(result && analyticsType == "Default banner coin shop");
+    ShowDefaultArt();
     GetObject().SetActive(result);
     return result;
+}
+
+void PromoBoxBannerModel::UseDefault() {
+    promoType = "default";
+    imageUrl = link = "none";
+    _isClicked = false;
+    analyticsType = "Default banner coin shop";
+    onClickAction = [] { MakeDialog<CoinStoreDialogData>()->Show(); };
+    result = true;
+    ShowDefaultArt();
+    GetObject().SetActive(true);
+}
+
+void PromoBoxBannerModel::ShowPicture(SpriteRef picture) {
+    if (Picture) Picture->Picture = std::move(picture);
+    ShowDefaultArt();
+}
+
+// A banner whose picture is not in yet shows the default art rather than an empty frame.
+void PromoBoxBannerModel::ShowDefaultArt() {
+    if (DefaultArt)
+        DefaultArt->SetActive(analyticsType == "Default banner coin shop" || !Picture || !Picture->Picture);
 }
 
 void PromoBoxBannerModel::Click() const {
@@ -134,8 +156,11 @@ bool PromoBoxBannerModel::Choose() {
         return true;
     }
     logError("ERROR: Action type: " + promoType + " unrecognized in Lobby Promotions");
-    analyticsType = "Default banner coin shop";
-    onClickAction = [] { MakeDialog<CoinStoreDialogData>()->Show(); };
+    const std::string type = promoType, image = imageUrl, bannerLink = link;
+    UseDefault();
+    promoType = type;
+    imageUrl = image;
+    link = bannerLink;
     return true;
 }
 

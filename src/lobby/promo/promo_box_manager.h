@@ -44,6 +44,10 @@ public:
 
     bool InitBannerData(const std::string& type, const std::string& image, const std::string& bannerLink,
                         bool inGemClub);
+    // The banner of the box without banners, which opens the coin store; nothing to report.
+    void UseDefault();
+    // Its picture; until it has one, the banner shows the default art.
+    void ShowPicture(SpriteRef picture);
     void OnClick();
     void OnMachineClick();
 
@@ -53,6 +57,7 @@ protected:
 private:
     bool Choose();
     void Click() const;
+    void ShowDefaultArt();
 
     std::function<void()> onClickAction;
     bool _isClicked = false;
