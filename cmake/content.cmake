@@ -72,3 +72,20 @@ add_custom_target(sounds DEPENDS ${sounds} ${sound_dir}/manifest.txt)
 add_dependencies(content sounds)
 install(FILES ${sounds} ${sound_dir}/manifest.txt DESTINATION share/lumora/sounds)
 install(FILES content/CREDITS.md DESTINATION share/lumora)
+
+# The faces the text is drawn in, from the system's font packages, beside the rest of the content.
+set(fonts "")
+foreach(font lato/Lato-Regular.ttf lato/Lato-Bold.ttf lato/Lato-Black.ttf lobster/lobster.otf
+        noto/NotoColorEmoji.ttf)
+  cmake_path(GET font FILENAME name)
+  string(MAKE_C_IDENTIFIER ${name} variable)
+  find_file(LUMORA_FONT_${variable} ${name} PATHS /usr/share/fonts/truetype /usr/share/fonts/opentype
+            PATH_SUFFIXES lato lobster noto NO_DEFAULT_PATH REQUIRED)
+  list(APPEND fonts ${LUMORA_FONT_${variable}})
+endforeach()
+file(MAKE_DIRECTORY ${LUMORA_SHARE}/fonts)
+foreach(font IN LISTS fonts)
+  cmake_path(GET font FILENAME name)
+  file(CREATE_LINK ${font} ${LUMORA_SHARE}/fonts/${name} SYMBOLIC)
+endforeach()
+install(FILES ${fonts} DESTINATION share/lumora/fonts)

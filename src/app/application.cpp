@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/project_context_installer.h"
+#include "app/screen_log.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/engine/base/app_local.h"
 #include "platform/net/bundles/content_bundles.h"
@@ -21,9 +22,11 @@ Application::Application(Graphics& graphics, AudioDevice& audio, ISystemBridge& 
     installer.Initialize();
     RegisterScenes(_engine->GetScenes());
     RegisterContent(Project().Get<ContentBundles>());
+    _screenLog = std::make_unique<ScreenLog>(*_engine);
 }
 
 Application::~Application() {
+    _screenLog.reset();
     _engine.reset();
     // What would be statics go with the application, so that the next one starts afresh.
     ResetAppLocals();

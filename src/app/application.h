@@ -8,6 +8,7 @@
 namespace Quimbel {
 
 class ISystemBridge;
+class ScreenLog;
 
 // The game as one object on the devices it is given: the engine, the composition root, every scene
 // and template, started at the first scene. It can be made and torn down many times in a process.
@@ -30,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<ScreenLog> _screenLog;
 };
 
 }  // namespace Quimbel

@@ -3,13 +3,15 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/console_log.h"
 #include "app/desktop_bridge.h"
 #include "platform/desktop/audio/mixer_audio.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/desktop.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace Quimbel;
+    UseConsoleLog(argc, argv);
     try {
         Desktop desktop;
         auto audio = OpenAudio(ContentFolder() / "sounds");

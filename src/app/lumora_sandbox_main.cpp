@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/console_log.h"
 #include "app/desktop_bridge.h"
 #include "app/sandbox_sign_in.h"
 #include "platform/desktop/audio/mixer_audio.h"
@@ -14,8 +15,9 @@
 #include "platform/net/http/http_client.h"
 #include "sandbox/sandbox.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace Quimbel;
+    UseConsoleLog(argc, argv);
     try {
         Sandbox::Sandbox sandbox;
         const Sandbox::Sandbox::Ports ports = sandbox.Start(ContentFolder() / "sandbox");

@@ -8,6 +8,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
+#include "records/game/models/bonus_models.h"
+#include "records/game/models/contest_models.h"
 #include "tests/lobby/lobby_fixture.h"
 
 // Into the lobby: the machines of the sandbox in their grid, which scrolls under a drag and the wheel.
@@ -162,6 +164,24 @@ TEST_F(LobbyJourney, ACustomerIdWithoutADigitShowsTheFirstGuestPicture) {
     const auto& top = *journey->Get("Lobby/Lobby/TopBar").Get<LobbyTopBar>();
     ASSERT_FALSE(top.GuestImages.empty());
     EXPECT_EQ(top.ProfileImage->Picture, top.GuestImages[0]);
+}
+
+// The contest and jewels questions go to the game server by the bus, and its answers come back as
+// records of their own.
+TEST_F(LobbyJourney, TheContestAndJewelsStatesAreAskedForOverTheBus) {
+    EnterLobby();
+    std::vector<std::string> contests;
+    int jewels = 0;
+    EventsManager::Instance().Subscribe<GameServer::Models::ContestStateResponseModel>(
+        [&](const GameServer::Models::ContestStateResponseModel& record) {
+            contests.push_back(record.ContestName.value_or(""));
+        });
+    EventsManager::Instance().Subscribe<GameServer::Models::RudeStateResponseModel>(
+        [&](const GameServer::Models::RudeStateResponseModel&) { ++jewels; });
+    EventsManager::Instance().Publish<std::string>(NotificationNames::ContestUpdate, "GhostManor");
+    EventsManager::Instance().Publish<std::string>(NotificationNames::GetRudeState, "JungleJewels");
+    WaitUntil("both answers", [&] { return !contests.empty() && jewels == 1; });
+    EXPECT_EQ(contests, std::vector<std::string>{"GhostManor"});
 }
 
 TEST_F(LobbyJourney, AGridThatFitsItsViewStaysPutUnderADragAndTheWheel) {

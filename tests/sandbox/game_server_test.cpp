@@ -215,25 +215,31 @@ TEST_F(GameServerTest, KicksAndDropsEndTheConnection) {
     EXPECT_FALSE(player->Last("disconnect"));
 }
 
+// Whether the reels or an amount are scripted, the jackpot is paid once: by its reply, not in the outcome.
 TEST_F(GameServerTest, TheStickyMachinesJackpotIsMarkedInTheOutcomeAndPaidByItsReplyOnce) {
     const auto login = GuestLogin();
     auto player = Seated(login, "DragonPeak");
-    const auto before = *Box().Balance(login.CustomerId);
-    Box().ScriptSpin({.Jackpot = true, .Stops = {0, 0, 0, 0, 0}});
-    player->Send(Ext("ss", {{"0", 100}, {"1", 20}}));
-    Pump();
-    const auto* reply = player->Last("sr");
-    ASSERT_TRUE(reply);
-    const auto& spin = (*reply)["params"];
-    EXPECT_TRUE(spin["spinResult"]["isJackpot"]);
-    const auto* jackpot = player->Last("jp");
-    ASSERT_TRUE(jackpot);
-    const std::int64_t prize = (*jackpot)["params"]["wonAmount"];
-    EXPECT_GT(prize, 0);
-    std::int64_t won = spin["spinResult"]["totalWon"].get<std::int64_t>() +
-                       spin["spinResult"]["totalBonusLvl"].get<std::int64_t>();
-    for (const auto& free : spin["freeSpinResults"]) won += free["totalWon"].get<std::int64_t>();
-    EXPECT_EQ(*Box().Balance(login.CustomerId), before - 2000 + won + prize) << "the jackpot paid once";
+    for (const Sandbox::SpinOutcome& script :
+         {Sandbox::SpinOutcome{.Jackpot = true, .Stops = {0, 0, 0, 0, 0}},
+          Sandbox::SpinOutcome{.Win = 3000, .Jackpot = true}}) {
+        const auto before = *Box().Balance(login.CustomerId);
+        player->Received.clear();
+        Box().ScriptSpin(script);
+        player->Send(Ext("ss", {{"0", 100}, {"1", 20}}));
+        Pump();
+        const auto* reply = player->Last("sr");
+        ASSERT_TRUE(reply);
+        const auto& spin = (*reply)["params"];
+        EXPECT_TRUE(spin["spinResult"]["isJackpot"]);
+        const auto* jackpot = player->Last("jp");
+        ASSERT_TRUE(jackpot);
+        const std::int64_t prize = (*jackpot)["params"]["wonAmount"];
+        EXPECT_GT(prize, 0);
+        std::int64_t won = spin["spinResult"]["totalWon"].get<std::int64_t>() +
+                           spin["spinResult"]["totalBonusLvl"].get<std::int64_t>();
+        for (const auto& free : spin["freeSpinResults"]) won += free["totalWon"].get<std::int64_t>();
+        EXPECT_EQ(*Box().Balance(login.CustomerId), before - 2000 + won + prize) << "the jackpot paid once";
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/engine/time/clock.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
+#include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
 void PromoBoxBannerModel::Inject(Injector& injector) {
@@ -28,6 +29,11 @@ void PromoBoxBannerModel::Inject(Injector& injector) {
     _session = injector.TryGet<SessionModel>();
     _bundles = injector.TryGet<ContentBundles>();
     _system = injector.TryGet<ISystemBridge>();
+}
+
+// A machine that refused the player lets the banner be tapped again.
+void PromoBoxBannerModel::Start() {
+    subscribeToEvent<bool>([this](bool) { _isClicked = false; }, LoadMachineCommand::EntryRefused);
 }
 
 bool PromoBoxBannerModel::InitBannerData(const std::string& type, const std::string& image,

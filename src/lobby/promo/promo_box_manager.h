@@ -53,6 +53,7 @@ public:
 
 protected:
     void Inject(Injector& injector) override;
+    void Start() override;
 
 private:
     bool Choose();

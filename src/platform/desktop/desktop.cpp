@@ -17,6 +17,9 @@ namespace Quimbel {
 
 Desktop::Desktop() {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // Drawn in software, a frame goes straight to the window: SDL would otherwise pass it through a
+    // second, OpenGL renderer, which without a GPU is software too and costs as much again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     _window = SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,

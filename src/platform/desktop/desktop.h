@@ -26,11 +26,11 @@ public:
     SdlGraphics& GetGraphics() { return *_graphics; }
     // Steps and draws frames until the engine is asked to quit, sleeping between frames.
     void Run(Engine& engine);
+    // Hands the window's events to the engine, for a caller that runs frames of its own.
+    void Pump(Engine& engine);
     void ToggleFullscreen();
 
 private:
-    void Pump(Engine& engine);
-
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlGraphics> _graphics;
     std::unique_ptr<Sdl::EventReader> _events;

@@ -50,6 +50,7 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     veil.Fill = Svg::Vertical(Color::Hex(0x12062a, 0.55f), Color::Hex(0x12062a, 0.75f));
     veil.Radius = 20;
     veil.Gloss = 0;
+    veil.Rim = Color::Hex(0x12062a, 0);  // the machine's art shows through
     view.Add<Image>(Sprite::Document(Svg::Panel(view.Size, veil)));
     kit::Spinner(view, "Spinner", {{0, -26}, {70, 70}});
     const kit::Meter meter = kit::MakeMeter(view, "Progress", {{0, 44}, {160, 26}}, Color::Hex(0x34b81c));

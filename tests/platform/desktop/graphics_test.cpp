@@ -73,6 +73,7 @@ protected:
         _folder = std::filesystem::temp_directory_path() / ("lumora-graphics-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_folder / "pictures");
         std::ofstream(_folder / "pictures" / "flag.svg") << Flag;
+        std::filesystem::create_directory_symlink(ContentFolder() / "fonts", _folder / "fonts");
         SetContentFolder(_folder);
         _sink = Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level != Log::Level::Info) Logged.emplace_back(line);

@@ -36,6 +36,9 @@ SDL_Renderer* WindowRenderer(SDL_Window& window) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
+        Log::Info(std::string("Drawing with the renderer ") + info.name);
     Prepare();
 }
 

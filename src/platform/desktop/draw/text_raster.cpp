@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/content_folder.h"
 #include "platform/engine/base/log.h"
 
 namespace Quimbel::Sdl {
@@ -13,13 +14,15 @@ namespace {
 // The colour emoji font has bitmaps of one size only: it is opened at that size and scaled after.
 constexpr int EmojiSize = 109;
 
-const char* FontFile(FontFace face) {
+// The faces come with the game's content; the build puts them there from the system's fonts.
+std::string FontFile(FontFace face) {
+    const auto file = [](const char* name) { return (ContentFolder() / "fonts" / name).string(); };
     switch (face) {
-        case FontFace::Regular: return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
-        case FontFace::Bold: return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
-        case FontFace::Black: return "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
-        case FontFace::Display: return "/usr/share/fonts/opentype/lobster/lobster.otf";
-        case FontFace::Emoji: return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+        case FontFace::Regular: return file("Lato-Regular.ttf");
+        case FontFace::Bold: return file("Lato-Bold.ttf");
+        case FontFace::Black: return file("Lato-Black.ttf");
+        case FontFace::Display: return file("lobster.otf");
+        case FontFace::Emoji: return file("NotoColorEmoji.ttf");
     }
     return "";
 }
@@ -66,7 +69,7 @@ TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     std::string key = fmt::format("{}|{}|{}", static_cast<int>(face), pixels, outline);
     if (const auto* found = _fonts.Find(key)) return found->get();
     if (_missing.contains(face)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(FontFile(face), pixels);
+    TTF_Font* font = TTF_OpenFont(FontFile(face).c_str(), pixels);
     if (!font) {
         Log::Error(std::string("Cannot open the font ") + FontFile(face) + ": " + TTF_GetError());
         _missing.insert(face);
@@ -83,7 +86,7 @@ int TextRaster::Width(TTF_Font* font, const std::string& line) {
     return width;
 }
 
-// Breaks at "\n" (a "\r" before it is dropped) and, with `wrap` > 0, between words to fit it.
+// Breaks at "\n" (a "\r" on either side of it is dropped) and, with `wrap` > 0, between words to fit it.
 // A word wider than `wrap` has a line of its own.
 std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8, int wrap) {
     std::vector<std::string> lines;
@@ -92,6 +95,7 @@ std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8
         std::size_t end = std::min(utf8.find('\n', start), utf8.size());
         std::string paragraph(utf8.substr(start, end - start));
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        if (!paragraph.empty() && paragraph.front() == '\r' && start > 0) paragraph.erase(0, 1);
         start = end + 1;
         if (wrap <= 0 || Width(font, paragraph) <= wrap) {
             lines.push_back(std::move(paragraph));

@@ -4,8 +4,17 @@
 #include <cmath>
 
 #include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
 
 namespace Quimbel {
+
+bool SizeWatch::Moving(glm::vec2 shown) {
+    const std::int64_t frame = Time().FrameCount();
+    const bool moving = shown != _last && frame == _frame + 1;
+    _last = shown;
+    _frame = frame;
+    return moving;
+}
 
 glm::vec2 Painter::PixelScale(const Object& object) {
     const glm::mat3& m = object.World();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -29,6 +30,18 @@ public:
 private:
     Graphics& _graphics;
     std::vector<glm::vec4> _clips;
+};
+
+// Tells a size shown that changes from one frame to the next (a pulse, a zoom) from one that has come
+// to rest, so that a graphic rasterises again only at rest and meanwhile stretches the raster it has.
+class SizeWatch {
+public:
+    // Whether `shown` differs from the size painted in the frame just before.
+    bool Moving(glm::vec2 shown);
+
+private:
+    glm::vec2 _last{0, 0};
+    std::int64_t _frame = -2;
 };
 
 // A component that draws. The engine paints an object's graphics in component order, then its

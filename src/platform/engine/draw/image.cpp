@@ -48,9 +48,11 @@ TextureRef Sprite::Raster(Graphics& device, glm::ivec2 pixels) const {
 
 TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
     if (Picture->Texture) return Picture->Texture;
-    // Re-rasterise only when the size shown changes by more than a pixel or two (a resize).
+    // Re-rasterise only when the size shown changes by more than a pixel or two (a resize), and has
+    // come to rest.
     const bool sameSize = std::abs(pixels.x - _rasterSize.x) <= 2 && std::abs(pixels.y - _rasterSize.y) <= 2;
-    if (_raster && _rasterOf == Picture && sameSize) return _raster;
+    const bool moving = _shown.Moving(pixels);
+    if (_raster && _rasterOf == Picture && (sameSize || moving)) return _raster;
     _rasterOf = Picture;
     _rasterSize = pixels;
     _raster = Picture->Raster(painter.Device(), pixels);
@@ -78,7 +80,11 @@ void Image::Paint(Painter& painter) {
         quad.FlipX = FlipX;
         Color tint = Tint;
         tint.A *= object.WorldAlpha();
+        // A covering picture is cut at its object's edges.
+        const bool overflows = from.x < 0 || from.y < 0;
+        if (overflows) painter.PushClip(object);
         if (tint.A > 0.001f) painter.Device().Draw(*texture, quad, tint);
+        if (overflows) painter.PopClip();
     }
 }
 

@@ -51,6 +51,7 @@ private:
     SpriteRef _rasterOf;
     glm::ivec2 _rasterSize{0, 0};
     TextureRef _raster;
+    SizeWatch _shown;
 };
 
 // A plain rectangle of colour: tints, bars, backdrops.

@@ -175,6 +175,7 @@ void HttpBundleFetcher::Finish(const std::shared_ptr<Download>& download, const 
         download->Work->Fail(error);
         return;
     }
+    Log::Info(fmt::format("The bundle '{}' is installed", download->Address));
     download->Work->Progress = 1;
     download->Work->Succeed();
 }
