@@ -167,6 +167,12 @@ void Sandbox::CorruptContent(const std::string& address) {
     core.Content->Corrupt(address);
 }
 
+void Sandbox::PaceContent(std::int64_t bytesPerSecond) {
+    Core& core = Opened();
+    std::lock_guard lock(core.Lock);
+    core.Content->BytesPerSecond = bytesPerSecond;
+}
+
 int Sandbox::ContentDownloads(const std::string& address) {
     Core& core = Opened();
     std::lock_guard lock(core.Lock);

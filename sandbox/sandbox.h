@@ -80,6 +80,8 @@ public:
     std::optional<std::int64_t> Balance(const std::string& customerId);
     // The content host: the next file of the bundle comes damaged; how many files it has served.
     void CorruptContent(const std::string& address);
+    // The content host sends a machine's files at this pace, as a slow line would; 0: at once.
+    void PaceContent(std::int64_t bytesPerSecond);
     int ContentDownloads(const std::string& address);
     std::vector<std::vector<std::pair<std::string, std::string>>> ClientLog();
 

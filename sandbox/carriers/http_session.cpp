@@ -17,6 +17,7 @@ using tcp = asio::ip::tcp;
 
 constexpr std::size_t MaxBody = 1 << 20;
 constexpr auto IdleTimeout = std::chrono::seconds(30);
+constexpr auto PaceStep = std::chrono::milliseconds(125);  // a paced body goes out in pieces this far apart
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
@@ -58,10 +59,13 @@ private:
         response->body() = std::move(reply.Body);
         response->prepare_payload();
         const double delay = reply.Scripted ? reply.Scripted->Seconds : 0;
+        const std::int64_t pace = reply.BytesPerSecond;
         _timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(delay)));
-        _timer.async_wait(
-            [self = shared_from_this(), response](beast::error_code) { self->Write(response); });
+        _timer.async_wait([self = shared_from_this(), response, pace](beast::error_code) {
+            if (pace > 0 && !response->body().empty()) return self->WritePaced(response, pace);
+            self->Write(response);
+        });
     }
 
     void Write(std::shared_ptr<http::response<http::string_body>> response) {
@@ -70,6 +74,40 @@ private:
                               if (error || !response->keep_alive()) return self->Shut();
                               self->Read();
                           });
+    }
+
+    // The head at once, then the body a piece at a time, as a slow line brings it.
+    void WritePaced(std::shared_ptr<http::response<http::string_body>> response, std::int64_t pace) {
+        auto serializer = std::make_shared<http::response_serializer<http::string_body>>(*response);
+        http::async_write_header(
+            _stream, *serializer,
+            [self = shared_from_this(), response, serializer, pace](beast::error_code error, std::size_t) {
+                if (error) return self->Shut();
+                const auto piece =
+                    static_cast<std::size_t>(std::max<std::int64_t>(1, pace * PaceStep.count() / 1000));
+                self->WritePiece(response, 0, piece);
+            });
+    }
+
+    void WritePiece(std::shared_ptr<http::response<http::string_body>> response, std::size_t offset,
+                    std::size_t piece) {
+        const std::string& body = response->body();
+        const std::size_t size = std::min(piece, body.size() - offset);
+        _stream.expires_after(IdleTimeout);
+        asio::async_write(
+            _stream, asio::buffer(body.data() + offset, size),
+            [self = shared_from_this(), response, offset, piece, size](beast::error_code error, std::size_t) {
+                if (error) return self->Shut();
+                const std::size_t next = offset + size;
+                if (next >= response->body().size()) {
+                    if (!response->keep_alive()) return self->Shut();
+                    return self->Read();
+                }
+                self->_timer.expires_after(PaceStep);
+                self->_timer.async_wait([self, response, next, piece](beast::error_code) {
+                    self->WritePiece(response, next, piece);
+                });
+            });
     }
 
     void Shut() {

@@ -44,6 +44,8 @@ public:
         const double now = _core->Time();
         for (auto& entry : waiting) {
             if (!entry.Handled) Answer(entry, now);
+            if (entry.Paced > 0 && entry.Due > now)
+                entry.Transfer->Progress = static_cast<float>(1 - (entry.Due - now) / entry.Paced);
             if (entry.Handled && entry.Due <= now) {
                 Complete(entry);
             } else {
@@ -62,6 +64,7 @@ private:
         std::string Path;
         bool Unreachable = false;
         double Due = 0;
+        double Paced = 0;  // the seconds a paced body takes to come, from its answer to its due time
         bool Handled = false;
         GatewayReply Reply;
     };
@@ -73,6 +76,10 @@ private:
         std::lock_guard lock(_core->Lock);
         if (ContentHost::Serves(entry.Path)) {
             entry.Reply = _core->Content->Handle(entry.Path);
+            if (entry.Reply.BytesPerSecond > 0 && !entry.Reply.Body.empty()) {
+                entry.Paced = static_cast<double>(entry.Reply.Body.size()) / entry.Reply.BytesPerSecond;
+                entry.Due = now + entry.Paced;
+            }
             return;
         }
         entry.Reply = _core->Gate->Handle(

@@ -107,7 +107,9 @@ GatewayReply ContentHost::Handle(std::string_view path) {
         ++_downloads[address];
         std::string bytes = Read(file.Path);
         if (_corrupt.erase(address) && !bytes.empty()) bytes[bytes.size() / 2] ^= 0x5a;
-        return {.Body = std::move(bytes), .ContentType = "application/octet-stream"};
+        return {.Body = std::move(bytes),
+                .ContentType = "application/octet-stream",
+                .BytesPerSecond = BytesPerSecond};
     }
     return NotFound();
 }

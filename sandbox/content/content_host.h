@@ -23,6 +23,9 @@ public:
     ContentHost(const Catalogue& catalogue, std::filesystem::path machinesFolder,
                 std::filesystem::path picturesFolder, std::string baseUrl);
 
+    // A machine's files come at this pace, as over a real connection; 0: at once.
+    std::int64_t BytesPerSecond = 0;
+
     static bool Serves(std::string_view path) { return path.starts_with(Prefix); }
     GatewayReply Handle(std::string_view path);
 

@@ -137,6 +137,7 @@ void Resolve(json& node, const std::string& base) {
 
 void Catalogue::ResolveContent(const std::string& base) {
     Resolve(*_promotions, base);
+    Resolve(*_store, base);
 }
 
 }  // namespace Quimbel::Sandbox

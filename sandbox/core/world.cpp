@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -137,6 +138,17 @@ Customer* World::Linked(const std::string& provider, const std::string& id) {
     return found == _links.end() ? nullptr : Find(found->second);
 }
 
+std::int64_t LevelStart(int level) {
+    const double l = level;
+    return std::llround(l / 6 * 20 + l * l * l * 20 / 3 + l * l * 10);
+}
+
+int LevelOf(std::int64_t experience) {
+    int level = 0;
+    while (level < 100'000 && LevelStart(level + 1) <= experience) ++level;
+    return level;
+}
+
 Customer& World::Create(const std::string& provider, const std::string& id, std::string name, double now) {
     auto customer = std::make_unique<Customer>();
     customer->Id = std::to_string(_nextCustomer++);
@@ -145,6 +157,7 @@ Customer& World::Create(const std::string& provider, const std::string& id, std:
     customer->Guest = provider == "guest";
     customer->Balance = _newAccountBalance;
     customer->HighestBalance = _newAccountBalance;
+    customer->Experience = LevelStart(1);
     customer->Created = now;
     _links[Key(provider, id)] = customer->Id;
     auto& created = *customer;

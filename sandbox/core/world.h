@@ -12,6 +12,11 @@
 namespace Quimbel::Sandbox {
 
 // One player as both servers know them. Money is in hundredths of a coin.
+// The levels' curve, the one the client draws its level from: the experience at which a level
+// begins, and the level of an amount of experience. A new player starts at level 1.
+std::int64_t LevelStart(int level);
+int LevelOf(std::int64_t experience);
+
 struct Customer {
     std::string Id;  // the gateway customer id, which is also the game-server user name
     int UserId = 0;  // the game-server user id

@@ -8,6 +8,7 @@
 #include "sandbox/core/catalogue.h"
 #include "sandbox/core/world.h"
 #include "sandbox/game/game_server.h"
+#include "sandbox/game/paytable.h"
 #include "sandbox/game/records.h"
 #include "sandbox/hosts.h"
 
@@ -114,8 +115,12 @@ std::string LotteryPicture(const std::string& image) {
 
 }  // namespace
 
+// The lottery's machines are those whose data file says they take part.
 void GameServer::Lottery(int id, const Customer& customer) {
     const auto& lottery = _catalogue.Bonuses().at("lottery");
+    json machines = json::array();
+    for (const Machine& machine : _catalogue.Machines())
+        if (machine.Pays && machine.Pays->Lottery) machines.push_back(machine.ServerName);
     const double now = _clock();
     const auto milestone = lottery.at("milestoneSeconds").get<double>();
     const auto reached =
@@ -125,7 +130,7 @@ void GameServer::Lottery(int id, const Customer& customer) {
             Records::Make(
                 Records::Lum("model.games.lottery.LotteryResponse"),
                 {{"lotteryActive", true},
-                 {"machineList", lottery.at("machines")},
+                 {"machineList", std::move(machines)},
                  {"totalTimeLeftInSecs", LeftOfPeriod(now, lottery.at("periodSeconds").get<double>())},
                  {"timeTillNextMilestone", LeftOfPeriod(now, milestone)},
                  {"currentReward", lottery.at("reward").get<std::int64_t>() + reached * step},

@@ -154,6 +154,7 @@ std::shared_ptr<const PayMachine> ReadPayMachine(const std::filesystem::path& pa
     m->Ways = file.value("kind", "") == "ways";
     m->RoomBonus = file.value("room_bonus", false);
     m->Sticky = file.value("sticky", false);
+    m->Lottery = file.value("lottery", false);
     for (const json& entry : file.value("symbols", json::array()))
         m->Symbols.push_back({entry.value("name", ""), entry.value("role", ""),
                               entry.value("pays", std::vector<std::int64_t>{})});

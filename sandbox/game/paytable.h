@@ -30,6 +30,7 @@ struct PayMachine {
     std::int64_t BonusPrizeTimes = 20;  // times the total bet
     bool Sticky = false;                // wilds that land in a free-spin series stay for the rest of it
     bool RoomBonus = false;  // the machine plays a room-bonus game, so its room counts spins towards one
+    bool Lottery = false;    // the machine takes part in the lottery
 
     const Symbol* Find(const std::string& name) const;
 };

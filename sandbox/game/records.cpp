@@ -46,7 +46,7 @@ json UserVO(const Person& person) {
 }
 
 json Login(const Customer& customer, double secondsToHourly) {
-    return Make(Ext("responses.login.LoginResponse"), {{"custlevel", 1},
+    return Make(Ext("responses.login.LoginResponse"), {{"custlevel", LevelOf(customer.Experience)},
                                                        {"availableMoney", customer.Balance},
                                                        {"isMod", false},
                                                        {"reg", static_cast<std::int64_t>(customer.Created)},

@@ -9,6 +9,7 @@
 #include "sandbox/game/game_server.h"
 #include "sandbox/game/paytable.h"
 #include "sandbox/game/records.h"
+#include "sandbox/game/spin_records.h"
 
 namespace Quimbel::Sandbox {
 namespace {
@@ -19,71 +20,6 @@ constexpr int MaxLines = 100;
 constexpr std::int64_t MaxBetPerLine = 1'000'000'000;
 constexpr int MiddleRow = 1;
 constexpr std::int64_t BotMoney = 25'000'000;
-
-std::string Indexes(const std::vector<int>& cells) {
-    std::string text;
-    for (int cell : cells) text += (text.empty() ? "" : ";") + std::to_string(cell);
-    return text;
-}
-
-json Line(int number, std::int64_t won, const std::vector<std::string>& symbols,
-          const std::vector<int>& cells, int type) {
-    return Records::Make(Records::Ext("vo.SpinLineResultVO"), {{"lineNumber", number},
-                                                               {"wonAmount", won},
-                                                               {"streak", static_cast<int>(cells.size())},
-                                                               {"symbols", symbols},
-                                                               {"symbolIndexes", Indexes(cells)},
-                                                               {"symbolStreak", symbols.front()},
-                                                               {"lineType", type}});
-}
-
-// A result of the grid's middle row, over its first `streak` reels.
-json MiddleLine(const std::vector<std::string>& grid, const Machine& machine, std::int64_t won, int streak) {
-    std::vector<std::string> symbols;
-    std::vector<int> cells;
-    for (int reel = 0; reel < std::min(streak, machine.Reels); ++reel) {
-        cells.push_back(reel * machine.Rows + MiddleRow);
-        symbols.push_back(grid.at(cells.back()));
-    }
-    return Line(1, won, symbols, cells, 0);
-}
-
-json Outcome(std::int64_t won, const std::vector<std::string>& grid, json lines, bool jackpot) {
-    return Records::Make(Records::Ext("vo.SpinResultVO"), {{"totalWon", won},
-                                                           {"symbolsList", grid},
-                                                           {"freeSpinMultiplier", 1},
-                                                           {"scatter", 0},
-                                                           {"lines", std::move(lines)},
-                                                           {"specialSym", ""},
-                                                           {"totalBonusLvl", 0},
-                                                           {"isJackpot", jackpot},
-                                                           {"isStickyFS", false},
-                                                           {"spinEffects", json::array()},
-                                                           {"lotteryWin", 0}});
-}
-
-json Effects(const Payout& payout) {
-    json effects = json::array();
-    if (payout.EndAnticipation == 0) return effects;
-    std::vector<int> reels;
-    for (int reel = payout.StartAnticipation; reel <= payout.EndAnticipation; ++reel) reels.push_back(reel);
-    effects.push_back(Records::Make("com.vevuzudododu.lumora.slots.model.vo.SpinEffectVO",
-                                    {{"symbolIndexes", json::array()},
-                                     {"reelIndexes", reels},
-                                     {"lineNumbers", json::array()},
-                                     {"type", "ANTICIPATION"}}));
-    return effects;
-}
-
-json PaidOutcome(const Payout& payout, std::int64_t jackpot, json jackpotLine) {
-    json lines = json::array();
-    for (const json& line : payout.Lines) lines.push_back(line);
-    if (!jackpotLine.is_null()) lines.push_back(std::move(jackpotLine));
-    json outcome = Outcome(payout.Won + jackpot, payout.Grid, std::move(lines), jackpot > 0);
-    outcome["totalBonusLvl"] = payout.BonusPrize;
-    outcome["spinEffects"] = Effects(payout);
-    return outcome;
-}
 
 }  // namespace
 
@@ -127,17 +63,22 @@ json GameServer::SpinRecord(const SpinOutcome& outcome, const Machine& machine, 
     auto grid = outcome.Symbols.empty() ? Grid(machine, outcome.Win > 0) : outcome.Symbols;
     grid.resize(machine.Reels * machine.Rows, machine.Symbols.front());
     json lines = json::array();
-    if (outcome.Win > 0) lines.push_back(MiddleLine(grid, machine, outcome.Win, 3));
+    if (outcome.Win > 0) lines.push_back(Records::MiddleLine(grid, machine, outcome.Win, 3));
     if (!outcome.FreeSpinWins.empty()) {
         const std::vector<int> cells = {0, 2 * machine.Rows, 4 * machine.Rows};
         for (int cell : cells) grid[cell] = machine.Symbols.back();
-        lines.push_back(Line(0, 0, std::vector<std::string>(3, machine.Symbols.back()), cells, 1));
+        lines.push_back(
+            Records::SpinLine(0, 0, std::vector<std::string>(3, machine.Symbols.back()), cells, 1));
     }
     if (jackpot > 0) {
-        lines.push_back(MiddleLine(grid, machine, jackpot, machine.Reels));
+        lines.push_back(Records::MiddleLine(grid, machine, jackpot, machine.Reels));
         lines.back()["lineType"] = 5;
     }
-    return Outcome(outcome.Win + jackpot, grid, std::move(lines), jackpot > 0);
+    // The sticky machine pays its jackpot by the jackpot reply alone, as a spin of its reels does.
+    const bool sticky = machine.Pays && machine.Pays->Sticky;
+    json record = Records::Outcome(outcome.Win + (sticky ? 0 : jackpot), grid, std::move(lines), jackpot > 0);
+    record["isStickyFS"] = sticky && !outcome.FreeSpinWins.empty();
+    return record;
 }
 
 json GameServer::FreeSpinRecords(const SpinOutcome& outcome, const Machine& machine) {
@@ -145,32 +86,17 @@ json GameServer::FreeSpinRecords(const SpinOutcome& outcome, const Machine& mach
     for (const auto won : outcome.FreeSpinWins) {
         const auto grid = Grid(machine, won > 0);
         json lines = json::array();
-        if (won > 0) lines.push_back(MiddleLine(grid, machine, won, 3));
-        spins.push_back(Outcome(won, grid, std::move(lines), false));
+        if (won > 0) lines.push_back(Records::MiddleLine(grid, machine, won, 3));
+        spins.push_back(Records::Outcome(won, grid, std::move(lines), false));
     }
     return spins;
 }
 
 namespace {
 
-json SpinResponse(int seat, int userId, std::int64_t balance, std::int64_t experience, json result,
-                  json freeSpins, int tickets) {
-    return Records::Make(Records::Ext("responses.spin.SpinResultResponse"),
-                         {{"seatNum", seat},
-                          {"userId", userId},
-                          {"TicketsWon", tickets},
-                          {"moneyOnSeat", balance},
-                          {"avlMoney", balance},
-                          {"exp", experience},
-                          {"multIndex", 0},
-                          {"spinResult", std::move(result)},
-                          {"spinResultJson", ""},
-                          {"freeSpinResults", std::move(freeSpins)},
-                          {"bonusWinResults", json::array()},
-                          {"piggyBalance", 0},
-                          {"specialSym", ""},
-                          {"totalBonusLvl", 0},
-                          {"lotteryWin", tickets}});
+// A point of experience for each hundred coins bet, and at least one a spin.
+std::int64_t SpinExperience(std::int64_t totalBet) {
+    return std::max<std::int64_t>(1, totalBet / 10'000);
 }
 
 }  // namespace
@@ -205,15 +131,15 @@ void GameServer::Spin(int id, Connection& connection, const json& params) {
     const std::int64_t won =
         outcome.Win + jackpot +
         std::accumulate(outcome.FreeSpinWins.begin(), outcome.FreeSpinWins.end(), std::int64_t{0});
-    customer->Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer->Experience += SpinExperience(totalBet);
     customer->BiggestWin = std::max(customer->BiggestWin, won);
     _world.Credit(*customer, won - totalBet);
     const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;
     _tickets[customer->Id] += tickets;
 
-    const auto record =
-        SpinResponse(connection.Seat, customer->UserId, customer->Balance, customer->Experience,
-                     SpinRecord(outcome, machine, jackpot), FreeSpinRecords(outcome, machine), tickets);
+    const auto record = Records::SpinResponse(connection.Seat, customer->UserId, customer->Balance,
+                                              customer->Experience, SpinRecord(outcome, machine, jackpot),
+                                              FreeSpinRecords(outcome, machine), tickets);
     SendExt(id, "sr", record);
     Broadcast(*room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}}, id);
     AfterSpin(*room, connection.Seat, totalBet, jackpot, customer);
@@ -237,11 +163,11 @@ PaidResult PlayReels(const Machine& machine, std::int64_t betPerLine, std::int64
     PaidResult result;
     json jackpotLine;
     if (jackpot > 0) {
-        jackpotLine = MiddleLine(main.Grid, machine, jackpot, machine.Reels);
+        jackpotLine = Records::MiddleLine(main.Grid, machine, jackpot, machine.Reels);
         jackpotLine["lineType"] = 5;
     }
     // The sticky machine pays its jackpot by the jackpot reply alone; the others inside the outcome.
-    result.Record = PaidOutcome(main, pays.Sticky ? 0 : jackpot, jackpotLine);
+    result.Record = Records::PaidOutcome(main, pays.Sticky ? 0 : jackpot, jackpotLine);
     // Still marked, so that the sticky machine shows its jackpot dialog when the reply comes.
     if (jackpot > 0) result.Record["isJackpot"] = true;
     result.Record["isStickyFS"] = pays.Sticky && main.FreeSpins > 0;
@@ -265,7 +191,7 @@ PaidResult PlayReels(const Machine& machine, std::int64_t betPerLine, std::int64
         const Payout free = Evaluate(pays, grid, betPerLine, totalBet, true);
         if (pays.Sticky) stick(free.Grid);
         result.Won += free.Won;
-        result.FreeSpins.push_back(PaidOutcome(free, 0, json()));
+        result.FreeSpins.push_back(Records::PaidOutcome(free, 0, json()));
     }
     return result;
 }
@@ -280,13 +206,13 @@ void GameServer::PaidSpin(int id, Connection& connection, Room& room, Customer& 
     const bool lucky = script.Stops.empty() && std::uniform_real_distribution<double>(0, 1)(_random) < 0.01;
     const std::int64_t jackpot = machine.JackpotSeed > 0 && (script.Jackpot || lucky) ? room.Jackpot : 0;
     const PaidResult paid = PlayReels(machine, betPerLine, lines, script, jackpot, _random);
-    customer.Experience += std::max<std::int64_t>(1, totalBet / 100);
+    customer.Experience += SpinExperience(totalBet);
     customer.BiggestWin = std::max(customer.BiggestWin, paid.Won);
     _world.Credit(customer, paid.Won - totalBet);
     const int tickets = std::uniform_int_distribution<int>(0, 19)(_random) == 0 ? 1 : 0;
     _tickets[customer.Id] += tickets;
-    const auto record = SpinResponse(connection.Seat, customer.UserId, customer.Balance, customer.Experience,
-                                     paid.Record, paid.FreeSpins, tickets);
+    const auto record = Records::SpinResponse(connection.Seat, customer.UserId, customer.Balance,
+                                              customer.Experience, paid.Record, paid.FreeSpins, tickets);
     SendExt(id, "sr", record);
     Broadcast(room, "sr", {{"t", "ext"}, {"cmd", "sr"}, {"params", record}}, id);
     AfterSpin(room, connection.Seat, totalBet, jackpot, &customer);
@@ -328,13 +254,13 @@ void GameServer::BotSpins(Room& room) {
         if (machine.Pays) {
             const PaidResult paid = PlayReels(machine, bet, machine.Lines, SpinOutcome{}, 0, _random);
             freeSpins = paid.FreeSpins;
-            record = SpinResponse(seat, bot.UserId, BotMoney, 0, paid.Record, freeSpins, 0);
+            record = Records::SpinResponse(seat, bot.UserId, BotMoney, 0, paid.Record, freeSpins, 0);
         } else {
             auto outcome = MakeOutcome(bet * machine.Lines, machine);
             outcome.Jackpot = false;
             freeSpins = FreeSpinRecords(outcome, machine);
-            record =
-                SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0), freeSpins, 0);
+            record = Records::SpinResponse(seat, bot.UserId, BotMoney, 0, SpinRecord(outcome, machine, 0),
+                                           freeSpins, 0);
         }
         // The client plays a computer player's free spins on its mini machine, a few seconds each;
         // the player waits for them before spinning again.

@@ -44,6 +44,7 @@ struct GatewayReply {
     std::string Body;
     std::string ContentType = "application/json";
     std::optional<Quimbel::Sandbox::Fault> Scripted;  // Drop or Late: the carrier's business
+    std::int64_t BytesPerSecond = 0;                  // the carrier sends the body at this pace; 0: at once
 };
 
 // The gateway's logic: the login, the client log, the promotions and every "request" operation.

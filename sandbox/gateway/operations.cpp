@@ -176,7 +176,8 @@ json Gateway::Collect(Customer& customer, const std::string& operation, const Fi
         if (now < _nextStoreBonus[customer.Id])
             return {{"status_code", 409}, {"message", "The store bonus is not ready yet."}};
         _nextStoreBonus[customer.Id] = now + bonus.at("cooldownDuration").get<double>();
-        amount = bonus.at("win").at("total").get<std::int64_t>();
+        // The bonus is written in whole coins; wallets count hundredths.
+        amount = bonus.at("win").at("total").get<std::int64_t>() * 100;
         reply = {{"coins", "ok"}, {"game_servers", "ok"}, {"recordCollect", "ok"}, {"coins_amount", amount}};
     } else if (operation == "collectBonusLink") {
         const auto& link = promotions.at("bonusLink");

@@ -11,6 +11,8 @@ class DesktopBridge final : public ISystemBridge {
 public:
     bool OpenAddress(std::string_view address) override;
     void CopyToClipboard(std::string_view text) override;
+    // A desktop has nothing to vibrate.
+    void Vibrate() override {}
     void Quit() override;
 };
 

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     try {
         Sandbox::Sandbox sandbox;
         const Sandbox::Sandbox::Ports ports = sandbox.Start(ContentFolder() / "sandbox");
+        // A machine's files come at the pace of a slow line, so that its download shows on its icon.
+        sandbox.PaceContent(2048);
         const Sandbox::Hosts& hosts = sandbox.AnsweredHosts();
         Net::GameNetwork network;
         for (const std::string& host : hosts.GameServer) network.MapHost(host, ports.GameServer);

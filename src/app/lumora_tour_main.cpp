@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/journey.h"
+#include "platform/desktop/content_folder.h"
 #include "scenes/catalogue.h"
+#include "slots/machine/machine_file.h"
 
 int main(int argc, char** argv) {
     using namespace Quimbel;
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "";
     const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
     int written = 0, failed = 0;
+    // The stops of the machines come from the content's data files.
+    MachineFiles::SetContentFolder(ContentFolder());
     for (const glm::ivec2 size : sizes) {
         for (const TourStop& stop : TourStops()) {
             if (!stop.Name.starts_with(only)) continue;

@@ -247,6 +247,8 @@ void ProjectContextInstaller::InitCommands() {
     BindCommand<CollectCampaignBonusResponseCommand>(NotificationNames::CollectCampaignBonusResponse);
     BindCommand<CollectPersonalOfferRequestCommand>(NotificationNames::CollectPersonalOfferRequest);
     BindCommand<CollectPersonalOfferResponseCommand>(NotificationNames::CollectPersonalOfferResponse);
+    BindCommand<SmartLinkCollectRequestCommand>(NotificationNames::SmartLinkCollectRequest);
+    BindCommand<SmartLinkCollectResponseCommand>(NotificationNames::SmartLinkCollectResponse);
     BindCommand<VerifyPaymentAndroidCommand>(NotificationNames::VerifyPaymentAndroid);
     BindCommand<VerifyPaymentAppleCommand>(NotificationNames::VerifyPaymentApple);
     BindCommand<WebGLPurchaseCoinRequestCommand>(NotificationNames::WebGLPurchaseCoinRequest);

@@ -17,6 +17,7 @@
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
 #include "slots/lottery/lottery_helper.h"
+#include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
 namespace {
@@ -41,6 +42,12 @@ LobbyScreen* LobbyMachineIcon::Lobby() {
 
 void LobbyMachineIcon::Start() {
     Lobby();
+    subscribeToEvent<bool>(
+        [this](bool) {
+            m_isClicked = false;
+            if (LobbyScreen* lobby = Lobby()) lobby->isMovingToMachine = false;
+        },
+        LoadMachineCommand::EntryRefused);
     if (p_ClientName.empty() || !_bundles) return;
     _bundles->GetDownloadSize(p_ClientName)->OnCompleted(Weak(*this, &LobbyMachineIcon::SizeKnown));
 }

@@ -14,6 +14,7 @@
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/system/update_dialogs.h"
 #include "core/helpers/log_helper.h"
+#include "core/helpers/object_extensions.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -60,13 +61,13 @@ void LobbyScreen::Start() {
     SendLogzEvent("Lobby_Machines");
     if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
     if (_promotions && _promotions->LobbyMachinesList) InitMachines();
-    if (_session && _session->IsPromotionsLoaded) {
+    if (_promotions && _session && _session->IsPromotionsLoaded) {
         OnPromotionsLoaded("");
         if (_promotions->PromoBoxBannersData && PromotionsBannersContainer &&
             PromotionsBannersContainer->GetObject().ActiveInHierarchy())
             PromotionsBannersContainer->InitBannerData(*_promotions->PromoBoxBannersData);
     }
-    if (!DailyWheelTimerText) logError("DailyWheelTimerText is not set");
+    Extensions::ObjectExtensions::Check(*this, "DailyWheelTimerText", static_cast<bool>(DailyWheelTimerText));
     EventsManager::Instance().Publish(SoundManager::PlayAudioEvent,
                                       AudioRequestPayload(1, LobbyMusic, AudioType::Music, true));
     if (_screens) _screens->IsInLobby = true;
@@ -131,6 +132,7 @@ void LobbyScreen::EnableFeatureButtons(bool enable) {
 }
 
 void LobbyScreen::OnPromotionsLoaded(const std::string&) {
+    if (!_promotions) return;
     if (_promotions->LobbyBackground && !_promotions->LobbyBackground->empty() && LobbyBackground)
         ImageLoader::Instance().LoadImage(*_promotions->LobbyBackground, LobbyBackground);
     InitPromotions();
@@ -210,19 +212,19 @@ void LobbyScreen::InitializeCampaigns(bool login) {
 }
 
 void LobbyScreen::OnPromoBoxResponse(const Api::PromoBoxVO& reply) {
-    _promotions->PromoBoxBannersData = reply;
+    if (_promotions) _promotions->PromoBoxBannersData = reply;
     if (PromotionsBannersContainer && PromotionsBannersContainer->GetObject().ActiveInHierarchy())
         PromotionsBannersContainer->InitBannerData(reply);
 }
 
 // A reply with nothing to show takes the spinner down, so that the back key works again.
 void LobbyScreen::OnWhatsHotResponse(const Api::WhatsHotVo&) {
-    const auto& campaigns = _promotions->WhatsHotCampaignList;
-    if (!campaigns || campaigns->empty()) {
+    if (!_promotions || !_promotions->WhatsHotCampaignList || _promotions->WhatsHotCampaignList->empty()) {
         if (DialogManager::Exists()) DialogManager::Instance().HideLoading();
         return;
     }
-    CampaignsManager::Instance().InitializeCampaigns(*campaigns, ShowLoginCampaigns());
+    CampaignsManager::Instance().InitializeCampaigns(*_promotions->WhatsHotCampaignList,
+                                                     ShowLoginCampaigns());
 }
 
 Routine LobbyScreen::ShowBonus(float seconds) {
@@ -292,7 +294,7 @@ Routine LobbyScreen::BackgroundSoundLoop() {
 }
 
 void LobbyScreen::OnDailyWheelCollected(const std::string&) {
-    if (_promotions->IsDailyAvailable()) return;
+    if (!_promotions || _promotions->IsDailyAvailable()) return;
     timeToDailyWheel = _promotions->TimeToDaily();
     if (!_countdownRunning) StartRoutine(DailyWheelCountDown());
 }
@@ -356,7 +358,7 @@ void LobbyScreen::ShowSoftUpdate() {
 
 // A record of a machine that is not in the list changes nothing.
 void LobbyScreen::OnContestStateChange(const GameServer::Models::ContestStateResponseModel& record) {
-    if (!_promotions->LobbyMachinesList || !MachinesContainer) return;
+    if (!_promotions || !_promotions->LobbyMachinesList || !MachinesContainer) return;
     const auto& machines = *_promotions->LobbyMachinesList;
     const auto machine = std::ranges::find(machines, record.ContestName, &Api::LobbyMachine::ServerName);
     if (machine == machines.end()) return;
@@ -374,7 +376,7 @@ void LobbyScreen::OnStoreClick() {
 }
 
 void LobbyScreen::OnWheelCLick() {
-    if (!_session || !_session->IsPromotionsLoaded) return;
+    if (!_promotions || !_session || !_session->IsPromotionsLoaded) return;
     if (DialogManager::Exists()) DialogManager::Instance().ShowLoading();
     auto& bus = EventsManager::Instance();
     bus.Publish<bool>(SoundManager::PlayGenericClick, true);

@@ -80,5 +80,17 @@ TEST_F(DesktopServices, TheGatewayClientReachesTheLoginStateThePromotionsAndTheG
     EXPECT_EQ(log.All().find("signature"), std::string::npos) << "the signature stays out of the log";
 }
 
+TEST_F(DesktopServices, EveryCommandOfTheGameIsMappedOnceUnderItsName) {
+    ProjectContextInstaller installer(engine->ProjectInjector());
+    installer.InstallBindings();
+    const std::vector<std::string> names = EventsManager::Instance().MappedCommands();
+    EXPECT_EQ(names.size(), 51u);
+    for (std::string_view name :
+         {NotificationNames::SmartLinkCollectRequest, NotificationNames::SmartLinkCollectResponse,
+          NotificationNames::GoBack, NotificationNames::VerifyPaymentAndroid,
+          NotificationNames::WebGLPurchaseCoinRequest})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
 }  // namespace
 }  // namespace Quimbel

@@ -1,6 +1,9 @@
 #include "app/application.h"
+#include "core/analytics/analytics_consts.h"
+#include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -36,6 +39,38 @@ TEST_F(LobbyCommands, AWhatsHotReplyIsStoredAndToldOrEndsInTheGeneralError) {
     EXPECT_EQ(journey->Text(Dialog + "/Title"), "GENERAL ERROR");
     EXPECT_EQ(journey->Text(Dialog + "/Content"), "Try later");
     EXPECT_EQ(promotions.WhatsHotCampaignList->size(), 2u) << "the last good list stays";
+}
+
+// A failed promo-box reply is reported with its words, else its code; no answer at all (code 0) has
+// neither, and is reported empty.
+TEST_F(LobbyCommands, AFailedPromoBoxReplyIsReportedByItsWordsOrItsCode) {
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Message;
+        long Code;
+        const char* Reported;
+        const char* Shown;
+    };
+    for (const Case& each : {Case{"words", "Not now", 200, "Not now", "Not now"},
+                             Case{"a code", std::nullopt, 503, "503", "Error occurred."},
+                             Case{"no answer", std::nullopt, 0, "", "Error occurred."}}) {
+        std::vector<std::string> reported;
+        const Guid id = EventsManager::Instance().Subscribe<AnalyticsVo>(
+            NotificationNames::SendAnalytics, [&](const AnalyticsVo& vo) {
+                if (vo.TriggerEventName == AnalyticsConsts::ErrorGetLobbyPromoBox)
+                    reported.push_back(vo.Value);
+            });
+        Api::BasePayload<Api::PromoBoxVO> reply;
+        reply.Message = each.Message;
+        reply.ResponseCode = each.Code;
+        EventsManager::Instance().Publish(NotificationNames::LobbyPromotionsResponse, reply);
+        EXPECT_EQ(reported, std::vector<std::string>{each.Reported}) << each.Name;
+        journey->WaitFor(Dialog);
+        EXPECT_EQ(journey->Text(Dialog + "/Content"), each.Shown) << each.Name;
+        DialogManager::Instance().DismissCurretDialog();
+        journey->Wait(0.5f);
+        EventsManager::Instance().Unsubscribe(NotificationNames::SendAnalytics, id);
+    }
 }
 
 TEST_F(LobbyCommands, ACollectedDailyWheelIsNextThereInTwelveHoursAlsoWithoutARecord) {

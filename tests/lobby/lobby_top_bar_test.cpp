@@ -1,5 +1,10 @@
 #include "lobby/top_bar/lobby_top_bar.h"
+
 #include "core/bus/events_names.h"
+#include "core/bus/notification_names.h"
+#include "core/models/promotions_model.h"
+#include "lobby/lobby_machine_icon.h"
+#include "lobby/lobby_screen.h"
 #include "slots/lottery/lottery_helper.h"
 #include "tests/lobby/lobby_fixture.h"
 
@@ -45,10 +50,50 @@ TEST_F(LobbyBarJourney, TheStoreBonusAlternatesWithOneSwitcherHoweverOftenItIsAn
     EXPECT_FALSE(top.showingBonusButton) << "the store face returns";
 }
 
+// The lobby tells the top bar of the store's bonus: after its cooldown, at once when it is ready, and
+// never without a record.
+TEST_F(LobbyBarJourney, TheStoreBonusShowsOnceItsCooldownIsOver) {
+    EnterLobby();
+    auto& top = *journey->Get(Bar).Get<LobbyTopBar>();
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    const auto told = [&](std::optional<Api::Bonus> bonus) {
+        promotions.StoreBonusData = bonus;
+        EventsManager::Instance().Publish<std::string>(NotificationNames::PromotionsLoaded, "");
+        Step();
+    };
+    told(Api::Bonus{.Cooldown = 30});
+    EXPECT_FALSE(top.bonusAvilable);
+    Step(static_cast<int>(29 / Journey::FrameSeconds));
+    EXPECT_FALSE(top.bonusAvilable);
+    Step(static_cast<int>(1.5f / Journey::FrameSeconds));
+    EXPECT_TRUE(top.bonusAvilable) << "30 seconds on";
+    told(std::nullopt);
+    EXPECT_FALSE(top.bonusAvilable);
+    Step(static_cast<int>(31 / Journey::FrameSeconds));
+    EXPECT_FALSE(top.bonusAvilable) << "no record, no bonus";
+    told(Api::Bonus{.Cooldown = 0});
+    EXPECT_TRUE(top.bonusAvilable) << "ready at once";
+}
+
+TEST_F(LobbyBarJourney, ALostConnectionTurnsEveryMachineOff) {
+    EnterLobby();
+    const auto& icons = journey->Get("Lobby/Lobby").Get<LobbyScreen>()->lobbyMachinesList;
+    ASSERT_FALSE(icons.empty());
+    for (const auto& icon : icons) EXPECT_TRUE(icon->MachineButton->Interactable()) << icon->p_ClientName;
+    EventsManager::Instance().Publish<int>(NotificationNames::SFSConnectionLost, 0);
+    for (const auto& icon : icons) EXPECT_FALSE(icon->MachineButton->Interactable()) << icon->p_ClientName;
+}
+
 TEST_F(LobbyBarJourney, LotteryMachinesWearTheirRibbonWhileTheyTakePart) {
     EnterLobby();
     auto& lottery = LotteryHelper::Instance().p_LotteryData;
     const auto ribbon = [&](const char* machine) { return journey->Shows(Icon(machine) + "/Lottery"); };
+    // The sandbox's lottery is over the machines whose files say they take part, and no others.
+    WaitUntil("the lottery", [&] { return ribbon("MachineTreasureCove"); });
+    for (const char* machine : {"MachineJungleJewels", "MachineRoyalRiches"})
+        EXPECT_TRUE(ribbon(machine)) << machine;
+    for (const char* machine : {"MachineLuckyFruits", "MachineMoonRocket", "MachineDragonPeak"})
+        EXPECT_FALSE(ribbon(machine)) << machine;
     lottery = {.LotteryActive = true,
                .MachineList = {"TreasureCove", "DragonPeak"},
                .TotalTimeLeftInSecs = 600,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/storage/paths.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -12,7 +14,9 @@ namespace fs = std::filesystem;
 
 class MachineDownloadJourney : public Testing::LobbyTest {
 protected:
+    // A machine's two files take about a second to come.
     MachineDownloadJourney() {
+        sandbox->PaceContent(4000);
         for (const char* folder : {"treasure_cove", "dragon_peak"}) {
             fs::create_directories(machines.Path() / folder / "pictures");
             std::ofstream(machines.Path() / folder / "machine.json") << R"({"title":"A machine"})";
@@ -38,7 +42,14 @@ TEST_F(MachineDownloadJourney, AMachineDownloadsWithProgressOnItsIconAndIsThereA
     EXPECT_TRUE(journey->Shows(icon + "/Loading"));
     EXPECT_FALSE(journey->Shows(icon + "/Download"));
     TapIcon("MachineTreasureCove");
-    WaitUntil("the download", [&] { return !journey->Shows(icon + "/Loading"); });
+    // The bar fills with the bytes as they come, not only at the end.
+    std::vector<float> fill;
+    WaitUntil("the download", [&] {
+        fill.push_back(journey->Get(icon + "/Loading/Progress/Fill").Scale.x);
+        return !journey->Shows(icon + "/Loading");
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(fill));
+    EXPECT_GE(std::ranges::count_if(fill, [](float part) { return part > 0.1f && part < 0.9f; }), 20);
     EXPECT_EQ(sandbox->ContentDownloads("MachineTreasureCove"), 2)
         << "one download of each file, however often tapped";
     EXPECT_FALSE(journey->Shows(icon + "/Download"));
@@ -54,7 +65,7 @@ TEST_F(MachineDownloadJourney, ADamagedDownloadInstallsNothingAndOffersTheUpdate
     sandbox->CorruptContent("MachineDragonPeak");
     TapIcon("MachineDragonPeak");
     const std::string dialog = std::string(Testing::DialogRoot) + "/GenericDialog/Panel";
-    journey->WaitFor(dialog);
+    WaitUntil("the update dialog", [&] { return journey->Shows(dialog); });
     EXPECT_EQ(journey->Text(dialog + "/Title"), "Oh No!");
     EXPECT_FALSE(fs::exists(Installed("MachineDragonPeak")));
     EXPECT_TRUE(journey->Shows(Icon("MachineDragonPeak") + "/Loading"))

@@ -46,6 +46,7 @@ protected:
     void Run(bool consented = false) {
         journey.reset();
         journey = std::make_unique<Journey>(Journey::Options{
+            .Size = window,
             .Home = home->Path(),
             .Start = false,
             .Consented = consented,
@@ -117,6 +118,7 @@ protected:
         home = std::make_unique<ScratchFolder>();
     }
 
+    glm::ivec2 window{1280, 720};
     ScratchFolder saves;
     std::unique_ptr<ScratchFolder> home = std::make_unique<ScratchFolder>();
     double now = 0;

@@ -1,3 +1,5 @@
+#include "core/helpers/level_helper.h"
+#include "sandbox/core/world.h"
 #include "tests/sandbox/sandbox_fixture.h"
 
 namespace Quimbel::Testing {
@@ -28,6 +30,26 @@ TEST_F(GameServerTest, AcceptsAConnectionBeforeLoginAndChecksThePassword) {
     EXPECT_EQ(record["availableMoney"], *Box().Balance(login.CustomerId));
     EXPECT_EQ(client->Received[1]["params"]["roomBets"].size(), 8u);
     EXPECT_FALSE(client->Closed);
+}
+
+// The server's level is the client's curve over the same experience, from level 1 for a new player,
+// and a spin brings a point of experience for each hundred coins bet.
+TEST_F(GameServerTest, APlayerStartsAtLevelOneAndTheLevelsFollowTheClientsCurve) {
+    for (const std::int64_t xp : {0, 19, 20, 21, 99, 100, 7'700, 123'456, 2'000'000})
+        EXPECT_EQ(Sandbox::LevelOf(xp), LevelHelper::expToLevel(xp)) << xp;
+    for (const int level : {1, 2, 10, 50})
+        EXPECT_EQ(Sandbox::LevelStart(level), static_cast<std::int64_t>(LevelHelper::levelToExp(level)))
+            << level;
+    const auto login = GuestLogin();
+    auto player = Seated(login);
+    const auto& record = player->Received[0]["params"];
+    ASSERT_EQ(record["$class"], "com.vevuzudododu.extensions.model.responses.login.LoginResponse");
+    EXPECT_EQ(record["custlevel"], 1);
+    EXPECT_EQ(LevelHelper::expToLevel(record["exp"].get<std::int64_t>()), 1);
+    player->Send(Ext("ss", {{"0", 50'000}, {"1", 20}}));
+    Pump();
+    ASSERT_TRUE(player->Last("sr"));
+    EXPECT_EQ(player->Last("sr")->at("params")["exp"], record["exp"].get<std::int64_t>() + 100);
 }
 
 TEST_F(GameServerTest, AnOlderSignatureStillLogsInAndALaterSessionKicksTheFirst) {
@@ -193,25 +215,31 @@ TEST_F(GameServerTest, KicksAndDropsEndTheConnection) {
     EXPECT_FALSE(player->Last("disconnect"));
 }
 
+// Whether the reels or an amount are scripted, the jackpot is paid once: by its reply, not in the outcome.
 TEST_F(GameServerTest, TheStickyMachinesJackpotIsMarkedInTheOutcomeAndPaidByItsReplyOnce) {
     const auto login = GuestLogin();
     auto player = Seated(login, "DragonPeak");
-    const auto before = *Box().Balance(login.CustomerId);
-    Box().ScriptSpin({.Jackpot = true, .Stops = {0, 0, 0, 0, 0}});
-    player->Send(Ext("ss", {{"0", 100}, {"1", 20}}));
-    Pump();
-    const auto* reply = player->Last("sr");
-    ASSERT_TRUE(reply);
-    const auto& spin = (*reply)["params"];
-    EXPECT_TRUE(spin["spinResult"]["isJackpot"]);
-    const auto* jackpot = player->Last("jp");
-    ASSERT_TRUE(jackpot);
-    const std::int64_t prize = (*jackpot)["params"]["wonAmount"];
-    EXPECT_GT(prize, 0);
-    std::int64_t won = spin["spinResult"]["totalWon"].get<std::int64_t>() +
-                       spin["spinResult"]["totalBonusLvl"].get<std::int64_t>();
-    for (const auto& free : spin["freeSpinResults"]) won += free["totalWon"].get<std::int64_t>();
-    EXPECT_EQ(*Box().Balance(login.CustomerId), before - 2000 + won + prize) << "the jackpot paid once";
+    for (const Sandbox::SpinOutcome& script :
+         {Sandbox::SpinOutcome{.Jackpot = true, .Stops = {0, 0, 0, 0, 0}},
+          Sandbox::SpinOutcome{.Win = 3000, .Jackpot = true}}) {
+        const auto before = *Box().Balance(login.CustomerId);
+        player->Received.clear();
+        Box().ScriptSpin(script);
+        player->Send(Ext("ss", {{"0", 100}, {"1", 20}}));
+        Pump();
+        const auto* reply = player->Last("sr");
+        ASSERT_TRUE(reply);
+        const auto& spin = (*reply)["params"];
+        EXPECT_TRUE(spin["spinResult"]["isJackpot"]);
+        const auto* jackpot = player->Last("jp");
+        ASSERT_TRUE(jackpot);
+        const std::int64_t prize = (*jackpot)["params"]["wonAmount"];
+        EXPECT_GT(prize, 0);
+        std::int64_t won = spin["spinResult"]["totalWon"].get<std::int64_t>() +
+                           spin["spinResult"]["totalBonusLvl"].get<std::int64_t>();
+        for (const auto& free : spin["freeSpinResults"]) won += free["totalWon"].get<std::int64_t>();
+        EXPECT_EQ(*Box().Balance(login.CustomerId), before - 2000 + won + prize) << "the jackpot paid once";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 
 #include "tests/sandbox/sandbox_fixture.h"
 
@@ -71,6 +72,33 @@ TEST_F(SocketServersTest, TheContentHostAnswersOnTheGatewaysPort) {
     for (const char* outside :
          {"/bundles/pictures/../sandbox/promotions.json", "/bundles/MachineTreasureCove/../x"})
         EXPECT_EQ(HttpGet(outside).result_int(), 404u) << outside;
+}
+
+TEST_F(SocketServersTest, APacedFileComesInPiecesOverTime) {
+    Box().PaceContent(16000);
+    const json bundles = json::parse(HttpGet("/bundles/catalogue.json").body())["bundles"];
+    const json& file = bundles.at(0)["files"].at(0);
+    const std::string url = file["url"];
+    tcp::socket socket(_context);
+    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(_ports.Gateway)});
+    BoundReads(socket);
+    http::request<http::string_body> request(http::verb::get, url.substr(url.find("/bundles/")), 11);
+    request.set(http::field::host, Box().AnsweredHosts().Content);
+    const auto started = std::chrono::steady_clock::now();
+    http::write(socket, request);
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    http::read_header(socket, buffer, parser);
+    int pieces = 0;
+    while (!parser.is_done()) {
+        http::read_some(socket, buffer, parser);
+        ++pieces;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto bytes = file["bytes"].get<std::int64_t>();
+    EXPECT_EQ(static_cast<std::int64_t>(parser.get().body().size()), bytes);
+    EXPECT_GE(pieces, 2);
+    EXPECT_GT(seconds, 0.8 * (static_cast<double>(bytes) / 16000 - 0.125));
 }
 
 TEST_F(SocketServersTest, APlayerConnectsLogsInJoinsSpinsAndCloses) {

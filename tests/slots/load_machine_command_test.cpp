@@ -20,7 +20,7 @@ public:
     }
 };
 
-TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndStaysInTheLobbyWithoutThePreloader) {
+TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndTheLobbyPlaysOnWithoutThePreloader) {
     EnterLobby();
     for (auto& machine : *journey->App().Project().Get<PromotionsModel>().LobbyMachinesList)
         if (machine.Name == "MachineLuckyFruits") machine.IsVoiceChat = true;
@@ -32,6 +32,17 @@ TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndStaysInTheLobbyWithoutThePr
     journey->Wait(3);
     EXPECT_FALSE(journey->Find("MachineLuckyFruits")) << "nothing loads";
     EXPECT_TRUE(journey->Get("Lobby").GetAllInChildren<PreloaderManager>().empty());
+
+    // The lobby plays on: the same machine tells again, another one opens.
+    journey->Tap(dialog + "/PositiveHolder/Positive");
+    journey->Wait(1);
+    journey->Tap(Icon("MachineLuckyFruits"));
+    journey->WaitFor(dialog);
+    journey->Tap(dialog + "/PositiveHolder/Positive");
+    journey->Wait(1);
+    journey->Tap(Icon("MachineTreasureCove"));
+    journey->WaitUntil(
+        "the machine", [&] { return journey->Find("MachineTreasureCove/Canvas"); }, 10);
 }
 
 }  // namespace

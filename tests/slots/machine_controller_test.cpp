@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
 
@@ -138,6 +140,101 @@ TEST_F(MachineControllerTest, ABonusLevelOnATriggerIsPlayedOnceAtTheTriggersEnd)
     EXPECT_EQ(Session().Balance(), before - bet + 5'000);
 }
 
+// A reply without its outcome, or a refused bet, ends the spin at once: nothing is paid and the
+// machine plays on, with no time-out.
+TEST_F(MachineControllerTest, AFailedReplyEndsTheSpinAtOnceAndPaysNothing) {
+    ExpectFaults();
+    const double bet = static_cast<double>(Bets().FullBet());
+    const std::function<void()> failures[] = {
+        [] {
+            GameServer::Models::SpinResultResponseModel failed;
+            failed.ErrorMessage = "Parameters not received from server.";
+            EventsManager::Instance().Publish(failed);
+        },
+        [] {
+            GameServer::Models::SpinInProgressResponseModel refused;
+            refused.SeatID = Seat;
+            refused.ErrorMessage = "Bet not allowed";
+            EventsManager::Instance().Publish(refused);
+        },
+    };
+    for (const auto& fail : failures) {
+        const double before = Session().Balance();
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        fail();
+        journey->WaitUntil(
+            "the spin's end", [&] { return Controller().AtRest(); }, 3);
+        EXPECT_FALSE(DialogShows("GenericDialog"));
+        EXPECT_EQ(Session().Balance(), before - bet);
+    }
+    GameServer::Models::SpinInProgressResponseModel fine;
+    fine.IsSuccess = true;
+    fine.SeatID = Seat;
+    Controller().OnSpinRequest(false);
+    EventsManager::Instance().Publish(fine);
+    EXPECT_TRUE(Controller().WaitingForReply()) << "an acknowledgement changes nothing";
+    Play(Outcome(bet * 2));
+}
+
+TEST_F(MachineControllerTest, AMachineWithoutMiniMachinesStillChecksTheSeat) {
+    Controller().MiniMachines.clear();
+    GameServer::Models::TakeSeatResponseModel seat;
+    seat.Player.emplace();
+    seat.Player->ID = Session().ID + 1;
+    seat.Player->SeatID = 1;
+    EventsManager::Instance().Publish(seat);
+    journey->Step(3);
+    EXPECT_FALSE(DialogShows("GenericDialog")) << "seat 1 needs no mini machine";
+    seat.Player->SeatID = 3;
+    EventsManager::Instance().Publish(seat);
+    journey->Step(3);
+    ASSERT_TRUE(DialogShows("GenericDialog"));
+    EXPECT_EQ(journey->Text(std::string(DialogRoot) + "/GenericDialog/Panel/Title/Text"),
+              "Machine Temporarily Unavailable");
+}
+
+// A room bonus holds the player's spin end, win and all, until it clears; a machine without a room
+// bonus game is never held.
+TEST_F(MachineControllerTest, ARoomBonusHoldsTheSpinEndUntilItClears) {
+    const double bet = static_cast<double>(Bets().FullBet());
+    for (const bool roomBonus : {false, true}) {
+        SCOPED_TRACE(roomBonus);
+        Controller().IsRoomBonusMachine = roomBonus;
+        const double before = Session().Balance();
+        EventsManager::Instance().Publish<bool>("RoomBonusStart", true);
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        Reply(Outcome(bet * 2));
+        journey->WaitUntil(
+            "the reels", [&] { return !Reels().IsSpinning(); }, 10);
+        journey->Step(3);
+        EXPECT_EQ(Session().Balance(), before - bet + (roomBonus ? 0 : bet * 2));
+        EXPECT_EQ(Bets().IsLocked(), roomBonus);
+        EventsManager::Instance().Publish<bool>("RoomBonusClearComplete", true);
+        UntilAtRest();
+        EXPECT_EQ(Session().Balance(), before - bet + bet * 2);
+    }
+}
+
+// The room bonus's winner, named by user name and seated in the room, sees its symbol after the next
+// regular spin; anyone else does not.
+TEST_F(MachineControllerTest, TheRoomBonusWinnerSeesItsSymbolAfterTheNextSpin) {
+    Object& symbol = *Reels().roomSymbolAnim;
+    for (const std::string winner : {"someone-else", "me"}) {
+        SCOPED_TRACE(winner);
+        GameServer::Response::RoomVariableUpdateResponse update;
+        update.ResponseRoom.emplace();
+        update.ResponseRoom->Players.push_back({.ID = Session().ID, .Name = "me"});
+        update.Variables.push_back({"roomBonusUserCid", winner});
+        EventsManager::Instance().Publish(update);
+        Play(Outcome(0));
+        EXPECT_EQ(symbol.ActiveSelf(), winner == "me");
+        journey->Wait(2.5f);
+        EXPECT_FALSE(symbol.ActiveSelf()) << "it shows once";
+    }
+}
+
 TEST_F(MachineControllerTest, NoReplyWithinTenSecondsShowsTheTimeout) {
     ExpectFaults();
     Controller().OnSpinRequest(false);
@@ -147,6 +244,31 @@ TEST_F(MachineControllerTest, NoReplyWithinTenSecondsShowsTheTimeout) {
     EXPECT_TRUE(DialogShows("GenericDialog"));
     EXPECT_EQ(journey->Text(std::string(DialogRoot) + "/GenericDialog/Panel/Title/Text"),
               "CONNECTION TIMEOUT");
+}
+
+// A guest, whose customer id begins with "6", sees the guest picture of the id's last digit, also
+// when a picture address is known; so does a player without an address.
+class PlayerPictureTest : public MachineTest {
+protected:
+    void SetUp() override {}
+    void Enter(std::string cid, std::optional<std::string> picture) {
+        Session().SetCmsId(std::move(cid));
+        Session().SetUserImageURL(std::move(picture));
+        MachineTest::SetUp();
+    }
+};
+
+TEST_F(PlayerPictureTest, AGuestSeesTheGuestPictureOfTheLastDigit) {
+    Enter("6000123", "https://pictures.invalid/me.png");
+    const BaseMachineManager& controller = Controller();
+    ASSERT_TRUE(controller.UserImage);
+    ASSERT_EQ(controller.GuestImages.size(), 10u);
+    EXPECT_EQ(controller.UserImage->Picture, controller.GuestImages[3]);
+}
+
+TEST_F(PlayerPictureTest, APlayerWithoutAPictureSeesTheGuestPictureOfTheLastDigit) {
+    Enter("70045a", std::nullopt);
+    EXPECT_EQ(Controller().UserImage->Picture, Controller().GuestImages[5]);
 }
 
 }  // namespace

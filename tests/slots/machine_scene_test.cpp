@@ -1,10 +1,19 @@
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/desktop/content_folder.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
 #include "platform/engine/world/screen.h"
+#include "scenes/machines/machine_scene.h"
 #include "slots/dialogs/paytable_dialogs.h"
+#include "slots/machine/machine_file.h"
 #include "tests/slots/machine_fixture.h"
+#include "tests/test_support.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -26,14 +35,26 @@ TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     journey->WaitFor(std::string(DialogRoot) + "/PaytableDialog/Panel");
     journey->Wait(0.7f);
     auto& dialog = *journey->Get(std::string(DialogRoot) + "/PaytableDialog").Get<PaytableDialog>();
-    EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT");
+    EXPECT_EQ(dialog.PageTitle->Text(), "SYMBOL PAYS");
+    EXPECT_EQ(dialog.PageText->Text().substr(0, dialog.PageText->Text().find('\n')),
+              "🔱   5: 2,500x   4: 500x   3: 100x")
+        << "the most valuable symbol first, with its pays";
+    ASSERT_TRUE(dialog.Background->Picture);
+    EXPECT_EQ(dialog.Background->Picture, Info().PaytableImages.front()) << "the machine's own picture";
     EXPECT_TRUE(dialog.NextButton->GetObject().ActiveSelf()) << "the machine's pages are paged through";
+    while (dialog.PageTitle->Text() == "SYMBOL PAYS") dialog.OnNext();
+    EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT") << "then the file's own pages";
 }
 
 TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirEnd) {
     const Camera& camera = *journey->Get(Machine).Get<Camera>();
     const float before = camera.OrthographicSize;
     const glm::vec2 screen(Screen::Size());
+    auto width = [&] {
+        const Object& reels = Reels().GetObject();
+        return reels.ToWorld(reels.Size).x - reels.ToWorld({0, 0}).x;
+    };
+    const float restWidth = width();
     Controller().OnSpinRequest(false);
     journey->Step();
     Reply(Outcome(0), {Outcome(0), Outcome(0), Outcome(0)});
@@ -49,12 +70,65 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirE
     const glm::vec2 centre = reels.ToWorld(reels.Size * 0.5f);
     EXPECT_NEAR(middle.x, centre.x, 2) << "the reels in the middle of the view";
     EXPECT_NEAR(middle.y, centre.y, 2);
+    EXPECT_NEAR(width(), restWidth * before / camera.OrthographicSize, 2) << "the reels are seen zoomed";
+    EXPECT_EQ(journey->Get(Machine).Get<Animator>()->State(), "FreeSpin");
+
     journey->WaitUntil(
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     journey->Wait(0.8f);
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
+    EXPECT_NEAR(width(), restWidth, 0.5f);
     EXPECT_EQ(tabs.Alpha, 1);
     EXPECT_TRUE(tabs.InputEnabled);
+}
+
+// A data file in the content is a machine: no list names it.
+TEST_F(MachineSceneTest, ADataFileIsEnoughForANewMachine) {
+    ScratchFolder content;
+    const auto folder = content.Path() / "machines" / "night_owl";
+    std::filesystem::create_directories(folder);
+    nlohmann::json file =
+        nlohmann::json::parse(std::ifstream(ContentFolder() / "machines" / "ghost_manor" / "machine.json"));
+    file["name"] = "night_owl";
+    file["server_name"] = "NightOwl";
+    file["title"] = "Night Owl";
+    std::ofstream(folder / "machine.json") << file.dump();
+    MachineFiles::SetContentFolder(content.Path());
+    Scenes& scenes = journey->GetEngine().GetScenes();
+    RegisterMachines(scenes);
+    MachineFiles::SetContentFolder(ContentFolder());
+    ASSERT_TRUE(scenes.Has("MachineNightOwl"));
+    MachineFiles::SetContentFolder(content.Path());
+    scenes.Load("MachineNightOwl", LoadMode::Single);
+    journey->Step(3);
+    MachineFiles::SetContentFolder(ContentFolder());
+    EXPECT_EQ(journey->Text("MachineNightOwl/Canvas/Title/Text"), "Night Owl");
+    const auto& info = journey->Get("MachineNightOwl").GetInjector().Get<MachineInfoData>();
+    EXPECT_NE(info.BonusGame, nullptr) << "the bonus game of the kind the file names";
+}
+
+TEST_F(MachineSceneTest, TheBackKeyLeadsToTheLobby) {
+    Session().IsLoggedInToSmartfox = true;
+    Session().IsLoginFlowFinished = true;
+    journey->Back();
+    journey->WaitUntil(
+        "the lobby", [&] { return journey->Find("Lobby") && !journey->Find(Machine); }, 5);
+}
+
+// Every clip that a machine plays is there, whatever its data file names.
+TEST_F(MachineSceneTest, EveryMachinesSoundsAreThere) {
+    for (const std::string& address : MachineAddresses()) {
+        journey->GetEngine().GetScenes().Load(address, LoadMode::Single);
+        journey->Step(2);
+        const auto& audio = journey->Get(address).GetInjector().Get<MachineAudioData>();
+        for (const ClipRef& clip :
+             {audio.BackgroundMusicLoop, audio.FreeSpinMusic, audio.FreeSpinOverMusic, audio.IntroMusic,
+              audio.BigWinEffect, audio.CollectCoins, audio.DecreaseBet, audio.IncreaseBet, audio.SpinClick,
+              audio.AnticipationSound})
+            EXPECT_TRUE(clip) << address;
+        EXPECT_FALSE(audio.ReelStopEffect.empty()) << address;
+        EXPECT_EQ(audio.RegualrWinEffects.size(), 2u) << address;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,30 @@
 namespace Quimbel::Testing {
 namespace {
 
+// A ways line names grid positions, whose symbols its list holds; a payline names its streak.
+TEST(LineSoundTest, AWaysLineSoundsTheSymbolsAtItsPositions) {
+    auto clip = [](std::string name) {
+        auto made = std::make_shared<AudioClip>();
+        made->Name = std::move(name);
+        return ClipRef(made);
+    };
+    MachineAudioData audio;
+    audio.SymbolWin = {clip("tiger"), clip("lotus")};
+    MachineInfoData info;
+    LineManager lines;
+    lines._machineAudio = &audio;
+    lines.machineInfo = &info;
+    GameServer::Models::SpinLineResultModel line;
+    line.Streak = 2;
+    line.Symbols = {"gem", "lotus", "tiger", "gem"};
+    line.SymbolIndexes = {3, 2};
+    EXPECT_EQ(lines.getLineSound(line)->Name, "lotus") << "the streak's own symbols";
+    info.IsWaysMachine = true;
+    EXPECT_EQ(lines.getLineSound(line)->Name, "tiger") << "the symbol at the second position";
+    line.SymbolIndexes = {0, 9};
+    EXPECT_FALSE(lines.getLineSound(line)) << "a position outside the list is passed over";
+}
+
 TEST(LineDescriptionTest, EachKindOfWinSaysWhatItWon) {
     using Line = GameServer::Models::SpinLineResultModel;
     struct Case {

@@ -1,5 +1,6 @@
 #include "core/models/slot_machine_model.h"
 #include "slots/machine/sticky_wild_machine_manager.h"
+#include "slots/seats/mini_machine_manager.h"
 #include "tests/slots/machine_fixture.h"
 
 namespace Quimbel::Testing {
@@ -64,6 +65,69 @@ TEST_F(StickyWildTest, TheJackpotReplyPaysTheSeatCountedFromZeroAndTheBarFollows
         EventsManager::Instance().Publish(BetManager::CrownLevelChange, crown);
         EXPECT_EQ(Sticky().JackpotBar->Tint.R == 1.0f, lit) << crown;
     }
+}
+
+// This machine asks no SkipBigWin, shows no big win inside a series, and counts no bonus spins
+// among its free spins.
+TEST_F(StickyWildTest, BigWinsOnlyOutsideASeriesAndNoBonusSpins) {
+    const std::int64_t fullBet = Bets().FullBet();
+    Info().SkipBigWin = true;
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(fullBet * 50));
+    journey->WaitUntil(
+        "the big win", [&] { return DialogShows("BigWinDialog"); }, 10);
+    UntilAtRest();
+
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(0), {Outcome(fullBet * 50), Outcome(0)});
+    journey->WaitUntil(
+        "the series", [&] { return Controller().InFreeSpin(); }, 10);
+    bool big = false;
+    journey->WaitUntil(
+        "the series' end",
+        [&] {
+            big = big || DialogShows("BigWinDialog");
+            return !Controller().InFreeSpin();
+        },
+        30);
+    EXPECT_FALSE(big) << "no big win inside the series";
+    UntilAtRest();
+
+    GameServer::Models::SpinResultResponseModel reply;
+    reply.UserID = Session().ID;
+    reply.SeatID = Seat;
+    reply.SpinResult = Outcome(0);
+    reply.BonusWinResults = {Outcome(0), Outcome(0)};
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    EventsManager::Instance().Publish(reply);
+    UntilAtRest();
+    EXPECT_FALSE(Controller().InFreeSpin());
+}
+
+TEST_F(StickyWildTest, AnotherSeatsStickySeriesKeepsItsNormalLookOff) {
+    GameServer::Models::TakeSeatResponseModel seat;
+    seat.Player.emplace();
+    seat.Player->ID = Session().ID + 7;
+    seat.Player->SeatID = Seat + 1;
+    seat.Player->FullName = "Ava";
+    EventsManager::Instance().Publish(seat);
+    journey->Step(2);
+    MiniMachineManager& mini = *Controller().MiniMachines.front();
+    ASSERT_TRUE(mini.MachineFilled);
+    GameServer::Models::SpinResultResponseModel reply;
+    reply.UserID = seat.Player->ID;
+    reply.SeatID = Seat + 1;
+    reply.SpinResult = WithWilds(0, {4});
+    reply.SpinResult->IsStickyFS = true;
+    reply.FreeSpinsResults = {WithWilds(0, {4}), WithWilds(0, {7})};
+    EventsManager::Instance().Publish(reply);
+    journey->Step(2);
+    EXPECT_FALSE(mini.NormalBackground->ActiveSelf());
+    EXPECT_FALSE(mini.FreeSpinsBackground->ActiveSelf());
+    EXPECT_TRUE(mini.spinManager->IsFreeSpin());
 }
 
 }  // namespace

@@ -101,6 +101,14 @@ void EventsManager::MapCommand(std::string_view notificationName, std::shared_pt
     MapCommand(notificationName, CommandFactory([command = std::move(command)] { return command; }));
 }
 
+std::vector<std::string> EventsManager::MappedCommands() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : _commandMap) {
+        if (factory) names.push_back(name);
+    }
+    return names;
+}
+
 void EventsManager::RemoveCommand(std::string_view notificationName) {
     if (const auto found = _commandMap.find(notificationName); found != _commandMap.end())
         found->second = nullptr;

@@ -96,6 +96,8 @@ public:
     void MapCommand(std::string_view notificationName, std::shared_ptr<ICommand> command);
     // Leaves the name mapped to nothing: its publishes run no command.
     void RemoveCommand(std::string_view notificationName);
+    // The names that run a command, in name order.
+    std::vector<std::string> MappedCommands() const;
 
 private:
     struct NameEntry {

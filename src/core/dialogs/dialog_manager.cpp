@@ -95,7 +95,9 @@ void DialogManager::DialogDoneLoading() {
         Tint->Alpha = 1;
         Tint->InputEnabled = true;
     }
-    if (_currentDialog && _currentDialog->AnimateOnEntry) StartRoutine(EntryAnimation(_currentDialog));
+    if (!_currentDialog || _entered.Get() == _currentDialog.Get()) return;
+    _entered = _currentDialog;
+    if (_currentDialog->AnimateOnEntry) StartRoutine(EntryAnimation(_currentDialog));
 }
 
 Routine DialogManager::EntryAnimation(Ref<BaseDialog<>> dialog) {

@@ -50,6 +50,9 @@ private:
     Injector* _container = nullptr;
     std::vector<Entry> _queue;
     Ref<BaseDialog<>> _currentDialog;
+    // The dialog whose entry has begun: a second report of readiness must not start it again, or
+    // the second run would take the first one's shrunken scale as the size to grow back to.
+    Ref<BaseDialog<>> _entered;
     std::uint64_t _queued = 0;
 };
 

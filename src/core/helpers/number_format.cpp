@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/helpers/number_culture.h"
+
 namespace Quimbel {
 namespace {
 
@@ -49,7 +51,7 @@ Shape Read(std::string_view pattern) {
 std::string Grouped(const std::string& digits) {
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += NumberCulture::Current().GroupSeparator;
         text += digits[i];
     }
     return text;
@@ -72,7 +74,7 @@ std::string NumberFormat::Format(double value, std::string_view pattern) {
     while (fraction.size() > static_cast<std::size_t>(shape.MinDecimals) && fraction.back() == '0')
         fraction.pop_back();
     std::string number = shape.Groups ? Grouped(whole) : whole;
-    if (!fraction.empty()) number += "." + fraction;
+    if (!fraction.empty()) number += NumberCulture::Current().DecimalPoint + fraction;
     const bool negative = value < 0 && scaled != 0;
     return std::string(negative ? "-" : "") + std::string(pattern.substr(0, shape.From)) + number +
            std::string(pattern.substr(shape.To));

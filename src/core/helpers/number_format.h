@@ -5,10 +5,10 @@
 
 namespace Quimbel {
 
-// Writes numbers by the custom patterns the game's texts use, whatever the culture: "#,##0" is a
-// whole number with "," between groups of three digits, "0.00" keeps two decimals, and what stands
-// before the first digit and after the last ("$", " WON!") is written as it is. Halves round away
-// from zero; a negative number starts with "-".
+// Writes numbers by the custom patterns the game's texts use: "#,##0" is a whole number with the
+// culture's separator between groups of three digits, "0.00" keeps two decimals after the culture's
+// decimal point, and what stands before the first digit and after the last ("$", " WON!") is written
+// as it is. Halves round away from zero; a negative number starts with "-".
 class NumberFormat {
 public:
     static std::string Format(double value, std::string_view pattern);

@@ -42,11 +42,13 @@ void ImageLoader::LoadImage(const std::string& Address, Ref<Image> target, Callb
 
 Routine ImageLoader::Download(std::string address, Ref<Image> target, Callback callback) {
     TextureRef picture;
+    std::string body;
     if (_http) {
         auto transfer = _http->Send({.Url = address});
         co_await WaitFor(transfer);
         // An error page or bytes that are no picture are a failure, not a sprite to keep.
         if (transfer->Succeeded()) picture = DecodePicture(transfer->Response.Body);
+        if (picture) body = std::move(transfer->Response.Body);
         if (!picture) logWarning(transfer->Succeeded() ? "Not a picture: " + address : transfer->Error());
     } else {
         logError("No HTTP client to load " + address);
@@ -56,7 +58,9 @@ Routine ImageLoader::Download(std::string address, Ref<Image> target, Callback c
         EventSenderExtensions::SendEvent(callback, false);
         co_return;
     }
-    SpriteRef sprite = Sprite::Of(picture, PixelsPerUnitFor(*picture, target.Get()));
+    // The bytes are kept, not the decoded texture: the picture is made at the size it is shown.
+    SpriteRef sprite = Sprite::Downloaded(std::make_shared<const std::string>(std::move(body)), picture->Size,
+                                          PixelsPerUnitFor(*picture, target.Get()));
     if (target) target->Picture = sprite;
     LoadedImages[address] = std::move(sprite);
     loadingStatus() = LoadingStatus::Success;

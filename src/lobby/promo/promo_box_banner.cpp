@@ -20,6 +20,7 @@
 #include "platform/engine/time/clock.h"
 #include "platform/net/bundles/content_bundles.h"
 #include "platform/services/system/system_bridge.h"
+#include "slots/machine/load_machine_command.h"
 
 namespace Quimbel {
 void PromoBoxBannerModel::Inject(Injector& injector) {
@@ -28,6 +29,11 @@ void PromoBoxBannerModel::Inject(Injector& injector) {
     _session = injector.TryGet<SessionModel>();
     _bundles = injector.TryGet<ContentBundles>();
     _system = injector.TryGet<ISystemBridge>();
+}
+
+// A machine that refused the player lets the banner be tapped again.
+void PromoBoxBannerModel::Start() {
+    subscribeToEvent<bool>([this](bool) { _isClicked = false; }, LoadMachineCommand::EntryRefused);
 }
 
 bool PromoBoxBannerModel::InitBannerData(const std::string& type, const std::string& image,
@@ -39,9 +45,31 @@ bool PromoBoxBannerModel::InitBannerData(const std::string& type, const std::str
     _isClicked = false;
     onClickAction = nullptr;
     result = Choose();
-    if (DefaultArt) DefaultArt->SetActive(result && analyticsType == "Default banner coin shop");
+    ShowDefaultArt();
     GetObject().SetActive(result);
     return result;
+}
+
+void PromoBoxBannerModel::UseDefault() {
+    promoType = "default";
+    imageUrl = link = "none";
+    _isClicked = false;
+    analyticsType = "Default banner coin shop";
+    onClickAction = [] { MakeDialog<CoinStoreDialogData>()->Show(); };
+    result = true;
+    ShowDefaultArt();
+    GetObject().SetActive(true);
+}
+
+void PromoBoxBannerModel::ShowPicture(SpriteRef picture) {
+    if (Picture) Picture->Picture = std::move(picture);
+    ShowDefaultArt();
+}
+
+// A banner whose picture is not in yet shows the default art rather than an empty frame.
+void PromoBoxBannerModel::ShowDefaultArt() {
+    if (DefaultArt)
+        DefaultArt->SetActive(analyticsType == "Default banner coin shop" || !Picture || !Picture->Picture);
 }
 
 void PromoBoxBannerModel::Click() const {
@@ -134,8 +162,11 @@ bool PromoBoxBannerModel::Choose() {
         return true;
     }
     logError("ERROR: Action type: " + promoType + " unrecognized in Lobby Promotions");
-    analyticsType = "Default banner coin shop";
-    onClickAction = [] { MakeDialog<CoinStoreDialogData>()->Show(); };
+    const std::string type = promoType, image = imageUrl, bannerLink = link;
+    UseDefault();
+    promoType = type;
+    imageUrl = image;
+    link = bannerLink;
     return true;
 }
 

@@ -21,13 +21,14 @@ void SendBannerEvent(std::string_view name, const char* trigger, const std::stri
 
 }  // namespace
 
+// The dots of pages that a new record no longer has go too.
 void BulletContainer::ActivateBullets(int count) {
     if (count <= 1) {
         GetObject().SetActive(false);
         return;
     }
-    for (int i = 0; i < count && i < static_cast<int>(bullets.size()); ++i)
-        if (bullets[i]) bullets[i]->SetActive(true);
+    for (int i = 0; i < static_cast<int>(bullets.size()); ++i)
+        if (bullets[i]) bullets[i]->SetActive(i < count);
 }
 
 void PromoBoxManager::AllowBannerScrolling(bool allow) {
@@ -55,14 +56,21 @@ void PromoBoxManager::InitBannerData(const Api::PromoBoxVO& record) {
     StartRoutine(LoadPictures(_run));
 }
 
-// One picture after the other, each judged by its own load: a banner whose picture fails is dropped
-// and the others keep their own picture and action, in their order.
+// One picture after the other, each judged by its own load: a banner whose picture fails, or that
+// has none, is dropped and the others keep their own picture and action, in their order. A banner
+// that keeps its slot keeps what it was bound to; one that moves up takes its new slot.
 Routine PromoBoxManager::LoadPictures(std::uint64_t run) {
     std::vector<Api::LobbyPromoBoxData> kept;
+    std::vector<std::size_t> slots;  // where each kept banner was validated
     const std::vector<Api::LobbyPromoBoxData> banners = testedBanners;
-    for (const Api::LobbyPromoBoxData& banner : banners) {
+    for (std::size_t index = 0; index < banners.size(); ++index) {
+        const Api::LobbyPromoBoxData& banner = banners[index];
+        if (banner.ImageUrl.value_or("").empty()) {
+            logWarning("A banner without a picture is left out: " + banner.Type.value_or(""));
+            continue;
+        }
         auto loaded = std::make_shared<Operation>();
-        ImageLoader::Instance().LoadImage(banner.ImageUrl.value_or(""), nullptr, [loaded](bool ok) {
+        ImageLoader::Instance().LoadImage(*banner.ImageUrl, nullptr, [loaded](bool ok) {
             if (ok) {
                 loaded->Succeed();
             } else {
@@ -71,16 +79,19 @@ Routine PromoBoxManager::LoadPictures(std::uint64_t run) {
         });
         co_await WaitFor(loaded);
         if (run != _run) co_return;
-        if (loaded->Succeeded()) kept.push_back(banner);
+        if (!loaded->Succeeded()) continue;
+        kept.push_back(banner);
+        slots.push_back(index);
     }
     testedBanners = std::move(kept);
     auto& pictures = ImageLoader::Instance().LoadedImages;
     for (std::size_t i = 0; i < testedBanners.size(); ++i) {
         const Api::LobbyPromoBoxData& banner = testedBanners[i];
         PromoBoxBannerModel& slot = *promoBoxBannerObjects[i];
-        slot.InitBannerData(banner.Type.value_or(""), banner.ImageUrl.value_or(""), banner.Link.value_or(""),
-                            inGemClub);
-        if (slot.Picture) slot.Picture->Picture = pictures[banner.ImageUrl.value_or("")];
+        if (slots[i] != i)
+            slot.InitBannerData(banner.Type.value_or(""), banner.ImageUrl.value_or(""),
+                                banner.Link.value_or(""), inGemClub);
+        slot.ShowPicture(pictures[*banner.ImageUrl]);
     }
     SetupBanners();
 }
@@ -102,7 +113,7 @@ void PromoBoxManager::SetupBanners() {
         const Api::LobbyPromoBoxData& first = testedBanners.front();
         wrap.InitBannerData(first.Type.value_or(""), first.ImageUrl.value_or(""), first.Link.value_or(""),
                             inGemClub);
-        if (wrap.Picture) wrap.Picture->Picture = promoBoxBannerObjects[0]->Picture->Picture;
+        wrap.ShowPicture(promoBoxBannerObjects[0]->Picture->Picture);
     }
     if (carousel) {
         carousel->SetPagePositions();

@@ -44,15 +44,21 @@ public:
 
     bool InitBannerData(const std::string& type, const std::string& image, const std::string& bannerLink,
                         bool inGemClub);
+    // The banner of the box without banners, which opens the coin store; nothing to report.
+    void UseDefault();
+    // Its picture; until it has one, the banner shows the default art.
+    void ShowPicture(SpriteRef picture);
     void OnClick();
     void OnMachineClick();
 
 protected:
     void Inject(Injector& injector) override;
+    void Start() override;
 
 private:
     bool Choose();
     void Click() const;
+    void ShowDefaultArt();
 
     std::function<void()> onClickAction;
     bool _isClicked = false;

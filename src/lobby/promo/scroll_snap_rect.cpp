@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/base/log.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
 
@@ -19,38 +20,65 @@ void ScrollSnapRect::Init() {
     }
     _container = _scroll->Content;
     _scroll->Clamped = false;
-    _scroll->Horizontal = true;
-    _scroll->Vertical = false;
+    // The wheel would leave the content between two pages.
+    _scroll->WheelStep = 0;
     _pageCount = static_cast<int>(_container->Children().size());
     for (const auto& child : _container->Children()) promoBanners.emplace_back(child.get());
     allowBannerMovement = false;
     _scroll->BeganDrag.Add(*this, &ScrollSnapRect::OnBeginDrag);
     _scroll->Dragged.Add(*this, &ScrollSnapRect::OnDrag);
     _scroll->EndedDrag.Add(*this, &ScrollSnapRect::OnEndDrag);
+    if (_scroll->Horizontal == _scroll->Vertical)
+        Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
+    _horizontal = _scroll->Horizontal || !_scroll->Vertical;
     _lerp = false;
     SetPagePositions();
     SetPage(startingPage);
-    _showPageSelection = unselectedPage && selectedPage && pageSelectionIcons;
+    _showPageSelection = unselectedPage && selectedPage;
+    if (_showPageSelection && !pageSelectionIcons) {
+        Log::Warning("Different count of pages and selection icons - will not show page selection");
+        _showPageSelection = false;
+    }
     if (_showPageSelection) {
         _previousPageSelectionIndex = -1;
-        for (const auto& icon : pageSelectionIcons->Children())
+        int index = 0;
+        for (const auto& icon : pageSelectionIcons->Children()) {
+            if (!icon->Get<Image>())
+                Log::Warning("Page selection icon at position " + std::to_string(index) +
+                             " is missing Image component");
             _pageSelectionImages.emplace_back(icon->Get<Image>());
+            ++index;
+        }
     }
     MarkPage(startingPage);
+    if (nextButton) nextButton->OnClick.Add(*this, &ScrollSnapRect::NextScreen);
+    if (prevButton) prevButton->OnClick.Add(*this, &ScrollSnapRect::PreviousScreen);
 }
 
 glm::vec2 ScrollSnapRect::ContentPosition() const {
     return _container ? _container->Position : glm::vec2{0, 0};
 }
 
-// Pages stand 0.98 page widths apart, around the content's middle.
+// Side by side, pages stand 0.98 page widths apart around the content's middle; down the screen,
+// one page height apart from page 0 at the top.
 void ScrollSnapRect::SetPagePositions() {
     if (!_container) return;
+    _pagePositions.clear();
+    if (!_horizontal) {
+        const int h = static_cast<int>(GetObject().Size.y);
+        _fastSwipeThresholdMaxLimit = h;
+        _container->Size = {GetObject().Size.x, static_cast<float>(_pageCount * h)};
+        for (std::size_t i = 0; i < promoBanners.size(); ++i) {
+            const int y = static_cast<int>(i) * h - (_pageCount * h / 2 - h / 2);
+            if (promoBanners[i]) promoBanners[i]->Position = {0, static_cast<float>(y)};
+            _pagePositions.push_back({0, static_cast<float>(-y)});
+        }
+        return;
+    }
     const int w = static_cast<int>(GetObject().Size.x);
     _fastSwipeThresholdMaxLimit = w;
     const int cw = static_cast<int>(1.25f * w * _pageCount);
     _container->Size = {static_cast<float>(cw), GetObject().Size.y};
-    _pagePositions.clear();
     for (std::size_t i = 0; i < promoBanners.size(); ++i) {
         const int x = static_cast<int>(0.98 * (static_cast<int>(i) * w - cw / 2 + w / 2));
         if (promoBanners[i]) promoBanners[i]->Position = {static_cast<float>(x), 0};
@@ -74,6 +102,12 @@ void ScrollSnapRect::LerpToPage(int page) {
     _currentPage = page;
 }
 
+void ScrollSnapRect::ShuffleBannerPositions() {
+    isLastBanner = false;
+    SetPagePositions();
+    SetPage(0);
+}
+
 void ScrollSnapRect::RotatePromoBox() {
     LerpToPage(directionRight ? _currentPage + 1 : _currentPage - 1);
     timeSinceLastRotation = 0;
@@ -87,17 +121,15 @@ void ScrollSnapRect::Update() {
     if (!_lerp) return;
     const float t = std::clamp(std::min(decelerationRate * dt, 1.0f), 0.0f, 1.0f);
     _container->Position = glm::mix(_container->Position, _lerpTo, t);
-    if (_scroll) _scroll->StopMovement();
     const glm::vec2 gap = _container->Position - _lerpTo;
     if (glm::dot(gap, gap) < 0.25f) {
         _container->Position = _lerpTo;
         _lerp = false;
-        if (_scroll) _scroll->SetEnabled(true);
-        if (isLastBanner) {
-            isLastBanner = false;
-            SetPagePositions();
-            SetPage(0);
+        if (_scroll) {
+            _scroll->StopMovement();
+            if (!PlayerIsTouchingScreen()) _scroll->SetEnabled(true);
         }
+        if (isLastBanner) ShuffleBannerPositions();
     }
     const int page = NearestPage();
     MarkPage(_showPageSelection && page < _pageCount ? page : 0);
@@ -140,10 +172,12 @@ void ScrollSnapRect::MarkPage(int page) {
     if (_dragging) ReleasePlayerDrag();
 }
 
-// The swipe is measured from where the content stood when the drag began, before it moved.
+// The swipe is measured from when and where the content stood as the drag began, before it moved:
+// the first move of a quick swipe may be most of it. A drag cut short before is over by now.
 void ScrollSnapRect::OnBeginDrag() {
     _lerp = false;
     _dragging = false;
+    shouldStopDragging = false;
     _timeStamp = Time().RealTime();
     _startPosition = ContentPosition();
 }
@@ -162,11 +196,12 @@ void ScrollSnapRect::OnDrag() {
     MarkPage(_showPageSelection && page < static_cast<int>(_pagePositions.size()) - 1 ? page : 0);
 }
 
+// Towards lower positions (left, or up the screen) is towards the next page.
 void ScrollSnapRect::OnEndDrag() {
-    const float d = _startPosition.x - ContentPosition().x;
+    const float d = Along(_startPosition) - Along(ContentPosition());
     const double seconds = Time().RealTime() - _timeStamp;
     const float distance = std::abs(d);
-    if (_dragging && seconds < fastSwipeThresholdTime && distance > fastSwipeThresholdDistance &&
+    if (seconds < fastSwipeThresholdTime && distance > fastSwipeThresholdDistance &&
         distance < _fastSwipeThresholdMaxLimit) {
         if (d > 0) {
             NextScreen();
@@ -181,7 +216,15 @@ void ScrollSnapRect::OnEndDrag() {
     _dragging = false;
 }
 
-// A drag that reaches another page ends there, and the carousel glides one page on.
+// The pointer held down is a touch on the screen.
+bool ScrollSnapRect::PlayerIsTouchingScreen() const {
+    if (!Engine::Current().GetInput().PointerHeld()) return false;
+    Log::Info("touching!");
+    return true;
+}
+
+// A drag that reaches another page ends there, and the carousel glides one page on. The scroll view
+// that is turned off hears no more of it, its end included.
 void ScrollSnapRect::ReleasePlayerDrag() {
     if (_scroll) _scroll->SetEnabled(false);
     _dragging = false;

@@ -11,7 +11,8 @@ struct Piece {
     std::string Text;
     bool Emoji = false;
     bool SpaceBefore = false;
-    int Symbols = 0;  // emoji drawn, joiners and variation marks aside
+    bool BreakBefore = false;  // a "\n" before it starts a new line
+    int Symbols = 0;           // emoji drawn, joiners and variation marks aside
     float Width = 0;
 };
 
@@ -33,14 +34,18 @@ bool IsEmoji(char32_t point) {
 // Words, with the emoji of a word apart from its letters ("🔱," is a symbol and a comma).
 std::vector<Piece> Split(const std::string& text) {
     std::vector<Piece> pieces;
-    bool space = false;
+    bool space = false, lineBreak = false;
     for (std::size_t at = 0; at < text.size();) {
         const auto [length, point] = Decode(text, at);
         if (point == ' ' || point == '\n') {
             space = true;
+            lineBreak = lineBreak || point == '\n';
         } else {
             const bool emoji = IsEmoji(point);
-            if (pieces.empty() || space || pieces.back().Emoji != emoji) pieces.push_back({"", emoji, space});
+            if (pieces.empty() || space || pieces.back().Emoji != emoji) {
+                pieces.push_back({"", emoji, space, lineBreak});
+                lineBreak = false;
+            }
             pieces.back().Text += text.substr(at, length);
             if (emoji && point != 0xFE0F && point != 0x200D) ++pieces.back().Symbols;
             space = false;
@@ -70,7 +75,7 @@ void EmojiFlow::Rebuild(const Label& source) {
         piece.Width = piece.Emoji ? size * 1.3f * static_cast<float>(piece.Symbols)
                                   : Label(piece.Text, Style).Measure().x;
         const float extra = (lines.back().empty() || !piece.SpaceBefore ? 0 : gap) + piece.Width;
-        if (!lines.back().empty() && width + extra > _shownSize.x) {
+        if (!lines.back().empty() && (piece.BreakBefore || width + extra > _shownSize.x)) {
             lines.emplace_back();
             width = 0;
             piece.SpaceBefore = false;

@@ -286,6 +286,14 @@ Object& Emblem(Object& parent, const std::string& name, const std::string& emoji
     return emblem;
 }
 
+void FitOnScreen::LateUpdate() {
+    const Object* parent = GetObject().Parent();
+    if (!parent || Needs.x <= 0 || Needs.y <= 0) return;
+    const glm::vec2 room = parent->Size * (1 - 2 * Margin);
+    const float scale = std::min({1.0f, room.x / Needs.x, room.y / Needs.y});
+    if (scale > 0) GetObject().Scale = {scale, scale};
+}
+
 void VerticalStack::Arrange() {
     const auto& children = GetObject().Children();
     float height = 0;

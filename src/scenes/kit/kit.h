@@ -132,6 +132,17 @@ private:
 };
 Object& Stack(Object& parent, const std::string& name, const Place& place, float spacing = 0);
 
+// Keeps its object, and what overhangs it (`Needs`, the whole footprint), inside its parent with a
+// margin on every side: it scales the object down on a narrow screen and never up.
+class FitOnScreen final : public Component {
+public:
+    glm::vec2 Needs{0, 0};
+    float Margin = 0.03f;  // of the parent's size, on each side
+
+protected:
+    void LateUpdate() override;
+};
+
 // Turns an object for ever, degrees a second.
 void Spin(Object& object, float degreesPerSecond);
 // Scales an object gently up and down for ever.

@@ -88,8 +88,7 @@ void BuildLobbyPromoBox(Object& screen, LobbyScreen& lobby) {
     auto& manager = box.Add<PromoBoxManager>();
     manager.carousel = carousel;
     for (int i = 0; i < Slots; ++i) manager.promoBoxBannerObjects.emplace_back(&Slot(content, i, lobby));
-    manager.promoBoxBannerObjects[0]->InitBannerData("default", "none", "none", false);
-    manager.promoBoxBannerObjects[0]->GetObject().SetActive(true);
+    manager.promoBoxBannerObjects[0]->UseDefault();
     Dots(box, manager, carousel);
     lobby.PromotionsBannersContainer = manager;
 }

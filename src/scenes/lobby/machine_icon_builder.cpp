@@ -16,16 +16,20 @@ TextStyle MachineTitle() {
     return style;
 }
 
-Object& Badge(Object& icon, const std::string& name, const std::string& text, kit::ButtonColor color) {
-    Object& badge = kit::Banner(icon, name, text, {{-50, -IconSize.y / 2 + 2}, {88, 34}}, color);
+// A badge on the icon's top edge, from its left corner, or from its right one.
+Object& Badge(Object& icon, const std::string& name, const std::string& text, float width,
+              kit::ButtonColor color, bool right = false) {
+    const float x = IconSize.x / 2 - 14 - width / 2;
+    Object& badge =
+        kit::Banner(icon, name, text, {{right ? x : -x, -IconSize.y / 2 + 2}, {width, 34}}, color);
     badge.InputEnabled = false;
     badge.SetActive(false);
     return badge;
 }
 
-// A round mark at the top right: the content is not on the device yet.
+// A round mark at the top right, under the contest's badge: the content is not on the device yet.
 Object& DownloadMark(Object& icon) {
-    Object& mark = kit::Node(icon, "Download", {{-30, 30}, {52, 52}, {1, 0}});
+    Object& mark = kit::Node(icon, "Download", {{-30, 48}, {52, 52}, {1, 0}});
     mark.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(Color::Hex(0x6cc8ff), Color::Hex(0x1a6fe0));
@@ -46,6 +50,7 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     veil.Fill = Svg::Vertical(Color::Hex(0x12062a, 0.55f), Color::Hex(0x12062a, 0.75f));
     veil.Radius = 20;
     veil.Gloss = 0;
+    veil.Rim = Color::Hex(0x12062a, 0);  // the machine's art shows through
     view.Add<Image>(Sprite::Document(Svg::Panel(view.Size, veil)));
     kit::Spinner(view, "Spinner", {{0, -26}, {70, 70}});
     const kit::Meter meter = kit::MakeMeter(view, "Progress", {{0, 44}, {160, 26}}, Color::Hex(0x34b81c));
@@ -56,18 +61,18 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     return view;
 }
 
-// During a lottery: the prize that grows, on a gold ribbon over the picture.
+// During a lottery: the prize that grows, on a gold ribbon between the picture's art and the name.
 void RewardRibbon(Object& icon, LobbyMachineIcon& behaviour) {
-    Object& holder = kit::Node(icon, "Lottery", {{0, 22}, {176, 38}});
+    Object& holder = kit::Node(icon, "Lottery", {{0, 47}, {176, 34}});
     holder.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(kit::Colors::GoldLight, kit::Colors::GoldDark);
     look.Frame = {{0, Color::Hex(0xfffbe0)}, {1, Color::Hex(0x7a4608)}};
     look.FrameWidth = 3;
-    look.Radius = 19;
+    look.Radius = 17;
     holder.Add<Image>(Sprite::Document(Svg::Panel(holder.Size, look)));
-    kit::Symbol(holder, "Ticket", "🎟️", {{-70, 0}, {30, 30}});
-    Label& reward = kit::Text(holder, "Reward", "0", kit::Money(24), {{14, 1}, {130, 30}});
+    kit::Symbol(holder, "Ticket", "🎟️", {{-70, 0}, {28, 28}});
+    Label& reward = kit::Text(holder, "Reward", "0", kit::Money(22), {{14, 1}, {130, 28}});
     reward.GetObject().Add<NumberAnimator>();
     behaviour.p_RewardText = reward;
     behaviour.p_RewardTextHolder = holder;
@@ -98,30 +103,35 @@ void BuildIconParts(Object& icon, LobbyMachineIcon& behaviour) {
     look.Gloss = 0.08f;
     plate.Add<Image>(Sprite::Document(Svg::Panel(plate.Size, look)));
     behaviour.TitleText = kit::Text(plate, "Title", "", MachineTitle(), {{0, 0}, {172, 40}});
-    behaviour.p_featuredLabel = Badge(icon, "Hot", "HOT", kit::ButtonColor::Red);
-    behaviour.p_newLabel = Badge(icon, "New", "NEW", kit::ButtonColor::Red);
+    behaviour.p_featuredLabel = Badge(icon, "Featured", "FEATURED", 124, kit::ButtonColor::Gold);
+    behaviour.p_newLabel = Badge(icon, "New", "NEW", 88, kit::ButtonColor::Red);
     RewardRibbon(icon, behaviour);
     behaviour.p_DownloadIcon = DownloadMark(icon);
     behaviour.p_LoadingIcon = LoadingView(icon, behaviour);
 }
 
-// The contest's faces: a live badge, a call to spin, and the time until the next contest.
+// The contest's faces: a live badge in the corner the other badges leave free, and, above the
+// lottery's ribbon and under the art, a call to spin or the time until the next contest.
 void ContestParts(Object& icon, LobbyElminiationMachineIcon& behaviour) {
-    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", kit::ButtonColor::Green);
-    Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 22}, {170, 40}}, kit::ButtonColor::Gold);
+    behaviour.LiveNowIcon = Badge(icon, "Live", "LIVE", 80, kit::ButtonColor::Green, true);
+    Object& spin = kit::Banner(icon, "SpinNow", "SPIN NOW!", {{0, 13}, {150, 32}}, kit::ButtonColor::Gold);
     spin.InputEnabled = false;
     spin.SetActive(false);
     behaviour.SpinNowIcon = spin;
-    Object& starts = kit::Node(icon, "StartsIn", {{0, 16}, {176, 52}});
+    Object& starts = kit::Node(icon, "StartsIn", {{0, 13}, {176, 30}});
     starts.InputEnabled = false;
     Svg::PanelLook look;
     look.Fill = Svg::Vertical(Color::Hex(0x1c0b3e, 0.85f), Color::Hex(0x0d0520, 0.9f));
-    look.Radius = 14;
+    look.Radius = 15;
     starts.Add<Image>(Sprite::Document(Svg::Panel(starts.Size, look)));
-    kit::Text(starts, "Caption", "STARTS IN", kit::Heading(16), {{0, -12}, {160, 20}});
+    TextStyle caption = kit::Heading(14);
+    caption.Align = TextAlign::Left;
+    kit::Text(starts, "Caption", "STARTS IN", caption, {{-38, 1}, {84, 20}});
     starts.SetActive(false);
     behaviour.StartsInLabel = starts;
-    Label& counter = kit::Text(icon, "Counter", "", kit::Money(22), {{0, 27}, {160, 26}});
+    TextStyle clock = kit::Money(19);
+    clock.Align = TextAlign::Right;
+    Label& counter = kit::Text(icon, "Counter", "", clock, {{37, 14}, {90, 24}});
     counter.GetObject().InputEnabled = false;
     counter.GetObject().SetActive(false);
     behaviour.Counter = counter;
@@ -141,6 +151,8 @@ LobbyElminiationMachineIcon& BuildEliminationIcon(Object& container) {
     auto& behaviour = icon.Add<LobbyElminiationMachineIcon>();
     BuildIconParts(icon, behaviour);
     ContestParts(icon, behaviour);
+    // The download's veil stays over everything.
+    if (Object* loading = icon.Find("Loading")) loading->SetSiblingIndex(99);
     return behaviour;
 }
 

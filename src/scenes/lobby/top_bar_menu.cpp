@@ -1,6 +1,9 @@
 #include "scenes/lobby/top_bar_menu.h"
 
+#include <algorithm>
+
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/engine/engine.h"
 
 namespace Quimbel {
 namespace {
@@ -40,9 +43,14 @@ Object& MenuRow(Object& stack, LobbyTopBar& top, const Entry& entry) {
     return row;
 }
 
-// A silent switch is struck through.
+// A silent switch is struck through, across its label's words.
 Object& Strike(Object& row) {
-    Object& line = kit::Node(row, "Muted", {{22, 0}, {128, 4}});
+    const Label* label = row.Find("Label") ? row.Find("Label")->Get<Label>() : nullptr;
+    const float width =
+        label ? std::min(150.0f,
+                         Engine::Current().GetGraphics().MeasureText(label->Text(), label->Style, 1, 0).x + 8)
+              : 128;
+    Object& line = kit::Node(row, "Muted", {{22 - 75 + width / 2 - 4, 0}, {width, 4}});
     line.Add<Fill>(Color::Hex(0xff4a6a));
     line.InputEnabled = false;
     line.SetActive(false);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/anim/animator.h"
 #include "scenes/kit/kit.h"
 #include "scenes/machines/machine_parts.h"
 #include "scenes/machines/win_line_painter.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/lines/line_manager.h"
+#include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/reels/reel_manager.h"
 #include "slots/reels/reel_symbols.h"
@@ -37,8 +39,8 @@ Grid GridOf(const MachineDefinition& machine) {
 std::string Bulb(Color glow) {
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40"><defs>)"
-        R"(<radialGradient id="g"><stop offset="0" stop-color="#ffffff"/><stop offset="0.25" stop-color="#fff6c8"/>)"
-        R"(<stop offset="0.5" stop-color="{0}" stop-opacity="0.8"/><stop offset="1" stop-color="{0}" stop-opacity="0"/>)"
+        R"(<radialGradient id="g"><stop offset="0" stop-color="#ffffff"/><stop offset="0.3" stop-color="#fff6c8"/>)"
+        R"(<stop offset="0.55" stop-color="{0}" stop-opacity="0.95"/><stop offset="1" stop-color="{0}" stop-opacity="0"/>)"
         R"(</radialGradient></defs><circle cx="20" cy="20" r="20" fill='url(#g)'/></svg>)",
         glow.Css());
 }
@@ -47,6 +49,13 @@ std::string Socket() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
            R"(<circle cx="10" cy="10" r="8" fill="#5a3208" stroke="#ffe9a0" stroke-width="2"/>)"
            R"(<circle cx="10" cy="10" r="4" fill="#fff2c0"/></svg>)";
+}
+
+std::string Ring() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="84" height="84" viewBox="0 0 84 84"><defs>)"
+           R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff2b0"/>)"
+           R"(<stop offset="0.5" stop-color="#ffd24a"/><stop offset="1" stop-color="#a8661a"/></linearGradient>)"
+           R"(</defs><circle cx="42" cy="42" r="38" fill="none" stroke='url(#g)' stroke-width="7"/></svg>)";
 }
 
 std::string ReelStrip(glm::vec2 size, Color top, Color bottom) {
@@ -128,9 +137,26 @@ void Lights(Object& cabinet, glm::vec2 ring, const Palette& palette, LedLightMan
     sockets.Stretch = Insets{};
     for (const glm::vec2& at : BulbPlaces(ring, 44)) {
         kit::Shape(sockets, "Socket", Socket(), {at, {14, 14}});
-        Object& light = kit::Node(sockets, "Bulb", {at, {34, 34}});
+        Object& light = kit::Node(sockets, "Bulb", {at, {42, 42}});
         lights.bulbs.emplace_back(light.Add<Image>(bulb));
     }
+}
+
+// The room bonus's symbol, shown once after the next regular spin of the player who won it: it
+// rises from the reels and fades.
+void RoomBonusSymbol(Object& cabinet, SpinManager& reels, const Palette& palette) {
+    Object& symbol =
+        kit::Emblem(cabinet, "RoomBonusSymbol", "🎁", {{0, 0}, {180, 180}}, palette.Glow.WithAlpha(0.8f));
+    symbol.InputEnabled = false;
+    auto& animator = symbol.Add<Animator>();
+    Clip fly{.Name = "Fly", .Length = 2};
+    fly.Add("", Channel::Scale, Curve{{0, 0.3f, Ease::OutBack}, {0.4f, 1.2f}, {2, 0.9f}})
+        .Add("", Channel::Y, Curve{{0, 0, Ease::InOutQuad}, {1.6f, -cabinet.Size.y * 0.5f - 60}})
+        .Add("", Channel::Alpha, Curve{{0, 1}, {1.4f, 1}, {2, 0}})
+        .Add("", Channel::Active, Curve{{0, 1}, {1.98f, 1}, {2, 0}});
+    animator.AddClip(std::move(fly));
+    symbol.SetActive(false);
+    reels.roomSymbolAnim = symbol;
 }
 
 }  // namespace
@@ -181,7 +207,25 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
     painter.Watch(lines);
 
     kit::Banner(parent, "Title", machine.Title, {{0, -8 - size.y * 0.5f - 6}, {440, 66}});
+    RoomBonusSymbol(cabinet, reels, palette);
     return reels;
+}
+
+void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& palette) {
+    static const std::pair<std::uint32_t, std::uint32_t> guests[] = {
+        {0x2f7fd8, 0xdcecff}, {0xd84a8f, 0xffe0ef}, {0x2e9e5b, 0xd8f5e3}, {0xe07b1f, 0xffead2},
+        {0x7a4fd0, 0xe8defc}, {0x1f9fb0, 0xd2f4f8}, {0xc0392b, 0xfadbd8}, {0x8a6d1f, 0xf6ecc8},
+        {0x3b5bdb, 0xdde4ff}, {0xb83280, 0xf8d9ec}};
+    for (const auto& [ground, figure] : guests)
+        controller.GuestImages.push_back(Sprite::Document(Avatar(Color::Hex(ground), Color::Hex(figure))));
+    const glm::vec2 corner = -cabinet.Size * 0.5f;
+    Object& seat = kit::Node(cabinet, "Seat", {{corner.x + 78, corner.y - 4}, {84, 84}});
+    kit::Shape(seat, "Glow", Svg::Glow(110, palette.Glow.WithAlpha(0.5f)), {{0, 0}, {110, 110}});
+    Image& picture = kit::Shape(seat, "Picture", "", {{0, 0}, {72, 72}});
+    picture.Picture = controller.GuestImages.front();
+    picture.Fit = ImageFit::Contain;
+    controller.UserImage = picture;
+    kit::Shape(seat, "Ring", Ring(), {{0, 0}, {84, 84}}).GetObject().InputEnabled = false;
 }
 
 }  // namespace Quimbel::MachineLook

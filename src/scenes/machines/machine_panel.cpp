@@ -2,6 +2,7 @@
 #include "core/widgets/number_animator.h"
 #include "scenes/kit/kit.h"
 #include "scenes/machines/machine_parts.h"
+#include "slots/bets/auto_spin_lamp.h"
 #include "slots/bets/bet_manager.h"
 #include "slots/bets/hold_button.h"
 #include "slots/machine/base_machine_manager.h"
@@ -104,6 +105,21 @@ BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& con
     hold.OnHoldClick.Add(controller, [&controller] { controller.OnAutoSpin(); });
     bets.MaxBetButton->OnClick.Add(controller, [&controller] { controller.OnSpinRequest(true); });
     bets.StopButton->OnClick.Add(controller, [&controller] { controller.OnStopSpin(false); });
+    // Lit while auto-spin runs: a glow behind the button and an "ON" lamp on its corner.
+    Object& glow =
+        kit::Shape(buttons, "AutoGlow", Svg::Glow(150, palette.Glow.WithAlpha(0.9f)), {{-28, 0}, {150, 120}})
+            .GetObject();
+    glow.SetSiblingIndex(autoSpin.GetObject().SiblingIndex());
+    Object& lamp = kit::Panel(autoSpin.GetObject(), "Lamp", {{34, -30}, {44, 26}}, kit::Tone::Gold);
+    kit::Text(lamp, "On", "ON", kit::Heading(16), {{0, 0}, {40, 22}});
+    kit::Pulse(lamp, 0.1f, 0.8f);
+    auto& lampOn = autoSpin.GetObject().Add<AutoSpinLamp>();
+    for (Object* lit : {&glow, &lamp}) {
+        lit->InputEnabled = false;
+        lit->SetActive(false);
+        lampOn.Lit.emplace_back(*lit);
+    }
+    lampOn.IsOn = [&controller] { return controller.AutoSpin(); };
     autoSpin.OnClick.Add(controller, [&controller] {
         if (controller.AutoSpin())
             controller.OnStopSpin(false);

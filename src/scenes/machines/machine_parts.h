@@ -11,6 +11,7 @@ namespace Quimbel {
 
 class BaseMachineManager;
 class BetManager;
+class MiniMachineManager;
 class SpinManager;
 class StickyWildMachineManager;
 struct MachineDefinition;
@@ -30,6 +31,16 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 // The strip along the bottom: bet, win and the spin buttons, wired to the controller.
 BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& controller,
                      const Palette& palette);
+
+// The player's own seat: their picture in a ring on the cabinet's corner, with the guest pictures.
+void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& palette);
+
+// A head and shoulders on a round ground, for players without a picture.
+std::string Avatar(Color ground, Color figure);
+// One other seat's mini machine, at `at` in its strip's slider.
+inline constexpr glm::vec2 MiniCardSize{160, 150};
+MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const MachineDefinition& machine,
+                             const Palette& palette);
 
 // The sticky-wild machine's marks over the reels and its jackpot bar under the cabinet.
 void StickyWilds(Object& cabinet, StickyWildMachineManager& controller, const MachineDefinition& machine,

@@ -1,11 +1,17 @@
 #include "scenes/machines/machine_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "core/helpers/log_helper.h"
+#include "core/helpers/number_format.h"
+#include "core/navigation/hardware_listener.h"
 #include "core/screen/camera_size_controller.h"
 #include "lobby/top_bar/lobby_top_bar.h"
+#include "platform/engine/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
@@ -23,35 +29,140 @@
 namespace Quimbel {
 namespace {
 
-// The machines of the program, by their content folders, each with the builder of its own game.
+// The machines' own bonus games, by the kind that a data file names under "bonus".
+using BonusGameBuilder = void (*)(Object& canvas, MachineInfoData& info);
+const std::map<std::string, BonusGameBuilder>& BonusGames() {
+    static const std::map<std::string, BonusGameBuilder> games = {{"haunted_house", BuildHauntedHouse}};
+    return games;
+}
+
+// The machines of the program: one for each data file in its content, under the address that the
+// file's server name gives.
 struct MachineEntry {
     std::string Name;
     std::string ServerName;
-    void (*Build)(Object& root);
 };
 
-const std::vector<MachineEntry>& Machines() {
-    static const std::vector<MachineEntry> machines = {
-        {"treasure_cove", "TreasureCove", [](Object& root) { BuildMachineScene(root, "treasure_cove"); }},
-        {"dragon_peak", "DragonPeak", [](Object& root) { BuildMachineScene(root, "dragon_peak"); }},
-        {"lucky_fruits", "LuckyFruits", [](Object& root) { BuildMachineScene(root, "lucky_fruits"); }},
-        {"ghost_manor", "GhostManor", BuildGhostManor},
-        {"frozen_fortune", "FrozenFortune", [](Object& root) { BuildMachineScene(root, "frozen_fortune"); }},
-        {"moon_rocket", "MoonRocket", [](Object& root) { BuildMachineScene(root, "moon_rocket"); }},
-        {"jungle_jewels", "JungleJewels", [](Object& root) { BuildMachineScene(root, "jungle_jewels"); }},
-        {"royal_riches", "RoyalRiches", [](Object& root) { BuildMachineScene(root, "royal_riches"); }},
-    };
+std::vector<MachineEntry> Machines() {
+    std::vector<MachineEntry> machines;
+    for (const std::string& name : MachineFiles::Names()) {
+        const auto file = ReadMachineFile(MachineFiles::Find("", name));
+        if (file) machines.push_back({name, file->ServerName});
+    }
     return machines;
+}
+
+void BuildMachine(Object& root, const std::string& name) {
+    Object& canvas = *BuildMachineScene(root, name).Parent();
+    const std::string& game = root.GetInjector().Get<MachineDefinition>().BonusGame;
+    if (game.empty()) return;
+    const auto builder = BonusGames().find(game);
+    if (builder == BonusGames().end())
+        return LogHelper::Error("No bonus game of the kind " + game + " for " + name, "MachineScene");
+    builder->second(canvas, root.GetInjector().Get<MachineInfoData>());
+}
+
+// "#rrggbb" or "#rrggbbaa"; the fallback for anything else.
+Color ParseColor(const std::string& text, Color fallback) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return fallback;
+    std::uint32_t rgb = 0, alpha = 255;
+    const char* begin = text.data() + 1;
+    if (std::from_chars(begin, begin + 6, rgb, 16).ec != std::errc()) return fallback;
+    if (text.size() == 9 && std::from_chars(begin + 6, begin + 8, alpha, 16).ec != std::errc())
+        return fallback;
+    return Color::Hex(rgb, static_cast<float>(alpha) / 255.0f);
 }
 
 Color ColorOf(const MachineDefinition& machine, const std::string& role, Color fallback) {
     const auto found = machine.Palette.find(role);
-    if (found == machine.Palette.end() || found->second.size() < 7 || found->second[0] != '#')
-        return fallback;
-    std::uint32_t rgb = 0;
-    const char* begin = found->second.data() + 1;
-    if (std::from_chars(begin, begin + 6, rgb, 16).ec != std::errc()) return fallback;
-    return Color::Hex(rgb);
+    return found == machine.Palette.end() ? fallback : ParseColor(found->second, fallback);
+}
+
+// The machine's own pictures round the cabinet, behind it and the room; the layout keeps them with
+// the cabinet.
+Object& Decorations(Object& canvas, const MachineDefinition& machine) {
+    Object& node = kit::Node(canvas, "Decorations", {{0, 0}, {0, 0}});
+    node.InputEnabled = false;
+    for (const MachineDecoration& decoration : machine.Decorations) {
+        const kit::Place place{{decoration.X, decoration.Y}, glm::vec2(decoration.Size)};
+        const Color glow = ParseColor(decoration.Glow, Color{0, 0, 0, 0});
+        Object& art = glow.A > 0 ? kit::Emblem(node, "Decoration", decoration.Emoji, place, glow)
+                                 : kit::Symbol(node, "Decoration", decoration.Emoji, place).GetObject();
+        if (decoration.Pulse) kit::Pulse(art, 0.12f, 0.9f);
+    }
+    return node;
+}
+
+// The paytable opens on what each symbol pays, three symbols a page, with the most valuable first;
+// the file's own pages follow.
+std::vector<PaytablePage> PaytablePages(const MachineDefinition& machine) {
+    std::vector<const MachineSymbolEntry*> paying;
+    for (const MachineSymbolEntry& symbol : machine.Symbols)
+        if (std::ranges::any_of(symbol.Pays, [](std::int64_t pay) { return pay > 0; }))
+            paying.push_back(&symbol);
+    std::ranges::stable_sort(paying, [](const auto* a, const auto* b) {
+        return std::ranges::max(a->Pays) > std::ranges::max(b->Pays);
+    });
+    std::vector<PaytablePage> pages;
+    for (std::size_t i = 0; i < paying.size(); i += 3) {
+        PaytablePage page{"SYMBOL PAYS", ""};
+        for (std::size_t k = i; k < std::min(paying.size(), i + 3); ++k) {
+            std::string line = paying[k]->Emoji.empty() ? paying[k]->Name : paying[k]->Emoji;
+            for (std::size_t count = paying[k]->Pays.size(); count-- > 0;)
+                if (paying[k]->Pays[count] > 0)
+                    line += fmt::format(
+                        "   {}: {}x", count + 1,
+                        NumberFormat::Format(static_cast<double>(paying[k]->Pays[count]), "#,##0"));
+            page.Text += (page.Text.empty() ? "" : "\n") + line;
+        }
+        pages.push_back(std::move(page));
+    }
+    pages.insert(pages.end(), machine.Paytable.begin(), machine.Paytable.end());
+    return pages;
+}
+
+// A picture for each page, in the machine's colours.
+std::vector<SpriteRef> PaytablePictures(std::size_t pages, const MachineLook::Palette& palette) {
+    std::vector<SpriteRef> pictures;
+    for (std::size_t i = 0; i < pages; ++i)
+        pictures.push_back(
+            Sprite::Document(Svg::Backdrop({680, 420}, palette.CabinetTop, palette.CabinetBottom,
+                                           palette.Glow.WithAlpha(0.22f), static_cast<unsigned>(i * 7 + 3))));
+    return pictures;
+}
+
+// The camera's states through free spins, on the root with the camera: a banner greets the series
+// as the zoom goes in, and a flash sees it out.
+void FreeSpinStates(Object& root, Object& canvas, const MachineLook::Palette& palette) {
+    Object& flash = kit::Shape(canvas, "FreeSpinFlash", Svg::Glow(1600, palette.Glow.WithAlpha(0.8f)),
+                               {{0, 0}, {1800, 1800}})
+                        .GetObject();
+    Object& banner = kit::Banner(canvas, "FreeSpinBanner", "FREE SPINS!", {{0, -30}, {560, 104}},
+                                 kit::ButtonColor::Purple);
+    for (Object* node : {&flash, &banner}) {
+        node->InputEnabled = false;
+        node->SetActive(false);
+    }
+    auto& animator = root.Add<Animator>();
+    Clip idle{.Name = "Idle", .Loop = true, .Length = 1};
+    idle.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(0))
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(0));
+    Clip in{.Name = "FreeSpin", .Length = 2.4f};
+    in.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinBanner", Channel::Scale, Curve{{0, 0.3f, Ease::OutBack}, {0.45f, 1}})
+        .Add("Canvas/FreeSpinBanner", Channel::Alpha, Curve{{0, 1}, {1.8f, 1}, {2.4f, 0}})
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinFlash", Channel::Alpha, Curve{{0, 0.9f}, {0.7f, 0}});
+    Clip out{.Name = "EndFreeSpin", .Length = 0.8f};
+    out.Add("Canvas/FreeSpinBanner", Channel::Active, Curve::Constant(0))
+        .Add("Canvas/FreeSpinFlash", Channel::Active, Curve::Constant(1))
+        .Add("Canvas/FreeSpinFlash", Channel::Alpha, Curve{{0, 0.7f}, {0.8f, 0}});
+    animator.AddClip(std::move(idle)).AddClip(std::move(in)).AddClip(std::move(out));
+    animator.AddTransition({.To = "FreeSpin", .Condition = Animator::When::Trigger, .Parameter = "FreeSpin"});
+    animator.AddTransition(
+        {.To = "EndFreeSpin", .Condition = Animator::When::Trigger, .Parameter = "EndFreeSpin"});
+    animator.AddTransition({.From = "FreeSpin", .To = "Idle"});
+    animator.AddTransition({.From = "EndFreeSpin", .To = "Idle"});
 }
 
 MachineDefinition Fallback(const std::string& name) {
@@ -95,6 +206,8 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     camera.IsMain = true;
     // Sizes the camera for the screen and zooms it towards the reels through free spins.
     root.Add<CameraSizeController>();
+    // The back key leads out of the machine, once the lobby that had it is gone.
+    root.Add<HardwareListener>();
     Object& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
     canvas.Stretch = Insets{};
@@ -106,16 +219,21 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
         {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));
 
+    Object& decorations = Decorations(canvas, machine);
+
     BaseMachineManager& controller =
         machine.Sticky ? canvas.Add<StickyWildMachineManager>() : canvas.Add<BaseMachineManager>();
     SpinManager& reels = MachineLook::Cabinet(canvas, machine, palette);
     controller.PlayerSpinManager = reels;
+    MachineLook::PlayerSeat(reels.GetObject(), controller, palette);
     controller.FreeSpinBackground = freeSpins;
     controller.BetManager = MachineLook::BetPanel(canvas, reels, controller, palette);
     LobbyTopBar& topBar = BuildTopBar(canvas);
     controller.Topbar = topBar.GetObject();
     // The settings menu's paytable entry pages through this machine's pictures and texts.
-    topBar.ShowPaytable = [images = installer.machineInfo.PaytableImages, pages = machine.Paytable] {
+    const std::vector<PaytablePage> pages = PaytablePages(machine);
+    installer.machineInfo.PaytableImages = PaytablePictures(pages.size(), palette);
+    topBar.ShowPaytable = [images = installer.machineInfo.PaytableImages, pages] {
         auto request = MakeDialog<PaytableDialogData>();
         request->BackgroundImages = images;
         request->Pages = pages;
@@ -128,6 +246,12 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
         sticky->ToatlWinText = reels.TotalWinText;
     }
     MachineLook::RoomSeats(canvas, *canvas.Find("Cabinet"), machine, palette, controller);
+    canvas.Get<MachineRoomLayout>()->Decorations = decorations;
+    // The top bar and its menu open over the room.
+    for (const char* name : {"TopBar", "SettingsTint", "SettingsMenu"})
+        if (Object* node = canvas.Find(name))
+            node->SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
+    FreeSpinStates(root, canvas, palette);
     controller.Cameras = root;
     controller.TabsContainer = canvas.Find("Social/ButtonsBar");
     return *canvas.Find("Cabinet");
@@ -141,7 +265,8 @@ std::vector<std::string> MachineAddresses() {
 
 void RegisterMachines(Scenes& scenes) {
     for (const MachineEntry& machine : Machines())
-        scenes.Register("Machine" + machine.ServerName, machine.Build);
+        scenes.Register("Machine" + machine.ServerName,
+                        [name = machine.Name](Object& root) { BuildMachine(root, name); });
 }
 
 }  // namespace Quimbel

@@ -16,10 +16,13 @@ struct MachineDefinition;
 // `seats` other than 0 replaces the file's seat count (for the tour's pictures of each strip).
 Object& BuildMachineScene(Object& root, const std::string& contentName, int seats = 0);
 
-// The haunted house: the example of a machine with a game of its own.
-void BuildGhostManor(Object& root);
+struct MachineInfoData;
+// The haunted house, the bonus game of the kind "haunted_house": the example of a game of a machine's
+// own, built over the machine's canvas and handed to the machine as its bonus game.
+void BuildHauntedHouse(Object& canvas, MachineInfoData& info);
 
-// The machines the program knows, each registered under its address ("Machine" + server name).
+// The machines the program knows, one for each data file of its content, each registered under its
+// address ("Machine" + server name).
 void RegisterMachines(Scenes& scenes);
 std::vector<std::string> MachineAddresses();
 

@@ -84,14 +84,12 @@ Routine Play(Moment moment) {
     }
 }
 
-TourStop Stop(std::string name, Moment moment, float settle, std::size_t machine = 0) {
+TourStop Stop(std::string name, Moment moment, float settle, std::string machine = "MachineTreasureCove") {
     return {std::move(name),
             [moment, machine] {
-                const std::vector<std::string> machines = MachineAddresses();
-                if (machines.size() <= machine) return;
                 // The balance is there before the machine, so that the bet panel starts at a fitting bet.
                 Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
-                Engine::Current().GetScenes().Load(machines[machine], LoadMode::Single);
+                Engine::Current().GetScenes().Load(machine, LoadMode::Single);
                 CoroutinesManager::Instance().RunCoroutine(Play(moment));
             },
             settle};
@@ -104,12 +102,12 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine", Moment::Rest, 2), Stop("Machine-spinning", Moment::Spinning, 1.2f),
         Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
-    stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, 3));
+    stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.
-    const std::vector<std::string> machines = MachineAddresses();
-    for (std::size_t i = 1; i < machines.size(); ++i) {
-        stops.push_back(Stop(machines[i], Moment::Rest, 2, i));
-        stops.push_back(Stop(machines[i] + "-spinning", Moment::Spinning, 1.2f, i));
+    for (const std::string& machine : MachineAddresses()) {
+        if (machine == "MachineTreasureCove") continue;
+        stops.push_back(Stop(machine, Moment::Rest, 2, machine));
+        stops.push_back(Stop(machine + "-spinning", Moment::Spinning, 1.2f, machine));
     }
     return stops;
 }

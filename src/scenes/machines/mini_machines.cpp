@@ -1,5 +1,5 @@
-// The other seats round the player's machine: each a small cabinet with the player's picture and
-// name over a small reel set, with the marks of their wins, nudges and emojis.
+// The room round the player's machine: the strips of the other seats' mini machines, the lottery
+// panel's place and the chat bar, and the layout that fits them and the cabinet to the screen.
 #include "scenes/machines/mini_machines.h"
 
 #include <fmt/format.h>
@@ -28,174 +28,9 @@
 namespace Quimbel {
 namespace {
 
-constexpr glm::vec2 Card{160, 150};
+constexpr glm::vec2 Card = MachineLook::MiniCardSize;
 constexpr float Gap = 10;
-constexpr glm::vec2 Window{144, 80};
 constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Margin = 12;
-
-// A head and shoulders on a round ground, for players without a picture.
-std::string Avatar(Color ground, Color figure) {
-    return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>)"
-        R"(<radialGradient id="g" cx="0.4" cy="0.3" r="0.8"><stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>)"
-        R"(<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient><clipPath id="c">)"
-        R"(<circle cx="32" cy="32" r="29"/></clipPath></defs><circle cx="32" cy="32" r="31" fill="#ffe9a0"/>)"
-        R"(<circle cx="32" cy="32" r="29" fill="{0}"/><g clip-path='url(#c)' fill="{1}">)"
-        R"(<circle cx="32" cy="25" r="11"/><ellipse cx="32" cy="58" rx="21" ry="18"/></g>)"
-        R"(<circle cx="32" cy="32" r="29" fill='url(#g)'/></svg>)",
-        ground.Css(), figure.Css());
-}
-
-std::string CardLook(Color top, Color bottom, Color frame) {
-    Svg::PanelLook look;
-    look.Fill = Svg::Vertical(top, bottom);
-    look.Frame = {{0, Color::Hex(0xfff2b0)}, {0.5f, frame}, {1, Color::Hex(0xa8661a)}};
-    look.FrameWidth = 5;
-    look.Radius = 16;
-    return Svg::Panel(Card, look);
-}
-
-std::string ReelsLook(const MachineLook::Palette& palette) {
-    Svg::PanelLook look;
-    look.Fill = {
-        {0, palette.ReelBottom}, {0.2f, palette.ReelTop}, {0.8f, palette.ReelTop}, {1, palette.ReelBottom}};
-    look.Radius = 8;
-    look.Gloss = 0;
-    look.FrameWidth = 0;
-    look.Rim = Color::Hex(0x000000, 0.35f);
-    return Svg::Panel(Window + glm::vec2(6), look);
-}
-
-reelManager& MiniReel(Object& window, int index, const MachineDefinition& machine) {
-    const float width = Window.x / static_cast<float>(machine.Reels);
-    const glm::vec2 cell{width, Window.y / static_cast<float>(machine.Rows)};
-    const float x = -Window.x * 0.5f + width * (static_cast<float>(index) + 0.5f);
-    Object& column = kit::Node(window, fmt::format("Reel{}", index), {{x, 0}, {width, Window.y}});
-    auto& reel = column.Add<reelManager>();
-    const float top = -Window.y * 0.5f - cell.y * 0.5f;
-    reel.startMarker = {0, top};
-    reel.endMarker = {0, top + cell.y * static_cast<float>(machine.Rows + 2)};
-    reel.bounce_time = 0.3f;
-    reel.baseSpinTime = 1.1f;
-    reel.pull_up_time = 0.35f;
-    if (index < static_cast<int>(machine.Strips.size())) {
-        for (const std::string& name : machine.Strips[static_cast<std::size_t>(index)])
-            for (std::size_t s = 0; s < machine.Symbols.size(); ++s)
-                if (machine.Symbols[s].Name == name) reel.strip.push_back(static_cast<std::int32_t>(s));
-    }
-    const float art = std::min(cell.x, cell.y) * 0.9f;
-    for (int c = 0; c < machine.Rows + 2; ++c) {
-        Object& node = kit::Node(column, fmt::format("Cell{}", c), {{0, 0}, cell});
-        auto& symbol = node.Add<reelSymbols>();
-        symbol.Art = kit::Symbol(node, "Art", "", {{0, 0}, {art, art}});
-        Image& picture = kit::Shape(node, "Picture", "", {{0, 0}, glm::vec2(art)});
-        picture.GetObject().SetActive(false);
-        symbol.baseSprite = picture;
-        reel.symbols.emplace_back(symbol);
-    }
-    return reel;
-}
-
-// Empty seats stand dimmed with their sign; a player sitting down brings the cabinet up.
-Animator& SeatAnimation(Object& card) {
-    Animator& animator = card.Add<Animator>();
-    // An open seat shows its sign and no win line.
-    auto seat = [](Clip& clip, bool open) {
-        clip.Add("OpenSeat", Channel::Active, Curve{{0, open ? 1.0f : 0.0f}})
-            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
-    };
-    Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
-    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}});
-    seat(empty, true);
-    Clip show{.Name = "Show", .Length = 0.4f};
-    show.Add("", Channel::Alpha, Curve{{0, 0.55f}, {0.25f, 1}})
-        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}});
-    seat(show, false);
-    Clip filled{.Name = "Filled", .Loop = true, .Length = 1};
-    filled.Add("", Channel::Alpha, Curve{{0, 1}});
-    seat(filled, false);
-    Clip clear{.Name = "Clear", .Length = 0.4f};
-    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}});
-    seat(clear, true);
-    animator.AddClip(std::move(empty))
-        .AddClip(std::move(show))
-        .AddClip(std::move(filled))
-        .AddClip(std::move(clear));
-    animator.AddTransition({.To = "Show", .Condition = Animator::When::Trigger, .Parameter = "ShowMachine"});
-    animator.AddTransition(
-        {.To = "Clear", .Condition = Animator::When::Trigger, .Parameter = "ClearMachine"});
-    animator.AddTransition({.From = "Show", .To = "Filled"});
-    animator.AddTransition({.From = "Clear", .To = "Empty"});
-    return animator;
-}
-
-void Marks(Object& card, MiniMachineManager& mini, const MachineLook::Palette& palette) {
-    Object& nudge = kit::Node(card, "Nudge", {{0, 8}, {150, 96}});
-    kit::Shape(nudge, "Glow", Svg::Glow(150, palette.Accent.WithAlpha(0.8f)), {{0, 0}, {170, 120}});
-    kit::Symbol(nudge, "Sign", "📳", {{0, 0}, {56, 56}});
-    kit::Pulse(nudge, 0.12f, 0.3f);
-    nudge.SetActive(false);
-    nudge.InputEnabled = false;
-    mini.NudgeSign = nudge;
-    mini.NudgeSound = Engine::Current().Audio().Load("Nudge");
-
-    Object& big = kit::Banner(card, "BigWin", "BIG WIN", {{0, 8}, {140, 44}});
-    big.SetActive(false);
-    big.InputEnabled = false;
-    mini.BigWin = big;
-
-    Object& bubble = kit::Panel(card, "Bubble", {{66, -84}, {52, 52}}, kit::Tone::Gold);
-    bubble.InputEnabled = false;
-    mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {36, 36}});
-    kit::Pulse(bubble, 0.06f, 0.8f);
-    bubble.SetActive(false);
-    mini.friendMessageBubble = bubble;
-}
-
-MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const MachineDefinition& machine,
-                             const MachineLook::Palette& palette) {
-    Object& card = kit::Node(slider, fmt::format("MiniMachine{}", index), {at, Card});
-    card.HitTarget = true;
-    auto& mini = card.Add<MiniMachineManager>();
-    mini.SeatIndex = index;
-    card.Add<Button>().OnClick.Add(mini, &MiniMachineManager::ShowFriendProfile);
-    mini.NormalBackground =
-        kit::Shape(card, "NormalBackground",
-                   CardLook(palette.CabinetTop, palette.CabinetBottom, kit::Colors::Gold), {{0, 0}, Card})
-            .GetObject();
-    Object& free =
-        kit::Shape(card, "FreeSpinsBackground",
-                   CardLook(palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent), {{0, 0}, Card})
-            .GetObject();
-    free.SetActive(false);
-    mini.FreeSpinsBackground = free;
-
-    mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
-    mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
-    mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x4a3a5e), Color::Hex(0x8c7aa3)));
-    Image& avatar = kit::Shape(card, "Avatar", "", {{-54, -52}, {34, 34}});
-    avatar.Picture = mini.UserDefaultImage;
-    avatar.Fit = ImageFit::Contain;
-    mini.UserImage = avatar;
-    mini.UserName = kit::Text(card, "Name", "", kit::Heading(16), {{16, -52}, {104, 26}});
-
-    kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, 4}, Window + glm::vec2(6)});
-    Object& window = kit::Node(card, "Reels", {{0, 4}, Window});
-    window.Add<Mask>();
-    auto& reels = window.Add<SpinManager>();
-    reels.mainMachine = false;
-    reels.spinEndDelay = 0.15f;
-    for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine));
-    reels.lineManager = window.Add<LineManager>();
-    mini.spinManager = reels;
-    reels.TotalWinText = kit::Text(card, "Win", "", kit::Heading(14), {{0, 59}, {140, 20}});
-    kit::Text(card, "OpenSeat", "OPEN SEAT", kit::Heading(20), {{0, 4}, {140, 30}}).GetObject().InputEnabled =
-        false;
-
-    Marks(card, mini, palette);
-    mini.anim = SeatAnimation(card);
-    return mini;
-}
 
 // A strip of mini machines in `columns` columns, row by row, from the top.
 MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 anchor, int count, int columns,
@@ -211,7 +46,7 @@ MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 a
     for (int k = 0; k < count; ++k) {
         const glm::vec2 at{(k % columns) * (Card.x + Gap) - content.x * 0.5f + Card.x * 0.5f,
                            (k / columns) * (Card.y + Gap) - content.y * 0.5f + Card.y * 0.5f};
-        controller.MiniMachines.emplace_back(MiniCard(slider, index++, at, machine, palette));
+        controller.MiniMachines.emplace_back(MachineLook::MiniCard(slider, index++, at, machine, palette));
     }
     return container;
 }
@@ -253,14 +88,17 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
         layout.MaxStripScale = 1.2f;
     } else if (others >= 7) {
         const int left = (others + 1) / 2;
-        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 2, index, machine, palette, controller,
+        // One column a side, so that the cabinet between them keeps most of the width.
+        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 1, index, machine, palette, controller,
                             layout.LeftContent);
-        layout.Right = Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 2, index, machine, palette,
+        layout.Right = Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 1, index, machine, palette,
                              controller, layout.RightContent);
     } else if (others > 0) {
         layout.Left = Strip(canvas, "MiniMachines", {0, 0}, others, 2, index, machine, palette, controller,
                             layout.LeftContent);
     }
+    // The chat panel opens over the strips.
+    social.SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
     WireChat(canvas, controller);
 }
 
@@ -269,6 +107,23 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
 void MachineRoomLayout::Start() {
     if (Cabinet) _cabinetAt = Cabinet->Position;
     if (Title) _titleAt = Title->Position;
+    Object* root = GetObject().Parent();
+    _camera = root ? root->Get<Camera>() : nullptr;
+    if (!_camera) return;
+    _startZoom = _camera->Zoom();
+    _startPosition = _camera->Position;
+}
+
+void MachineRoomLayout::FollowCamera(Object& node, glm::vec2 canvasSize) const {
+    if (!_camera || _startZoom <= 0) return;
+    const float zoom = _camera->Zoom();
+    const float s = zoom / _startZoom;
+    if (std::abs(s - 1) < 1e-4f && _camera->Position == _startPosition) return;
+    const glm::vec2 anchor = canvasSize * node.Anchor;
+    const glm::vec2 centre = canvasSize * 0.5f;
+    const glm::vec2 at = anchor + node.Position;
+    node.Position = centre + (_startPosition - _camera->Position) * zoom + (at - centre) * s - anchor;
+    node.Scale *= s;
 }
 
 // Widths are shares of the screen, so a 4:3 screen shrinks everything a little and a wide one keeps
@@ -303,23 +158,50 @@ void MachineRoomLayout::LateUpdate() {
         LotteryHolder->Scale = {lotteryScale, lotteryScale};
         LotteryHolder->Position = {Margin + 220 * lotteryScale, top + ribbon + 66 * lotteryScale};
     }
+    // The social bar keeps readable captions: beside a narrow strip it reaches past it, and the
+    // cabinet keeps clear of it.
+    float socialWidth = 0;
     if (Social) {
-        const float s = std::clamp((left > 0 ? left : share) / 400.0f, 0.6f, 1.0f);
+        const float s = std::clamp(std::max(left > 0 ? left : share, 300.0f) / 400.0f, 0.75f, 1.0f);
         Social->Scale = {s, s};
         Social->Position = {0, -BottomBarHeight};
+        socialWidth = 400 * s;
+    }
+    const float rightEdge = right > 0 ? Margin + right : 0;
+    auto scaleBeside = [&](float leftWidth) {
+        const float leftEdge = leftWidth > 0 ? Margin + leftWidth : 0;
+        return std::min(1.0f, (screen.x - leftEdge - rightEdge - 2 * Margin) / (Cabinet->Size.x + 40));
+    };
+    // Where the cabinet would reach down beside the social bar, it keeps clear of it: it shrinks to
+    // end above the bar, or moves aside, whichever leaves it larger.
+    float s = scaleBeside(left);
+    const auto bottomAt = [&](float scale) {
+        return screen.y * 0.5f + _cabinetAt.y * scale + (1 - scale) * 20 + Cabinet->Size.y * 0.5f * scale;
+    };
+    const float cabinetLeft = (Margin + left + screen.x - rightEdge) * 0.5f - (Cabinet->Size.x * 0.5f) * s;
+    if (bottomAt(s) > leftBottom && cabinetLeft < socialWidth) {
+        const float above =
+            (leftBottom - screen.y * 0.5f - 20) / (_cabinetAt.y - 20 + Cabinet->Size.y * 0.5f);
+        const float aside = scaleBeside(std::max(left, socialWidth - Margin));
+        if (aside >= above) left = std::max(left, socialWidth - Margin);
+        s = std::max(above, aside);
     }
     const float leftEdge = left > 0 ? Margin + left : 0;
-    const float rightEdge = right > 0 ? Margin + right : 0;
-    const float room = screen.x - leftEdge - rightEdge - 2 * Margin;
-    const float s = std::min(1.0f, room / (Cabinet->Size.x + 40));
     const float centre = (leftEdge - rightEdge) * 0.5f;
     Cabinet->Scale = {s, s};
     Cabinet->Position = {_cabinetAt.x + centre, _cabinetAt.y * s + (1 - s) * 20};
+    if (Decorations) {
+        Decorations->Scale = Cabinet->Scale;
+        Decorations->Position = Cabinet->Position;
+    }
     if (Title) {
         Title->Scale = {s, s};
         Title->Position = {_titleAt.x + centre,
                            _cabinetAt.y + (_titleAt.y - _cabinetAt.y) * s + (1 - s) * 20};
     }
+    for (Object* node : {Cabinet.Get(), Title.Get(), Decorations.Get(), LotteryHolder.Get(),
+                         Left ? &Left->GetObject() : nullptr, Right ? &Right->GetObject() : nullptr})
+        if (node) FollowCamera(*node, screen);
 }
 
 }  // namespace Quimbel

@@ -5,10 +5,12 @@
 
 #include "platform/engine/base/ref.h"
 #include "platform/engine/objects/component.h"
+#include "platform/engine/world/camera.h"
 
 namespace Quimbel {
 
 class BaseMachineManager;
+class Camera;
 class MiniMachineContainer;
 class Object;
 struct MachineDefinition;
@@ -32,6 +34,7 @@ std::vector<TourStop> MiniMachineTourStops();
 class MachineRoomLayout final : public Component {
 public:
     Ref<Object> Cabinet, Title, LotteryHolder, Social;
+    Ref<Object> Decorations;  // placed and scaled with the cabinet
     Ref<MiniMachineContainer> Left, Right;
     glm::vec2 LeftContent{0, 0}, RightContent{0, 0};  // the strips' sizes at scale 1
     float MaxStripScale = 1;
@@ -41,8 +44,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Places a node of the canvas as the camera, zoomed away from where it stood at the start, would
+    // see it: the room in front of the reels zooms with them through free spins.
+    void FollowCamera(Object& node, glm::vec2 canvasSize) const;
+
     glm::vec2 _cabinetAt{0, 0};
     glm::vec2 _titleAt{0, 0};
+    Ref<Camera> _camera;
+    float _startZoom = 0;
+    glm::vec2 _startPosition{0, 0};
 };
 
 }  // namespace Quimbel

@@ -31,11 +31,11 @@ protected:
 Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, const std::string& caption,
                float x) {
     // The caption is the button's own text, moved aside for the icon: the bar reads the first text.
-    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {176, 70}}, kit::ButtonColor::Purple, 20});
+    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {180, 70}}, kit::ButtonColor::Purple, 19});
     Object& label = *button.GetObject().Find("Label");
-    label.Position.x = 22;
-    label.Size = {118, 30};
-    kit::Symbol(button.GetObject(), "Icon", emoji, {{-58, -2}, {44, 44}}).GetObject().InputEnabled = false;
+    label.Position.x = 20;
+    label.Size = {134, 30};
+    kit::Symbol(button.GetObject(), "Icon", emoji, {{-66, -2}, {38, 38}}).GetObject().InputEnabled = false;
     Object& marker = kit::Shape(button.GetObject(), "Minimize", Svg::Glow(90, Color::Hex(0xffbef5, 0.6f)),
                                 {{0, 0}, {196, 90}})
                          .GetObject();

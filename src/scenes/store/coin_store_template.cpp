@@ -128,7 +128,10 @@ void BuildCoinAnimation(Object& root, CoinStoreDialog& dialog) {
     Clip start{"Start", false, 2.6f, {}};
     start.Add("Balance", Channel::Alpha, {{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}});
     start.Add("Coins", Channel::Active, {{0, 1}});
-    start.On(0.6f, [&dialog] { dialog.IncreaseCoinBalance(); });
+    auto& relay = flight.Add<CoinAnimationBalance>();
+    relay.p_CoinStoreDialog = dialog;
+    relay.p_NumAnimator = dialog.m_BalanceText;
+    start.On(0.6f, [&relay] { relay.IncreaseCoinBalance(); });
     animator.AddClip(start);
     animator.AddTransition({"Hidden", "Start", Animator::When::Trigger, "start"});
     animator.AddTransition({"Start", "Hidden"});
@@ -174,6 +177,7 @@ void BuildCoinStoreDialog(Object& root) {
 
 void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialog);
+    scenes.RegisterTemplate("CoinStoreDialogOld", BuildCoinStoreDialogOld);
     scenes.RegisterTemplate("SpecialOfferSingleDialog", BuildSpecialOfferSingleDialog);
     scenes.RegisterTemplate("SpecialOfferBlitzDialog", BuildSpecialOfferBlitzDialog);
     scenes.RegisterTemplate("SpecialOfferTripleDialog", BuildSpecialOfferTripleDialog);
@@ -181,6 +185,8 @@ void RegisterStoreTemplates(Scenes& scenes) {
     scenes.RegisterTemplate("PersonalOfferDialog", BuildPersonalOfferDialog);
     scenes.RegisterTemplate("EmailSubscriptionDialog", BuildEmailSubscriptionDialog);
     scenes.RegisterTemplate("PlayerProfileDialog", BuildPlayerProfileDialog);
+    scenes.RegisterTemplate("SmartLinkDialog", BuildSmartLinkDialog);
+    scenes.RegisterTemplate("SmartLinkDialogOld", BuildSmartLinkDialogOld);
 }
 
 }  // namespace Quimbel

@@ -61,8 +61,13 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     Object* panel = nullptr;
     auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
     kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
+    // The texts keep a dark plate of their own over whatever the campaign's picture shows.
+    Object& plate = kit::Panel(*panel, "Plate", {{130, -10}, {430, 270}}, kit::Tone::Night);
+    plate.InputEnabled = false;
+    dialog.TextPlate = plate;
     dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(64), {{130, -90}, {420, 80}});
-    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{130, -40}, {300, 34}});
+    // The caption goes with the coins when a link offer hides them.
+    kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
     Label& vip = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{130, 10}, {360, 60}});
     vip.Wrap = true;
     dialog.VipText = vip;
@@ -155,10 +160,10 @@ void BuildSpecialOfferBonusDialog(Object& root) {
     kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
         .GetObject()
         .InputEnabled = false;
-    Object& panel = kit::DialogPanel(root, {.Title = "A GIFT FOR YOU!", .Size = {600, 440}, .Close = false});
-    kit::Emblem(panel, "Emblem", "🎁", {{0, -70}, {190, 190}});
-    kit::Text(panel, "Caption", "FREE COINS", kit::Heading(30), {{0, 50}, {400, 40}});
-    dialog.CoinsTextMid = kit::Text(panel, "Coins", "", kit::Money(70), {{0, 106}, {520, 84}});
+    Object& panel = kit::DialogPanel(root, {.Title = "A GIFT FOR YOU!", .Size = {600, 460}, .Close = false});
+    kit::Emblem(panel, "Emblem", "🎁", {{0, -90}, {180, 180}});
+    kit::Text(panel, "Caption", "FREE COINS", kit::Heading(30), {{0, 20}, {400, 40}});
+    dialog.CoinsTextMid = kit::Text(panel, "Coins", "", kit::Money(70), {{0, 74}, {520, 80}});
     dialog.CollectButton = kit::MakeButton(
         panel, "Collect", {"COLLECT", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
     dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });

@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
 #include "scenes/store/store_templates.h"
+#include "scenes/store/vip_tiers.h"
 #include "store/rewards/player_profile_dialog.h"
 
 // The player's card: the picture in a ring of the VIP tier's colour with the medal under it on the
@@ -12,15 +13,8 @@
 namespace Quimbel {
 namespace {
 
-struct Tier {
-    const char* Name;
-    const char* Hex;
-    std::uint32_t Colour;
-};
-constexpr Tier Tiers[] = {{"MEMBER", "#9c8ab8", 0x9c8ab8},   {"BRONZE", "#cd7f32", 0xcd7f32},
-                          {"SILVER", "#d8dde6", 0xd8dde6},   {"GOLD", "#ffd24a", 0xffd24a},
-                          {"PLATINUM", "#9fe3ff", 0x9fe3ff}, {"DIAMOND", "#7fb8ff", 0x7fb8ff},
-                          {"ROYAL", "#ff5fa8", 0xff5fa8}};
+using StoreLook::Tier;
+using StoreLook::Tiers;
 
 std::string Ring(const char* hex) {
     return fmt::format(
@@ -42,12 +36,13 @@ TextStyle Tinted(TextStyle style, std::uint32_t hex) {
 }
 
 void Portrait(Object& panel, PlayerProfileDialog& dialog) {
-    Object& left = kit::Node(panel, "Portrait", {{-230, -20}, {240, 360}});
+    Object& left = kit::Node(panel, "Portrait", {{-230, -6}, {240, 360}});
     dialog.DynamicImage = kit::Shape(left, "Picture", Avatar(), {{0, -80}, {170, 170}});
     dialog.UserFrame = kit::Shape(left, "Frame", Ring(Tiers[0].Hex), {{0, -80}, {190, 190}});
     dialog.UserName = kit::Text(left, "Name", "", kit::Heading(30), {{0, 30}, {240, 40}});
     dialog.VipMedal =
         kit::Shape(left, "Medal", Svg::Ball(70, Color::Hex(Tiers[0].Colour)), {{-60, 100}, {64, 64}});
+    kit::Symbol(dialog.VipMedal->GetObject(), "Crown", "👑", {{0, -2}, {36, 36}});
     dialog.MedalText =
         kit::Text(left, "Tier", "", Tinted(kit::Heading(26), 0xfff2b0), {{30, 100}, {150, 36}});
     for (const Tier& tier : Tiers) {
@@ -64,7 +59,7 @@ Ref<Label> Row(Object& column, const std::string& name, const std::string& capti
 }
 
 void Figures(Object& panel, PlayerProfileDialog& dialog) {
-    Object& right = kit::Node(panel, "Figures", {{150, -40}, {380, 320}});
+    Object& right = kit::Node(panel, "Figures", {{150, -16}, {380, 320}});
     dialog.CurrentBalance = Row(right, "Balance", "BALANCE", -120);
     Button& plus = kit::MakeButton(*right.Find("Balance"), "Plus",
                                    {"+", {{-6, 0}, {48, 48}, {1, 0.5f}}, kit::ButtonColor::Green});

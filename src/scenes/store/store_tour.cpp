@@ -4,17 +4,23 @@
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
 #include "core/dialogs/coin_store_dialog_data.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/net/http/http_client.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "platform/services/store/sandbox_store_service.h"
+#include "records/api/reply_reader.h"
 #include "records/game/models/hourly_models.h"
 #include "scenes/store/store_templates.h"
+#include "server/api/smart_link_dialog_data.h"
+#include "store/coin_store/coin_store_dialog_old.h"
+#include "store/rewards/email_subscription_dialog.h"
 
 // The store's dialogs as a signed-in player meets them, against a gateway of a few canned replies.
 namespace Quimbel {
@@ -121,12 +127,80 @@ void OpenProfile(int vipLevel) {
     CoroutinesManager::Instance().RunCoroutine(AnswerProfile());
 }
 
+// The older store is handed its reply once it is up; with `roll` its balls are blown and one chosen.
+Routine HandOldStore(bool roll) {
+    CoinStoreDialogOld* store = nullptr;
+    while (!(store = dynamic_cast<CoinStoreDialogOld*>(DialogManager::Instance().CurrentDialog())))
+        co_await NextFrame{};
+    std::optional<Api::StoreResposne> reply;
+    std::string error;
+    Api::ReadReply(StoreReply(roll ? 0 : 3725), reply, error);
+    if (!reply || !reply->BonusData) co_return;
+    reply->BonusData->Multipliers = std::vector<std::int32_t>{2, 3, 5, 10, 2, 4, 3, 8, 6};
+    Ref<CoinStoreDialogOld> held = *store;
+    store->init(*reply);
+    if (!roll) co_return;
+    co_await Seconds{1.2f};
+    if (held) held->OnBonusButton();
+}
+
+void OpenOldStore(bool roll) {
+    Gateway(StoreReply(0));
+    Engine::Current().GetScenes().RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialogOld);
+    MakeDialog<CoinStoreDialogData>()->Show();
+    CoroutinesManager::Instance().RunCoroutine(HandOldStore(roll));
+}
+
+// An offer whose button leads elsewhere: the store (a feature link) or a web page.
+void OpenLinkOffer(const char* type) {
+    Api::CampaignData campaign = Campaign({}, 0);
+    campaign.ClickToAction = "openLink";
+    campaign.DeepLinks = std::vector<Api::DeepLink>(1);
+    campaign.DeepLinks->front().Type = type;
+    campaign.DeepLinks->front().Target = "https://lumora.invalid/deals";
+    Offer<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle, false);
+}
+
+// The form with an address half typed, the caret two letters back from its end; with `send`, once
+// the whole address is in and sent, its thanks.
+Routine FillTheForm(bool send) {
+    EmailSubscriptionDialog* form = nullptr;
+    while (!(form = dynamic_cast<EmailSubscriptionDialog*>(DialogManager::Instance().CurrentDialog())))
+        co_await NextFrame{};
+    co_await Seconds{0.3f};
+    if (!form->IncomeText) co_return;
+    if (send) {
+        form->IncomeText->SetText("lou@example.com");
+        form->SendEmail();
+        co_return;
+    }
+    form->IncomeText->Select();
+    form->IncomeText->OnText("lucky.lou@exmple");
+    for (int i = 0; i < 2; ++i) form->IncomeText->OnKey(Key::Left);
+}
+
+// A link's bonus of 25,000 coins: 5,000 boosted three times for a gold VIP.
+void OpenSmartLink(bool boosted) {
+    Gateway(R"({"_token":"t"})");
+    if (!boosted) Engine::Current().GetScenes().RegisterTemplate("SmartLinkDialog", BuildSmartLinkDialogOld);
+    Engine::Current().ProjectInjector().Get<PromotionsModel>().LoyaltyParams =
+        Api::LoyaltyParams{.VipLevel = 3};
+    Api::SmartLinkBonus bonus;
+    bonus.CurrencyAmount = Decimal(25000);
+    bonus.LoyaltyBonus = Decimal(5000);
+    bonus.LoyaltyMultiplier = 3;
+    bonus.IsLoyaltyMultiplier = true;
+    MakeDialog<SmartLinkDialogData>(bonus)->Show();
+}
+
 }  // namespace
 
 std::vector<TourStop> StoreTourStops() {
     return {
         {"CoinStoreDialog", [] { OpenStore(0); }, 2},
         {"CoinStoreDialog-countdown", [] { OpenStore(3725); }, 2},
+        {"CoinStoreDialogOld", [] { OpenOldStore(false); }, 3},
+        {"CoinStoreDialogOld-roll", [] { OpenOldStore(true); }, 6.5f},
         {"SpecialOfferSingleDialog",
          [] {
              Offer<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 120000000, 50, "s1")}, 3700),
@@ -143,6 +217,13 @@ std::vector<TourStop> StoreTourStops() {
                  Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 12));
          },
          4},
+        {"SpecialOfferBlitzDialog-second",
+         [] {
+             Offer<SpecialOfferBlitzDialogData>(
+                 Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 0));
+         }},
+        {"SpecialOfferSingleDialog-store-link", [] { OpenLinkOffer("feature_link"); }},
+        {"SpecialOfferSingleDialog-web-link", [] { OpenLinkOffer("external_link"); }},
         {"SpecialOfferTripleDialog",
          [] {
              Offer<SpecialOfferTripleDialogData>(
@@ -160,7 +241,19 @@ std::vector<TourStop> StoreTourStops() {
          [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
         {"EmailSubscriptionDialog",
          [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
+        {"EmailSubscriptionDialog-thanks",
+         [] {
+             Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12");
+             CoroutinesManager::Instance().RunCoroutine(FillTheForm(true));
+         }},
+        {"EmailSubscriptionDialog-typing",
+         [] {
+             Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12");
+             CoroutinesManager::Instance().RunCoroutine(FillTheForm(false));
+         }},
         {"PlayerProfileDialog", [] { OpenProfile(3); }},
+        {"SmartLinkDialog", [] { OpenSmartLink(true); }},
+        {"SmartLinkDialogOld", [] { OpenSmartLink(false); }},
         {"SandboxSheet-purchase",
          [] {
              ShowSandboxSheet({.Service = "In-app purchase",

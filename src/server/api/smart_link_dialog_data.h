@@ -6,8 +6,7 @@
 namespace Quimbel {
 
 // The request of the smart-link bonus dialog: the bonus that a smart link gave. The gateway client
-// queues it; the dialog that shows it, the template "SmartLinkDialog", comes with the store, and until
-// it is registered the queue drops the request with an error line.
+// queues it; the store's template "SmartLinkDialog" shows it.
 class SmartLinkDialogData : public BaseDialogData {
 public:
     explicit SmartLinkDialogData(Api::SmartLinkBonus data)

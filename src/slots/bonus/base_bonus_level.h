@@ -22,6 +22,7 @@ class BaseBonusLevel : public Component {
 public:
     bool IsShowing = false;
     bool started = false;
+    Ref<Object> collectParticles;  // shown when the prize is collected
     std::int64_t TotalBonus() const { return _totalBonus; }
 
     virtual void Init(std::int64_t bonus, std::function<void()> callback,

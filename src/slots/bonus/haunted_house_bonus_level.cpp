@@ -125,6 +125,10 @@ void HauntedHouseBonusLevel::CollectSelected() {
     if (!_won || !Credit()) return;
     Play(Win, false);
     SetStage(4);
+    if (collectParticles) {
+        collectParticles->SetActive(false);
+        collectParticles->SetActive(true);
+    }
     EventsManager::Instance().Publish(NotificationNames::ContinueAutoSpin, true);
     StartRoutine(EndLater());
 }

@@ -97,9 +97,16 @@ void LineManager::WriteTotal() {
 
 ClipRef LineManager::getLineSound(const SpinLineResultModel& line) const {
     if (!_machineAudio) return nullptr;
-    const std::size_t count = machineInfo && machineInfo->IsWaysMachine
-                                  ? std::min(line.SymbolIndexes.size(), line.Symbols.size())
-                                  : std::min<std::size_t>(std::max(0, line.Streak), line.Symbols.size());
+    if (machineInfo && machineInfo->IsWaysMachine) {
+        for (const std::int32_t position : line.SymbolIndexes) {
+            if (position < 0 || position >= static_cast<std::int32_t>(line.Symbols.size())) continue;
+            if (ClipRef clip =
+                    _machineAudio->GetSymbolSoundByName(line.Symbols[static_cast<std::size_t>(position)]))
+                return clip;
+        }
+        return nullptr;
+    }
+    const std::size_t count = std::min<std::size_t>(std::max(0, line.Streak), line.Symbols.size());
     for (std::size_t i = 0; i < count; ++i)
         if (ClipRef clip = _machineAudio->GetSymbolSoundByName(line.Symbols[i])) return clip;
     return nullptr;

@@ -49,6 +49,9 @@ public:
     // The cells of a line: x the reel, y the landed row.
     std::vector<glm::vec3> PointsOf(const SpinLineResultModel& line) const;
     static std::string Description(const SpinLineResultModel& line);
+    // The symbol sound of a line: on a ways machine the sound of the symbol at each of its grid
+    // positions, else of each symbol of its streak; the first there is.
+    ClipRef getLineSound(const SpinLineResultModel& line) const;
 
 protected:
     void Inject(Injector& injector) override;
@@ -60,7 +63,6 @@ private:
     void showAllActive();
     void ShowOnCells(const std::vector<glm::vec3>& points);
     void WriteTotal();
-    ClipRef getLineSound(const SpinLineResultModel& line) const;
     void PlaySound(const ClipRef& clip);
     std::uint64_t _run = 0;
 };

@@ -21,6 +21,7 @@
 namespace Quimbel {
 
 class BaseServerConnection;
+class HttpClient;
 class LotteryTicketPanel;
 class MiniMachineManager;
 struct PromotionsModel;
@@ -40,6 +41,7 @@ public:
     using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
     using TakeSeatResponseModel = GameServer::Models::TakeSeatResponseModel;
     using BonusGameResultModel = GameServer::Models::BonusGameResultModel;
+    using SpinInProgressResponseModel = GameServer::Models::SpinInProgressResponseModel;
 
     // Scene references.
     Ref<SpinManager> PlayerSpinManager;
@@ -48,6 +50,9 @@ public:
     SpriteRef BigWinBackground;
     Ref<Object> FreeSpinBackground, WinningsBarRegular, WinningsBarFreeSpin, Topbar;
     Ref<Object> TabsContainer;
+    // The player's own picture on their seat, and the guest pictures that a digit 0 to 9 picks.
+    Ref<Image> UserImage;
+    std::vector<SpriteRef> GuestImages;
     // The scene plays a room-bonus game, whose end releases the spin end that its start holds back.
     bool IsRoomBonusMachine = false;
     // The other seats' mini machines, and where the lottery panel goes (machine_seats.cpp,
@@ -108,7 +113,10 @@ protected:
     void OnUserAction(const UserActionResponse& action);
     void OnMessageReceived(const MessageResponse& message);
     void ShowOnMiniMachine(const GameServer::Models::PlayerModel& player);
-    void OnOtherSpin(const SpinResultResponseModel& reply, std::vector<SpinResultModel> freeSpins);
+    // Another seat's spin on its mini machine; its free spins show the seat's free-spin background
+    // unless they are a sticky-wild series.
+    void OnOtherSpin(const SpinResultResponseModel& reply, std::vector<SpinResultModel> freeSpins,
+                     bool freeSpinBackground = true);
     void OnOtherSpinFinished(std::int32_t seat);
     bool SeatsBeyondMiniMachines(std::int32_t seat);
     void MuteMiniMachines(bool mute);
@@ -130,6 +138,7 @@ protected:
     SlotMachineModel* _slotMachineModel = nullptr;
     PromotionsModel* _promotionsModel = nullptr;
     BaseServerConnection* gameServer = nullptr;
+    HttpClient* _http = nullptr;
 
     std::int32_t userSeatID = 0;
     double _lastbet = 0;
@@ -155,12 +164,16 @@ protected:
     bool _bonusPlayed = false;  // the outcome's bonus level has been played
 
     void CheckDailySpinCount();
+    void EndSpinWithoutOutcome(const std::string& why);
+    void onSpinRequstResponse(const SpinInProgressResponseModel& progress);
     // The reply's common part: the count-down off, the outcome kept, the stop offered, experience.
     void TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome);
 
 private:
     void InitEvents();
     void JoinRoom();
+    void ShowUserPicture();
+    Routine GetUserImage(std::string address);
     void TopBarBonus();
     void SpinTimeout();
     void OutOfCoins();

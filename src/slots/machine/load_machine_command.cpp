@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/bus/events_manager.h"
 #include "core/bus/payloads.h"
 #include "core/config/app_config.h"
 #include "core/dialogs/generic_dialog.h"
@@ -39,7 +40,11 @@ void HidePreloaders() {
 
 void LoadMachineCommand::Execute(std::string_view, const Payload& payload) {
     const auto machine = payload.As<StartMachineModel>();
-    if (!MachineSetup(machine)) return HidePreloaders();
+    if (!MachineSetup(machine)) {
+        HidePreloaders();
+        EventsManager::Instance().Publish(EntryRefused, true);
+        return;
+    }
     if (machine.isReconnect) {
         if (auto* bundles = _injector.TryGet<ContentBundles>())
             bundles->LoadScene(machine.ClientName, LoadMode::Single, true, 100);

@@ -17,6 +17,10 @@ struct ScreensAndDialogsModel;
 // voice-chat machine is closed to them: nothing loads and the preloader comes down.
 class LoadMachineCommand final : public ICommand {
 public:
+    // Published (true) when an entry ends with the ban dialog, so that the screen that asked for the
+    // machine takes its taps again.
+    static constexpr std::string_view EntryRefused = "LoadMachineCommand/EntryRefused";
+
     explicit LoadMachineCommand(Injector& injector);
     void Execute(std::string_view notificationName, const Payload& payload) override;
 

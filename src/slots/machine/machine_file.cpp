@@ -121,6 +121,22 @@ void ReadRest(const json& file, MachineDefinition& machine) {
     const json bonus = file.value("bonus", json::object());
     machine.BonusTrigger = std::max(1, bonus.value("trigger", machine.BonusTrigger));
     machine.BonusPrizeTimes = bonus.value("prize", machine.BonusPrizeTimes);
+    machine.BonusGame = bonus.value("game", "");
+    const json decorations = file.value("decorations", json::array());
+    for (const json& entry : decorations) {
+        if (!entry.is_object() || !entry.value("emoji", json()).is_string()) continue;
+        const json at = entry.value("at", json::array());
+        MachineDecoration decoration;
+        decoration.Emoji = entry["emoji"].get<std::string>();
+        if (at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number()) {
+            decoration.X = at[0].get<float>();
+            decoration.Y = at[1].get<float>();
+        }
+        decoration.Size = std::clamp(entry.value("size", decoration.Size), 8.0f, 400.0f);
+        decoration.Glow = entry.value("glow", "");
+        decoration.Pulse = entry.value("pulse", false);
+        machine.Decorations.push_back(std::move(decoration));
+    }
 }
 
 }  // namespace
@@ -162,6 +178,16 @@ std::filesystem::path MachineFiles::Find(const std::string& address, const std::
     const std::filesystem::path cached = Paths::Cache() / address / "machine.json";
     if (std::filesystem::exists(cached)) return cached;
     return ContentFolder() / "machines" / name / "machine.json";
+}
+
+std::vector<std::string> MachineFiles::Names() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "machines", error))
+        if (std::filesystem::exists(entry.path() / "machine.json"))
+            names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 MachineGeneralDataInstaller::MachineGeneralDataInstaller(MachineDefinition definition)

@@ -26,6 +26,15 @@ struct MachineSymbolEntry {
     std::vector<std::int64_t> Pays;  // times the per-line bet, by count in a row (index 0 = one symbol)
 };
 
+// A picture of the machine's own round its cabinet, drawn behind the cabinet and the room.
+struct MachineDecoration {
+    std::string Emoji;
+    float X = 0, Y = 0;  // from the cabinet's middle, in design units
+    float Size = 60;
+    std::string Glow;  // "#rrggbb" or "#rrggbbaa" round it; none when empty
+    bool Pulse = false;
+};
+
 struct PaytablePage {
     std::string Title;
     std::string Text;
@@ -53,6 +62,8 @@ struct MachineDefinition {
     std::map<std::string, std::string> Sounds;   // role -> score name
     std::map<std::string, std::string> Palette;  // role -> colour, "#rrggbb" or "#rrggbbaa"
     std::vector<PaytablePage> Paytable;
+    std::string BonusGame;  // the kind of the machine's own bonus game, none when empty
+    std::vector<MachineDecoration> Decorations;
 
     std::int32_t Lines() const { return static_cast<std::int32_t>(Paylines.size()); }
     bool IsWays() const { return Kind == "ways"; }
@@ -70,6 +81,8 @@ class MachineFiles {
 public:
     static void SetContentFolder(std::filesystem::path folder);
     static std::filesystem::path Find(const std::string& address, const std::string& name);
+    // The machines of the program's content: the folders that hold a data file, by name.
+    static std::vector<std::string> Names();
 };
 
 // The machine scene's installer: owns the machine's records and binds them for every component of

@@ -66,7 +66,9 @@ MiniMachineManager* BaseMachineManager::MiniMachineOfUser(std::int32_t userId) c
 
 // A seat number past the mini machines means the room and the scene disagree: the player goes back.
 bool BaseMachineManager::SeatsBeyondMiniMachines(std::int32_t seat) {
-    if (!HasMiniMachines() || static_cast<std::int32_t>(MiniMachines.size()) >= seat - 1) return false;
+    if ((_machineInfo && _machineInfo->IsEliminationMachine) ||
+        static_cast<std::int32_t>(MiniMachines.size()) >= seat - 1)
+        return false;
     EventsManager::Instance().Publish(NotificationNames::SendAnalytics,
                                       AnalyticsVo(std::string(AnalyticsConsts::ErrorNoAvailableSeats),
                                                   "No Available Seats", "Bad seat configuration"));
@@ -127,7 +129,7 @@ void BaseMachineManager::OnMessageReceived(const MessageResponse& message) {
 }
 
 void BaseMachineManager::OnOtherSpin(const SpinResultResponseModel& reply,
-                                     std::vector<SpinResultModel> freeSpins) {
+                                     std::vector<SpinResultModel> freeSpins, bool freeSpinBackground) {
     MiniMachineManager* mini = MiniMachineOfSeat(reply.SeatID);
     if (!mini || !mini->spinManager) return;
     SpinManager& reels = *mini->spinManager;
@@ -145,7 +147,7 @@ void BaseMachineManager::OnOtherSpin(const SpinResultResponseModel& reply,
     }
     if (!reels.IsSpinning()) reels.StartSpin();
     if (mini->NormalBackground) mini->NormalBackground->SetActive(false);
-    if (mini->FreeSpinsBackground) mini->FreeSpinsBackground->SetActive(true);
+    if (mini->FreeSpinsBackground && freeSpinBackground) mini->FreeSpinsBackground->SetActive(true);
     reels.SetFreeSpins(outcome, std::move(freeSpins));
 }
 

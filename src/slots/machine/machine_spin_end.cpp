@@ -138,6 +138,7 @@ void BaseMachineManager::OnUserSpinFinishedBonusLevel(std::function<void()> cont
     if (Topbar) Topbar->SetActive(false);
     ToggleTabsUI(false);
     _bonusShowing = true;
+    LotteryLook(true);
     const std::int64_t prize = _lastSpinResultData ? _lastSpinResultData->TotalBonusLevel : 0;
     if (BaseBonusLevel* level = _machineInfo ? _machineInfo->BonusGame : nullptr) {
         level->IsShowing = true;
@@ -161,14 +162,17 @@ void BaseMachineManager::OnUserSpinFinishedBonusLevel(std::function<void()> cont
 void BaseMachineManager::OnSpinReqeustFixForBonus() {
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
+    // The buttons come back first, so that the request finds the panel as a spin button would.
     if (BetManager) BetManager->UnlockButtons(true);
     OnSpinRequest(false);
+    LotteryLook(false);
 }
 
 void BaseMachineManager::UnlockButtonsFixForBonus() {
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
     if (BetManager) BetManager->UnlockButtons(true);
+    LotteryLook(false);
 }
 
 void BaseMachineManager::OnUserSpinFinishedBigWinFixForBonus() {

@@ -5,10 +5,13 @@
 #include "core/helpers/number_format.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
+#include "platform/engine/anim/animator.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/machine/machine_data.h"
 #include "slots/reels/spin_manager.h"
+#include "slots/seats/mini_machine_manager.h"
 
 namespace Quimbel {
 
@@ -90,19 +93,44 @@ void StickyWildMachineManager::OnJackpot(const GameServer::Models::JackpotRespon
     _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(jackpot.WonAmount));
 }
 
+// Unlike the base, the reply's bonus spins are not added to its free spins and its lottery tickets are
+// not taken over.
 void StickyWildMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
-    const bool own = _sessionModel && reply.UserID == _sessionModel->ID;
-    const SpinResultModel outcome = reply.SpinResult.value_or(SpinResultModel{});
+    if (!_sessionModel) return;
+    const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
+    if (!reply.SpinResult) {
+        if (own) EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"));
+        return;
+    }
+    const SpinResultModel& outcome = *reply.SpinResult;
     if (!own) {
+        // The new value comes with the next room-variable update.
         if (outcome.IsJackpot) ShowJackpot();
-        return BaseMachineManager::OnSpinActionRepsonse(reply);
+        return OnOtherSpin(reply, reply.FreeSpinsResults, !outcome.IsStickyFS);
     }
     JackpotWon = outcome.IsJackpot;
-    if (!reply.FreeSpinsResults.empty() && outcome.IsStickyFS) {
-        StickyWildOn = true;
-        _keepWildSpins = static_cast<std::int32_t>(reply.FreeSpinsResults.size());
+    TakeReply(reply, outcome);
+    m_KeepLotteryTicketsWon = 0;
+    if (!PlayerSpinManager) return;
+    if (reply.FreeSpinsResults.empty()) {
+        PlayerSpinManager->SetResultData(outcome);
+        CheckDailySpinCount();
+    } else {
+        const auto spins = static_cast<std::int32_t>(reply.FreeSpinsResults.size());
+        if (outcome.IsStickyFS) {
+            StickyWildOn = true;
+            _keepWildSpins = spins;
+        } else {
+            for (const auto& mini : MiniMachines)
+                if (mini && mini->FreeSpinsBackground) mini->FreeSpinsBackground->SetActive(false);
+            m_KeepFreeSpins = spins;
+        }
+        PlayerSpinManager->SetFreeSpins(outcome, reply.FreeSpinsResults);
     }
-    BaseMachineManager::OnSpinActionRepsonse(reply);
+    if (_stopPending) {
+        _stopPending = false;
+        PlayerSpinManager->StopSpin();
+    }
 }
 
 void StickyWildMachineManager::ShowWilds(const SpinResultModel& outcome) {
@@ -112,34 +140,85 @@ void StickyWildMachineManager::ShowWilds(const SpinResultModel& outcome) {
     if (stickers) stickers->Show(positions, true);
 }
 
+// As the base's, with the wilds of a sticky-wild series marked on the grid, and without big wins or
+// lottery tickets inside a series; a big win here does not ask SkipBigWin.
 void StickyWildMachineManager::OnUserSpinFinished() {
     if (RoomBonusActive) {
         RoomBonusHeldSpin = true;
         return;
     }
-    if (!StickyWildOn) {
-        BaseMachineManager::OnUserSpinFinished();
-        ShowJackpot();
-        return;
-    }
     if (BetManager) BetManager->LockButtons(false);
     SpinManager& reels = *PlayerSpinManager;
+    const SpinResultModel outcome = _lastSpinResultData.value_or(SpinResultModel{});
     const SpinResultModel current = reels.spin_result.value_or(SpinResultModel{});
+    if (outcome.TotalWon > 0 && !_inFreeSpin && !reels.IsFreeSpin() && !reels.ExitingFreeSpin &&
+        _sessionModel)
+        _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(outcome.TotalWon));
+    const SpinResultModel& won = _inFreeSpin ? current : outcome;
+    if (won.TotalWon > 0 && _machineAudio && !_machineAudio->RegualrWinEffects.empty()) {
+        const auto& clips = _machineAudio->RegualrWinEffects;
+        PlayEffect(clips[Chance().Range(0, std::max<int>(1, static_cast<int>(clips.size()) - 1))],
+                   MasterVolume);
+    }
     if (reels.IsFreeSpin()) {
-        if (!_inFreeSpin && _machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
-        _inFreeSpin = true;
-        ShowWilds(current);
+        if (!_inFreeSpin) {
+            MuteMiniMachines(true);
+            if (_machineAudio) PlayMusic(_machineAudio->FreeSpinMusic, true);
+            _inFreeSpin = true;
+            if (StickyWildOn) {
+                ShowWilds(outcome);
+            } else {
+                AnimateFreeSpin(true);
+                const bool camera =
+                    _machineInfo && !_machineInfo->IsVideoMachine && !_machineInfo->IsEliminationMachine;
+                if (auto* animator = camera && Cameras ? Cameras->Get<Animator>() : nullptr)
+                    animator->SetTrigger("FreeSpin");
+            }
+        } else if (StickyWildOn) {
+            ShowWilds(current);
+        }
         if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { NextFreeSpin(); });
         return NextFreeSpin();
     }
     if (!_autoSpin) PlayMusic(nullptr, false);
-    ShowWilds(current);
-    if (BonusPending()) return OnUserSpinFinishedBonusLevel([this] { ExitStickyWilds(); });
-    ExitStickyWilds();
+    if (_inFreeSpin) {
+        const bool sticky = StickyWildOn;
+        auto exit = [this, sticky] {
+            if (sticky)
+                ExitStickyWilds();
+            else
+                ExitFreeSpin();
+        };
+        if (BonusPending())
+            OnUserSpinFinishedBonusLevel(exit);
+        else
+            exit();
+    } else if (static_cast<double>(outcome.TotalWon) >
+               _lastbet * (_machineInfo ? _machineInfo->WinningLinesAmount : 9) * 9.0) {
+        if (BonusPending())
+            OnUserSpinFinishedBonusLevel([this] { OnUserSpinFinishedBigWinFixForBonus(); });
+        else
+            OnUserSpinFinishedBigWin(false);
+    } else if (_autoSpin) {
+        if (BonusPending()) {
+            OnUserSpinFinishedBonusLevel([this] { OnSpinReqeustFixForBonus(); });
+        } else {
+            DelayedCall(1, [this] {
+                if (_autoSpin) OnSpinRequest(false);
+            });
+            if (BetManager) BetManager->UnlockButtons(true);
+        }
+    } else if (BonusPending()) {
+        OnUserSpinFinishedBonusLevel([this] { UnlockButtonsFixForBonus(); });
+    } else if (BetManager) {
+        BetManager->UnlockButtons(true);
+    }
+    ShowJackpot();
 }
 
 // The series ends on the machine itself: its total written there, no summary.
 void StickyWildMachineManager::ExitStickyWilds() {
+    MuteMiniMachines(false);
     if (_machineAudio) PlayMusic(_machineAudio->FreeSpinOverMusic, false);
     StickyWildOn = false;
     _inFreeSpin = false;

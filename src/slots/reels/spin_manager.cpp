@@ -7,6 +7,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/payloads.h"
+#include "core/models/session_model.h"
 #include "core/widgets/number_animator.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
@@ -36,9 +37,12 @@ void SpinManager::Inject(Injector& injector) {
     machineLabels = injector.TryGet<MachineLabelsData>();
     machineAudio = injector.TryGet<MachineAudioData>();
     machineInfo = injector.TryGet<MachineInfoData>();
+    _session = injector.TryGet<SessionModel>();
 }
 
 void SpinManager::Awake() {
+    subscribeToEvent<GameServer::Response::RoomVariableUpdateResponse>(
+        [this](const GameServer::Response::RoomVariableUpdateResponse& update) { OnRoomVariables(update); });
     if (!machineLabels)
         logError(fmt::format("'{}' has invalid '{}' value", GetObject().Name(), "machineLabels"));
 }
@@ -56,6 +60,22 @@ void SpinManager::Start() {
     }
     if (machineLabels) Say(TotalWinText, "WELCOME TO " + Upper(machineLabels->SlotName));
     if (lineManager) lineManager->symbols = std::move(cells);
+}
+
+// The player who won the room bonus sees its symbol fly from the machine's main reels after the
+// next regular spin: the variable names them by their user name, and they are in the room.
+void SpinManager::OnRoomVariables(const GameServer::Response::RoomVariableUpdateResponse& update) {
+    if (!mainMachine || !update.ResponseRoom) return;
+    const auto variable =
+        std::ranges::find(update.Variables, "roomBonusUserCid", &GameServer::Models::RoomVariable::Name);
+    const auto* winner =
+        variable == update.Variables.end() ? nullptr : std::get_if<std::string>(&variable->Value);
+    if (!winner) return;
+    const auto& players = update.ResponseRoom->Players;
+    const auto me = std::ranges::find_if(players, [this](const auto& player) {
+        return player.IsItMe || (_session && player.ID == _session->ID);
+    });
+    if (me != players.end() && me->Name == *winner) showRoomBonusSymbolAnim = true;
 }
 
 void SpinManager::StartSpin() {

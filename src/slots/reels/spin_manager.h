@@ -9,8 +9,11 @@
 #include "platform/engine/draw/label.h"
 #include "platform/engine/routines/routine.h"
 #include "records/game/models/spin_models.h"
+#include "records/game/results.h"
 
 namespace Quimbel {
+
+class SessionModel;
 
 class LedLightManager;
 class LineManager;
@@ -72,9 +75,11 @@ protected:
 private:
     void OnReelBounce();
     void OnReelStopped();
+    void OnRoomVariables(const GameServer::Response::RoomVariableUpdateResponse& update);
     void EndSpin();
     Routine PlayNextFreeSpin();
     bool _setUp = false;
+    const SessionModel* _session = nullptr;
 };
 
 }  // namespace Quimbel

@@ -15,6 +15,7 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
 #include "platform/net/http/http_client.h"
+#include "platform/services/system/system_bridge.h"
 #include "slots/lines/line_manager.h"
 #include "slots/reels/spin_manager.h"
 #include "slots/seats/friend_profile_vo.h"
@@ -55,6 +56,7 @@ void MiniMachineManager::Inject(Injector& injector) {
     BaseBehaviour::Inject(injector);
     _slotMachineModel = injector.TryGet<SlotMachineModel>();
     _http = injector.TryGet<HttpClient>();
+    _system = injector.TryGet<ISystemBridge>();
 }
 
 std::string MiniMachineManager::ShortName(const std::string& fullName) {
@@ -151,6 +153,7 @@ void MiniMachineManager::ShowFriendProfile() {
 void MiniMachineManager::ShowNudge() {
     EventsManager::Instance().Publish("SoundManager/PlayAudio",
                                       AudioRequestPayload(1, NudgeSound, AudioType::SoundFX));
+    if (_system) _system->Vibrate();
     SetShown(NudgeSign, true);
     StartRoutine(HideNudge());
 }

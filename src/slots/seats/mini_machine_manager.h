@@ -17,6 +17,8 @@
 
 namespace Quimbel {
 
+class ISystemBridge;
+
 class HttpClient;
 class SlotMachineModel;
 class SpinManager;
@@ -72,6 +74,7 @@ private:
 
     SlotMachineModel* _slotMachineModel = nullptr;
     HttpClient* _http = nullptr;
+    ISystemBridge* _system = nullptr;
 };
 
 }  // namespace Quimbel

@@ -95,7 +95,6 @@ void CoinStoreDialog::BonusCollectClicked() {
     if (_collecting || !storeData) return;
     _collecting = true;
     if (m_CollectButton) m_CollectButton->SetInteractable(false);
-    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     m_CurrentBalance = _sessionModel->Balance() / 100;
     if (m_BalanceText) m_BalanceText->AnimateTo(m_CurrentBalance, m_CurrentBalance, false, 0, "#,##0");
     _apiService->GetBingoBonus(_sessionModel->CmsId(), GamePlatform::Android,
@@ -120,22 +119,26 @@ void CoinStoreDialog::OnBonusCollected(bool accepted, const std::string& message
         m_CoinAnimaiton->GetObject().SetActive(true);
         m_CoinAnimaiton->SetTrigger("start");
     } else {
-        IncreaseCoinBalance();
+        IncreaseCoinBalance(m_BalanceText);
     }
     _eventsManager->Publish<bool>(EventsNames::TopBarShowBonus, false);
 }
 
 // The coin animation's event: the balance counts up and the cooldown starts again. The session's
 // balance is the server's to change.
-void CoinStoreDialog::IncreaseCoinBalance() {
-    if (m_BalanceText)
-        m_BalanceText->AnimateTo(m_CurrentBalance, m_CurrentBalance + m_TotalBonusWon, true, 1, "#,##0", 0);
+void CoinStoreDialog::IncreaseCoinBalance(const Ref<NumberAnimator>& animator) {
+    if (animator)
+        animator->AnimateTo(m_CurrentBalance, m_CurrentBalance + m_TotalBonusWon, true, 1, "#,##0", 0);
     if (!storeData || !storeData->BonusData) return;
     storeData->BonusData->Cooldown = storeData->BonusData->CooldownDuration;
     if (_promotionsModel->StoreBonusData)
         _promotionsModel->StoreBonusData->Cooldown = storeData->BonusData->CooldownDuration;
     ShowBonusState(storeData->BonusData->Cooldown <= 0);
     RestartCountdown();
+}
+
+void CoinAnimationBalance::IncreaseCoinBalance() {
+    if (p_CoinStoreDialog) p_CoinStoreDialog->IncreaseCoinBalance(p_NumAnimator);
 }
 
 }  // namespace Quimbel

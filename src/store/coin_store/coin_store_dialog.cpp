@@ -10,6 +10,7 @@
 #include "core/campaigns/campaigns_manager.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/helpers/log_helper.h"
+#include "core/helpers/number_culture.h"
 #include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -29,7 +30,9 @@ constexpr const char* RankNames[] = {"Bronze",  "Silver",  "Gold",         "Plat
 
 // The id under which a package of this price is sold.
 std::string ProductId(const Decimal& price) {
-    const std::string text = fmt::format("{:.2f}", static_cast<float>(price.ToDouble()));
+    // In the culture of the moment, which may write a comma: the purchaser puts the point back.
+    const std::string text =
+        NumberCulture::Current().Localised(fmt::format("{:.2f}", static_cast<float>(price.ToDouble())));
     return Identity().IsIPhone() ? text + "_coin_package_tarvo" : "coin_package_" + text;
 }
 
@@ -81,7 +84,7 @@ void CoinStoreDialog::OnDestroy() {
 
 void CoinStoreDialog::init(bool notUsed) {
     if (!_promotionsModel->StoreResponse) return;
-    _diagnostics.Begin("init coin dialogue");
+    _diagnostics.Begin("init_coin_dialogue");
     _diagnostics.Add("{0} init: Start Init, the notUsed bool is", notUsed ? "True" : "False", true);
     storeData = _promotionsModel->StoreResponse;
     _promotionsModel->StoreBonusData = storeData->BonusData;

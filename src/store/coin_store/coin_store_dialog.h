@@ -43,7 +43,7 @@ public:
     Ref<Label> m_RankText, m_StoreLevelText, m_BonusBaseAmountText, m_BonusTotalBonusText, m_CountdownText;
     Ref<Object> m_BonusButtonScreen, m_BonusTimerScreen, m_Banner;
     Ref<Button> m_CollectButton, m_CloseButton;
-    Ref<Animator> m_CoinAnimaiton;  // "start"; its event calls IncreaseCoinBalance
+    Ref<Animator> m_CoinAnimaiton;  // "start"; its event reaches IncreaseCoinBalance through its relay
     Ref<NumberAnimator> m_BalanceText;
     ClipRef p_CollectCoins;
     Ref<Object> Background;  // what must fit on the screen, title and close button included
@@ -51,9 +51,17 @@ public:
     void PurchseLine(int lineID);
     void CloseStore();
     void BonusCollectClicked();
-    void IncreaseCoinBalance();
+    // The coin animation's event: `animator` counts the balance up by the bonus.
+    void IncreaseCoinBalance(const Ref<NumberAnimator>& animator);
     void Dismiss() override;
+    // The back key takes the store away without its close's offers and without counting it.
+    void Back() override { BaseDialog::Dismiss(); }
 
+    // The offers of the store reply for its close, with their pictures as they arrive.
+    const std::vector<Api::CampaignData>& CloseStoreOffers() const {
+        static const std::vector<Api::CampaignData> none;
+        return storeData && storeData->CloseStoreOffers ? *storeData->CloseStoreOffers : none;
+    }
     // The product ids registered, one per package.
     const std::vector<std::string>& ProductIds() const { return _productIds; }
     bool PurchaseInProgress = false;
@@ -66,6 +74,7 @@ protected:
 
 private:
     void FitToScreen();
+    std::string FixProductName(std::string name);
     void init(bool notUsed);
     void FetchOfferPictures();
     void FillLines();
@@ -77,7 +86,6 @@ private:
     void OnBonusCollected(bool accepted, const std::string& message);
     void OnPurchaserSetup(const PurchaseFailedModel& model);
     void onPurchaseResponse(const PurchaseResponsePayload& payload);
-    void QueueCloseStoreOffers();
     bool IsCurrent() const;
     void DismissIfCurrent();
 
@@ -94,6 +102,18 @@ private:
     bool _countingDown = false;
     PurchaseDiagnostics _diagnostics{"PurchaseIssueCoinStoreDialog"};
 };
+
+// The relay on the coin animation's object: its animation event calls the store through it.
+class CoinAnimationBalance final : public BaseBehaviour {
+public:
+    Ref<CoinStoreDialog> p_CoinStoreDialog;
+    Ref<NumberAnimator> p_NumAnimator;
+
+    void IncreaseCoinBalance();
+};
+
+// Queues the offers that a store reply marks for its close and whose pictures have arrived.
+void QueueCloseStoreOffers(const Api::StoreResposne& store);
 
 // "STORE_RESPONSE": keeps the gateway's store, or closes the store that asked when the reply failed.
 class StoreResponseCommand final : public ICommand {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/analytics/apps_flyer_vo.h"
@@ -36,9 +38,18 @@ void CoinStoreDialog::PurchseLine(int lineID) {
     const std::string& id = _productIds[lineID];
     _diagnostics.Add("{0} PurchseLine - price of package", package.Price.ToString(), true);
     _diagnostics.Add("{0} PurchseLine - name of package BEFORE fix", id, true);
-    _diagnostics.Add("{0} PurchseLine - name of package AFTER fix", purchaser->FixProductName(id), true);
+    _diagnostics.Add("{0} PurchseLine - name of package AFTER fix", FixProductName(id), true);
     purchaser->BuyConsumable(id, package.PackageSignature.value_or(""), package.Price);
     _diagnostics.Send(_apiService);
+}
+
+// The store's own copy of the purchaser's normalisation, with its record under the store's prefix.
+std::string CoinStoreDialog::FixProductName(std::string name) {
+    PurchaseDiagnostics record{"PurchaseIssueCoinStoreDialog"};
+    record.Begin("FixProductName");
+    record.Send(_apiService);
+    std::replace(name.begin(), name.end(), ',', '.');
+    return name;
 }
 
 void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {
@@ -99,14 +110,14 @@ void CoinStoreDialog::CloseStore() {
 
 void CoinStoreDialog::Dismiss() {
     unsubscribeFromAllEvents();
-    if (_sessionModel->closeShopCounter % 3 == 0) QueueCloseStoreOffers();
+    if (_sessionModel->closeShopCounter % 3 == 0 && storeData) QueueCloseStoreOffers(*storeData);
     ++_sessionModel->closeShopCounter;
     if (IsCurrent()) BaseDialog::Dismiss();
 }
 
-void CoinStoreDialog::QueueCloseStoreOffers() {
-    if (!storeData || !storeData->CloseStoreOffers) return;
-    for (const Api::CampaignData& offer : *storeData->CloseStoreOffers) {
+void QueueCloseStoreOffers(const Api::StoreResposne& store) {
+    if (!store.CloseStoreOffers) return;
+    for (const Api::CampaignData& offer : *store.CloseStoreOffers) {
         if (!offer.ImageTexture) {
             LogHelper::Log("MISSING CloseStoreOffers IMAGE TEXTURE !");
             continue;

@@ -11,6 +11,7 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
 #include "core/helpers/log_helper.h"
+#include "core/helpers/number_culture.h"
 #include "core/helpers/number_format.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -72,7 +73,8 @@ void SpecialOfferBaseDialog<T>::SetUpPurchaser() {
     _diagnostics.Begin("SetUpPurchaser");
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < Packages().size(); ++i) {
-        const std::string price = fmt::format("{:.2f}", static_cast<float>(Packages()[i].Price.ToDouble()));
+        const std::string price = NumberCulture::Current().Localised(
+            fmt::format("{:.2f}", static_cast<float>(Packages()[i].Price.ToDouble())));
         ids.push_back(Identity().IsIPhone() ? price + "_coin_package_tarvo" : "coin_package_" + price);
         _diagnostics.Add(fmt::format("{} SetUpPurchaser: product name ", i), ids.back(), true);
     }

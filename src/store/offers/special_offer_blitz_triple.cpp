@@ -51,8 +51,10 @@ void SpecialOfferBlitzDialog::ShowPackage(std::size_t index) {
 void SpecialOfferBlitzDialog::Update() {
     if (timeToClose == -1 || Packages().size() < 2) return;
     if (timeToClose <= 0) {
+        // A burnt fuse has no flame left.
         if (FusePatricle) {
-            if (auto* sparks = FusePatricle->Get<Particles>()) sparks->Stop();
+            if (auto* sparks = FusePatricle->GetInChildren<Particles>(true)) sparks->Stop();
+            FusePatricle->SetActive(false);
         }
         timeToClose = -1;
         SwitchToAlternatePackage();

@@ -18,6 +18,7 @@ public:
     Ref<Label> CoinsText, VipText, PriceText, ClockText, ButtonText, FreeButtonText;
     Ref<Button> PurchaseButton, FreeButton;
     Ref<Object> Clock, CoinParticle;
+    Ref<Object> TextPlate;  // behind the texts; goes with them when a link replaces the package
     ClipRef GemDealIntro;
     std::vector<ClipRef> GemDealTracks;
 

@@ -61,6 +61,7 @@ void SpecialOfferSingleDialog::Init() {
         if (FreeButtonText) FreeButtonText->SetText(type == "feature_link" ? "GET COINS" : "CLICK NOW");
         for (const auto* hidden : {&PriceText, &CoinsText, &VipText}) Show(*hidden, false);
         Show(PurchaseButton, false);
+        Show(TextPlate, false);
     }
     Show(Clock, Campaign().Timer > 0);
     if (Campaign().Timer > 0) {
@@ -87,15 +88,16 @@ void SpecialOfferSingleDialog::StopCountDown() {
     ++_countdown;
 }
 
-// Both buttons go dead at the first tap: one purchase or collection per offer.
+// A package is bought or collected once: both buttons go dead at the first tap. A web page may be
+// opened again.
 void SpecialOfferSingleDialog::OnPurchase() {
     if (_acted) return;
-    _acted = true;
     _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
-    for (const Ref<Button>* button : {&PurchaseButton, &FreeButton})
-        if (*button) (*button)->SetInteractable(false);
+    if (PurchaseButton) PurchaseButton->SetInteractable(false);
     if (ButtonText) ButtonText->SetText("PROCESSING...");
     if (!Packages().empty()) {
+        _acted = true;
+        if (FreeButton) FreeButton->SetInteractable(false);
         const Api::StorePackage& p = Packages().front();
         if (p.Price > Decimal{} && packageNames && purchaser) {
             purchaser->BuyConsumable(packageNames->front(), p.PackageSignature.value_or(""), p.Price);
@@ -108,6 +110,7 @@ void SpecialOfferSingleDialog::OnPurchase() {
     const Api::DeepLink* link = FirstLink(Campaign());
     if (Campaign().ClickToAction != "openLink" || !link) return;
     if (link->Type == "feature_link") {
+        _acted = true;
         Dismiss();
         MakeDialog<CoinStoreDialogData>()->Show();
     } else if (link->Type == "external_link" && link->Target) {

@@ -33,9 +33,12 @@ void Purchaser::InitializePurchasing(std::string userCmsId, std::vector<std::str
     } else {
         LogHelper::Error("InitializePurchasing: apiService is null - ERROR");
     }
+    defaultCulture = NumberCulture::Current();
+    enUS = NumberCulture::EnUS();
+    SetCulture(false);
     _userCmsId = std::move(userCmsId);
     _diagnostics.Begin("InitializePurchasing");
-    _diagnostics.Add(" InitializePurchasing: configuring the standard purchasing module", "consumables",
+    _diagnostics.Add("{0} InitializePurchasing: configuring the standard purchasing module", "consumables",
                      true);
     std::vector<std::string> ids;
     for (const std::string& product : products) {
@@ -55,6 +58,28 @@ void Purchaser::InitializePurchasing(std::string userCmsId, std::vector<std::str
     _diagnostics.Add("{0} InitializePurchasing: starting the store service",
                      "begin initializing the store with all products", true);
     _diagnostics.Send(_apiService);
+}
+
+void Purchaser::SetCulture(bool useDefault) {
+    if (!defaultCulture || !enUS) return;
+    NumberCulture::Current() = useDefault ? *defaultCulture : *enUS;
+    _inEnUS = !useDefault;
+    _diagnostics.Begin("SetCulture");
+    _diagnostics.Add("SetCulture: Current Cullture", NumberCulture::Current().Name);
+    _diagnostics.Send(_apiService);
+}
+
+void Purchaser::OnDisable() {
+    if (_inEnUS) SetCulture(true);
+    BaseBehaviour::OnDisable();
+}
+
+// A dialog that is taken away is not disabled first. The application may be going too, so nothing is
+// sent from here.
+void Purchaser::OnDestroy() {
+    if (_inEnUS && defaultCulture) NumberCulture::Current() = *defaultCulture;
+    _inEnUS = false;
+    BaseBehaviour::OnDestroy();
 }
 
 std::string Purchaser::FixProductName(std::string name) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/base_behaviour.h"
+#include "core/helpers/number_culture.h"
 #include "platform/engine/base/decimal.h"
 #include "platform/services/store/store_service.h"
 #include "store/purchase/purchase_diagnostics.h"
@@ -39,8 +41,13 @@ public:
 
 protected:
     void Inject(Injector& injector) override;
+    // The dialog is closing: numbers are written in the culture found at set-up again.
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // Writes numbers in the culture found at set-up, or in en-US; nothing before a set-up.
+    void SetCulture(bool useDefault);
     void BuyProductID(const std::string& productId);
     void PublishSetup(bool success, Store::PurchaseFailureReason reason);
     bool TakeStoredSignature();
@@ -54,6 +61,8 @@ private:
     std::string _packageSignature;
     Decimal _packagePrice;
     bool _buying = false;
+    std::optional<NumberCulture> defaultCulture, enUS;
+    bool _inEnUS = false;
     PurchaseDiagnostics _diagnostics{"PurchaseIssuePurchaser"};
 };
 

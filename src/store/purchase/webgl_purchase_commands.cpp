@@ -21,7 +21,17 @@ std::optional<WebGLPurchaseResponseVo> ReadWebGLPurchaseResponse(std::string_vie
         if (found == json.end() || found->is_null()) return std::nullopt;
         return found->is_string() ? found->get<std::string>() : found->dump();
     };
-    return WebGLPurchaseResponseVo{textOf("amount"), textOf("status")};
+    WebGLPurchaseResponseVo result;
+    result.Amount = textOf("amount");
+    result.Currency = textOf("currency");
+    if (const auto id = json.find("payment_id"); id != json.end() && id->is_number_integer())
+        result.PaymentId = id->get<std::int64_t>();
+    result.Quantity = textOf("quantity");
+    result.RequestId = textOf("request_id");
+    result.SignedRequest = textOf("signed_request");
+    result.Status = textOf("status");
+    result.ErrorMessage = textOf("message");
+    return result;
 }
 
 WebGLPurchaseResponseCommand::WebGLPurchaseResponseCommand(Injector& injector, bool closesDialog)

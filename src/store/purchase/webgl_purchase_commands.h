@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +12,16 @@ namespace Quimbel {
 class EventsManager;
 class Injector;
 
-// The hosting page's result of a payment; only its status and amount are read.
+// The hosting page's result of a payment; the commands read its status and amount.
 struct WebGLPurchaseResponseVo {
-    std::optional<std::string> Amount;
-    std::optional<std::string> Status;
+    std::optional<std::string> Amount;  // "amount": a decimal number in text
+    std::optional<std::string> Currency;
+    std::optional<std::int64_t> PaymentId;  // "payment_id"
+    std::optional<std::string> Quantity;
+    std::optional<std::string> RequestId;      // "request_id"
+    std::optional<std::string> SignedRequest;  // "signed_request"
+    std::optional<std::string> Status;         // "completed" for a paid one
+    std::optional<std::string> ErrorMessage;   // "message"
 };
 // None when the text is not a JSON object.
 std::optional<WebGLPurchaseResponseVo> ReadWebGLPurchaseResponse(std::string_view text);

@@ -110,4 +110,40 @@ void CollectPersonalOfferResponseCommand::Execute(std::string_view, const Payloa
         _eventsManager->Publish(payload.As<Api::CollectPersonalOfferResponse>());
 }
 
+SmartLinkCollectRequestCommand::SmartLinkCollectRequestCommand(Injector& injector)
+    : _sessionModel(&injector.Get<SessionModel>()),
+      _eventsManager(&injector.Get<EventsManager>()),
+      _apiService(&injector.Get<ApiService>()) {}
+
+void SmartLinkCollectRequestCommand::Execute(std::string_view, const Payload& payload) {
+    _apiService->CollectSmartLink(_sessionModel->CmsId(), payload.ToString());
+}
+
+SmartLinkCollectResponseCommand::SmartLinkCollectResponseCommand(Injector& injector)
+    : _eventsManager(&injector.Get<EventsManager>()), _promotionsModel(&injector.Get<PromotionsModel>()) {}
+
+void SmartLinkCollectResponseCommand::Execute(std::string_view, const Payload& payload) {
+    using Reply = Api::BasePayload<Api::CollectSmartLinkResponse>;
+    const Reply* reply = payload.Is<Reply>() ? &payload.Ref<Reply>() : nullptr;
+    if (reply && reply->Content && !reply->Message) {
+        _eventsManager->Publish(*reply->Content);
+        return;
+    }
+    std::string reported;
+    if (reply) reported = reply->Message.value_or(std::to_string(reply->ResponseCode));
+    _eventsManager->Publish(NotificationNames::SendAnalytics,
+                            AnalyticsVo(std::string(AnalyticsConsts::TrackAppsflyerEvent),
+                                        std::string(AnalyticsConsts::ErrorGetWhatsHot), reported));
+    const std::string shown = reply ? reply->Message.value_or("") : "";
+    const std::string text = shown.empty() ? "Error occurred." : shown;
+    DialogManager::Instance().DismissCurretDialog();
+    auto notice = MakeDialog<GenericDialogData>("GENERAL ERROR", text, "OK", [] {
+        EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+    });
+    _eventsManager->Publish(
+        NotificationNames::SendAnalytics,
+        AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "Smart link collect error", shown));
+    notice->Show();
+}
+
 }  // namespace Quimbel

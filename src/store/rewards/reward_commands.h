@@ -67,4 +67,27 @@ private:
     EventsManager* _eventsManager;
 };
 
+// A smart link's reward code, redeemed through the gateway, whose client shows the outcome.
+class SmartLinkCollectRequestCommand final : public ICommand {
+public:
+    explicit SmartLinkCollectRequestCommand(Injector& injector);
+    void Execute(std::string_view notificationName, const Payload& payload) override;
+
+private:
+    SessionModel* _sessionModel;
+    EventsManager* _eventsManager;
+    ApiService* _apiService;
+};
+
+// A redemption's reply, by its type for the open smart-link dialog, or the error that explains it.
+class SmartLinkCollectResponseCommand final : public ICommand {
+public:
+    explicit SmartLinkCollectResponseCommand(Injector& injector);
+    void Execute(std::string_view notificationName, const Payload& payload) override;
+
+private:
+    EventsManager* _eventsManager;
+    PromotionsModel* _promotionsModel;
+};
+
 }  // namespace Quimbel

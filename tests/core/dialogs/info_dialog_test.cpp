@@ -53,7 +53,8 @@ protected:
             if (Visible()) {
                 outcome.EverVisible = true;
                 const Image* background = Dialog()->bgImage.Get();
-                outcome.VisibleBeforeBackground = !background || !background->Picture->Texture;
+                outcome.VisibleBeforeBackground =
+                    !background || background->Picture->NativeSize() != glm::vec2(384, 216);
             }
             outcome.Closed = DialogManager::Instance().Queued() == 0 && !Dialog();
             return outcome.EverVisible || outcome.Closed;
@@ -119,7 +120,7 @@ TEST_F(InfoDialogJourney, AFailedButtonPictureKeepsTheLabelAndAFailedBackgroundC
         EXPECT_EQ(outcome.EverVisible, each.Shows) << each.Name;
         if (each.Shows) {
             EXPECT_TRUE(journey->Shows(Path + "/Container/Button/Label")) << each.Name;
-            EXPECT_FALSE(Dialog()->buttonImage->Picture->Texture)
+            EXPECT_FALSE(Dialog()->buttonImage->Picture->Bytes)
                 << each.Name << ": the template's picture stays";
             DialogManager::Instance().DismissCurretDialog();
         } else {

@@ -21,7 +21,7 @@ TEST_F(ImageLoaderJourney, ALoadedAddressIsKeptWithTheScaleItWasMadeWith) {
     Image& first = Placeholder("First", {50, 50});
     ASSERT_TRUE(Load(Url("/wide.png"), &first));
     EXPECT_EQ(ImageLoader::LoadingSuccessful(), LoadingStatus::Success);
-    ASSERT_TRUE(first.Picture && first.Picture->Texture);
+    ASSERT_TRUE(first.Picture && first.Picture->Bytes) << "the picture is made at the size it is shown";
     EXPECT_EQ(first.Picture->NativeSize(), glm::vec2(200, 100));
     EXPECT_FLOAT_EQ(first.Picture->PixelsPerUnit, 400) << "100 x the larger of 200/50 and 100/50";
     EXPECT_EQ(Loader().LoadedImages.at(Url("/wide.png")), first.Picture);

@@ -219,6 +219,44 @@ TEST_F(DesktopGraphics, DecodesPicturesAndRefusesOtherBytes) {
     const TextureRef decoded = graphics.Decode(png);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Size, glm::ivec2(16, 16));
+    EXPECT_FALSE(graphics.Decode(garbage, {8, 8}));
+}
+
+// A downloaded picture is made at the size it is shown: a drawing rasterised there, a raster
+// picture scaled to it with each of its pixels counted.
+TEST_F(DesktopGraphics, MakesDownloadedPicturesAtTheSizeShown) {
+    SdlGraphics graphics({40, 20});
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
+        R"(<rect width="200" height="200" fill="#ff0000"/><rect x="200" width="200" height="200" fill="#0000ff"/></svg>)";
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int x = 0; x < 400; x += 2) {
+        const SDL_Rect column{x, 0, 1, 200};
+        SDL_FillRect(stripes, &column, 0xffffffff);
+    }
+    ASSERT_EQ(IMG_SavePNG(stripes, File("stripes.png").c_str()), 0);
+    SDL_FreeSurface(stripes);
+    std::ifstream file(File("stripes.png"), std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+    const std::span drawing(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
+    for (const auto& [what, bytes] : {std::pair{"drawing", std::span<const std::uint8_t>(drawing)},
+                                      std::pair{"raster", std::span<const std::uint8_t>(png)}}) {
+        const TextureRef made = graphics.Decode(bytes, {40, 20});
+        ASSERT_TRUE(made) << what;
+        EXPECT_EQ(made->Size, glm::ivec2(40, 20)) << what;
+        graphics.Clear(Color::Hex(0x000000));
+        graphics.Draw(*made, {.Center = {20, 10}, .Size = {40, 20}}, {1, 1, 1, 1});
+        ASSERT_TRUE(graphics.SavePng(File("made.png")));
+        const Shot shot(File("made.png"));
+        if (std::string(what) == "drawing") {
+            EXPECT_TRUE(Near(shot.At(5, 10), {255, 0, 0})) << shot.At(5, 10);
+            EXPECT_TRUE(Near(shot.At(35, 10), {0, 0, 255})) << shot.At(35, 10);
+        } else {
+            // Every other column white: an even grey, not a pattern of picked columns.
+            for (const int x : {3, 4, 17, 30})
+                EXPECT_TRUE(Near(shot.At(x, 10), {128, 128, 128})) << x << ": " << shot.At(x, 10);
+        }
+    }
 }
 
 TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {

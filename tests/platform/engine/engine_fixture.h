@@ -21,6 +21,7 @@ public:
     TextureRef Picture(std::string_view, glm::ivec2 pixels) override { return Made(pixels); }
     TextureRef Svg(std::string_view, glm::ivec2 pixels) override { return Made(pixels); }
     TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
+    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2) override { return nullptr; }
     TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap) override {
         return Made(glm::ivec2(MeasureText(text, style, ppu, wrap)));
     }

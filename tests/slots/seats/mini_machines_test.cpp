@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include "platform/services/system/system_bridge.h"
 
 #include "app/application.h"
 #include "app/journey.h"
@@ -115,8 +116,10 @@ TEST_F(MiniMachines, ANudgeCountsOnlyWhenItsSeatParsesAndShowsTheSender) {
           Case{Bot + 2, "Nudge_", false}, Case{Bot + 2, "Nudge_2x", false},
           Case{Bot + 2, "Nudge_99999999999", false}, Case{Me, "Nudge_2", false}}) {
         SCOPED_TRACE(c.Text + " from " + std::to_string(c.Sender));
+        const int buzzes = journey->System().Vibrations;
         Say(c.Sender, c.Text);
         EXPECT_EQ(Mini(0).NudgeSign->ActiveSelf(), c.Shown);
+        EXPECT_EQ(journey->System().Vibrations - buzzes, c.Shown ? 1 : 0) << "the device buzzes once";
         journey->Wait(2.2f);
         EXPECT_FALSE(Mini(0).NudgeSign->ActiveSelf());
     }

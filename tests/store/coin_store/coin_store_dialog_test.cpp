@@ -3,6 +3,8 @@
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/notification_names.h"
+#include "core/helpers/number_culture.h"
+#include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "platform/services/device/platform_identity.h"
@@ -72,6 +74,7 @@ TEST_F(CoinStoreTest, ACancelledBuySaysSoAndTheStoreCloses) {
 
 TEST_F(CoinStoreTest, AFailedVerificationOffersARetryWhoseStoreFinishesThePurchase) {
     EnterLobby();
+    Session().closeShopCounter = 1;  // a close that offers nothing
     const double before = Session().Balance();
     OpenStore();
     sandbox->ScriptGatewayFault("verifyPayment", {.What = Sandbox::Fault::Kind::Malformed});
@@ -148,7 +151,7 @@ TEST_F(CoinStoreTest, TheBonusIsCollectedOnceAndItsCooldownStarts) {
     EXPECT_FALSE(journey->Get(bonus + "Ready/Collect").Get<Button>()->Interactable());
     WaitUntil(
         "the cooldown", [&] { return journey->Shows(bonus + "Waiting"); }, 10);
-    EXPECT_EQ(Coins(), before + 3000000);
+    EXPECT_EQ(Coins(), before + 300000000) << "3,000,000 whole coins";
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(journey->Shows(StoreDialog));
 }
@@ -161,6 +164,78 @@ TEST_F(CoinStoreTest, AFailedCollectionClosesTheStoreWithANotice) {
     WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
     EXPECT_EQ(journey->Text(Dialog()), "Oops...");
     EXPECT_FALSE(journey->Find(StoreDialog));
+}
+
+// The sandbox's store marks one campaign for its close. Closes 1, 4, 7 … through the store's own way
+// out offer it once its picture is here; the back key takes the store away without counting.
+TEST_F(CoinStoreTest, EveryThirdCloseOffersTheStoresCampaignsAndTheBackKeyDoesNotCount) {
+    EnterLobby();
+    const std::string offer = std::string(DialogRoot) + "/SpecialOfferSingleDialog";
+    OpenStore();
+    journey->Press(Key::Escape);
+    Step(30);
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_FALSE(journey->Find(offer));
+    EXPECT_EQ(Session().closeShopCounter, 0);
+    std::string offered;
+    for (int close = 1; close <= 4; ++close) {
+        OpenStore();
+        WaitUntil("the offer's picture", [&] {
+            const auto& offers = Store().CloseStoreOffers();
+            return !offers.empty() && offers[0].ImageTexture;
+        });
+        journey->Tap(std::string(StoreDialog) + "/Panel/Close");
+        Step(60);
+        const bool shown = journey->Shows(offer);
+        offered += shown ? "O" : "-";
+        if (shown) {
+            EXPECT_EQ(journey->Text(offer + "/Panel/Coins"), "50,000,000");
+            DialogManager::Instance().DismissCurretDialog();
+            Step(5);
+        }
+    }
+    EXPECT_EQ(offered, "O--O");
+    EXPECT_EQ(Session().closeShopCounter, 4);
+}
+
+// A device that writes a decimal comma: the store's texts and ids are written in its culture, the
+// ids are registered and bought with a point, and while the store is open numbers are en-US.
+TEST_F(CoinStoreTest, OnACommaCultureTheIdsGetTheirPointAndTheStoreWritesInEnUsWhileOpen) {
+    EnterLobby();
+    const NumberCulture german{"de-DE", ',', '.'};
+    NumberCulture::Current() = german;
+    Session().closeShopCounter = 1;  // a close that offers nothing, whose purchaser would be en-US
+    OpenStore();
+    EXPECT_EQ(journey->Text(Line(1, "Buy/Price")), "$4,99");
+    EXPECT_EQ(Store().ProductIds()[1], "coin_package_4,99");
+    std::vector<std::string> registered;
+    for (const auto& product : storeService->All()) registered.push_back(product.Id);
+    EXPECT_NE(std::find(registered.begin(), registered.end(), "coin_package_4.99"), registered.end());
+    EXPECT_EQ(NumberCulture::Current().Name, "en-US");
+    EXPECT_EQ(NumberFormat::Format(1234.5, "#,##0.00"), "1,234.50");
+    const auto before = Coins();
+    journey->Tap(Line(1, "Buy"));
+    Answer(SandboxChoice::Accept);
+    WaitUntil("the store closed", [&] { return !journey->Find(StoreDialog); });
+    Step(5);
+    EXPECT_EQ(Coins(), before + 60000000);
+    EXPECT_EQ(NumberCulture::Current(), german) << "the device's culture again";
+    EXPECT_EQ(NumberFormat::Format(1234.5, "#,##0.00"), "1.234,50");
+}
+
+// A store taken away from elsewhere in the middle of a buy leaves the back key working.
+TEST_F(CoinStoreTest, AStoreDismissedDuringABuyUnblocksTheBackKey) {
+    EnterLobby();
+    OpenStore();
+    auto& screens = journey->App().Project().Get<ScreensAndDialogsModel>();
+    journey->Tap(Line(0, "Buy"));
+    EXPECT_TRUE(screens.IsBlockedToExit);
+    DialogManager::Instance().DismissCurretDialog();
+    Step(2);
+    EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_FALSE(screens.IsBlockedToExit);
+    Answer(SandboxChoice::Cancel);
+    Settle();
 }
 
 }  // namespace

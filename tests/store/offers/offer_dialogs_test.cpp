@@ -4,6 +4,7 @@
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/promotions_model.h"
+#include "platform/services/system/system_bridge.h"
 #include "sandbox/core/script.h"
 #include "store/offers/special_offer_dialogs.h"
 #include "tests/store/store_fixture.h"
@@ -199,6 +200,38 @@ TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
     Step(5);
     EXPECT_EQ(journey->Text(Root("GenericDialog") + "/Panel/Content"), "Error occurred.");
     EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
+}
+
+// A link offer without a package: its store link opens the coin store in its place, and its web link
+// opens the page, as often as it is tapped.
+TEST_F(OfferTest, ALinkOfferOpensTheStoreOrItsPage) {
+    EnterLobby();
+    for (const char* type : {"feature_link", "external_link"}) {
+        SCOPED_TRACE(type);
+        Api::CampaignData campaign = Campaign({});
+        campaign.ClickToAction = "openLink";
+        campaign.DeepLinks = std::vector<Api::DeepLink>(1);
+        campaign.DeepLinks->front().Type = type;
+        campaign.DeepLinks->front().Target = "https://lumora.invalid/deals";
+        Open(MakeDialog<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle, false),
+             "SpecialOfferSingleDialog");
+        const std::string panel = Root("SpecialOfferSingleDialog") + "/Panel/";
+        EXPECT_FALSE(journey->Shows(panel + "Buy"));
+        EXPECT_FALSE(journey->Shows(panel + "Coins"));
+        journey->Tap(panel + "Free");
+        Step(2);
+        if (std::string_view(type) == "feature_link") {
+            EXPECT_FALSE(journey->Find(Root("SpecialOfferSingleDialog")));
+            WaitUntil("the store", [&] { return journey->Find(StoreDialog); });
+            DialogManager::Instance().DismissCurretDialog();
+            Step(5);
+            continue;
+        }
+        journey->Tap(panel + "Free");
+        EXPECT_EQ(journey->System().Opened,
+                  (std::vector<std::string>{"https://lumora.invalid/deals", "https://lumora.invalid/deals"}));
+        EXPECT_TRUE(journey->Find(Root("SpecialOfferSingleDialog")));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/notification_names.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/generic_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
+#include "store/purchase/webgl_purchase_commands.h"
 #include "tests/journeys/journey_test.h"
 #include "tests/store/store_fixture.h"
 
@@ -58,6 +60,42 @@ TEST_F(WebPurchaseTest, OnlyACompletedPaymentIsAPurchase) {
         DialogManager::Instance().DismissCurretDialog();
         Step(3);
     }
+}
+
+// A failed coin or offer payment closes the dialog it was made from before it explains; a failed fire
+// spin leaves its wheel beneath the message.
+TEST_F(WebPurchaseTest, AFailureClosesTheCoinAndOfferDialogsButKeepsTheWheel) {
+    SignIn();
+    const struct {
+        std::string_view Event;
+        bool Closes;
+    } cases[] = {{NotificationNames::WebGLPurchaseCoinResponse, true},
+                 {NotificationNames::WebGLBuySpecialOfferResponse, true},
+                 {NotificationNames::WebGLPurchaseFireSpinResponse, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Event);
+        MakeDialog<GenericDialogData>("PAYING", "", "OK")->Show();
+        WaitUntil("the dialog paid from", [&] {
+            return journey->Find(std::string(DialogRoot) + "/GenericDialog") &&
+                   journey->Text(std::string(DialogRoot) + "/GenericDialog") == "PAYING";
+        });
+        EventsManager::Instance().Publish(each.Event, std::string(R"({"status":"failed","amount":"2.99"})"));
+        Step(3);
+        const std::string shown = journey->Text(std::string(DialogRoot) + "/GenericDialog");
+        EXPECT_EQ(shown, each.Closes ? "ERROR" : "PAYING");
+        while (DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0) {
+            DialogManager::Instance().DismissCurretDialog();
+            Step(3);
+        }
+    }
+    const auto read = ReadWebGLPurchaseResponse(
+        R"({"amount":"4.99","currency":"USD","payment_id":77,"quantity":"1","request_id":"r-1",)"
+        R"("signed_request":"sig","status":"completed","message":""})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PaymentId, 77);
+    EXPECT_EQ(read->Currency, "USD");
+    EXPECT_EQ(read->RequestId, "r-1");
+    EXPECT_EQ(read->ErrorMessage, "");
 }
 
 }  // namespace

@@ -100,6 +100,18 @@ TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes) {
     return Upload(Sdl::Converted(Sdl::Surface(IMG_Load_RW(source, 1))).release());
 }
 
+// A drawing is rasterised at the size asked; a raster picture is decoded and scaled to it.
+TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX) || pixels.x <= 0 || pixels.y <= 0)
+        return nullptr;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view head = text.substr(0, 256);
+    if (head.find("<svg") != std::string_view::npos || head.starts_with("<?xml"))
+        return Upload(RasteriseSvg(text, pixels).release());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Upload(Sdl::Scaled(Sdl::Surface(IMG_Load_RW(source, 1)), pixels).release());
+}
+
 TextureRef SdlGraphics::Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                              float wrapPixels) {
     std::string key = StyleKey(style, pixelsPerUnit, wrapPixels) + "|" + std::string(utf8);

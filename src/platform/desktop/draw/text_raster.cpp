@@ -86,7 +86,7 @@ int TextRaster::Width(TTF_Font* font, const std::string& line) {
     return width;
 }
 
-// Breaks at "\n" (a "\r" before it is dropped) and, with `wrap` > 0, between words to fit it.
+// Breaks at "\n" (a "\r" on either side of it is dropped) and, with `wrap` > 0, between words to fit it.
 // A word wider than `wrap` has a line of its own.
 std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8, int wrap) {
     std::vector<std::string> lines;
@@ -95,6 +95,7 @@ std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8
         std::size_t end = std::min(utf8.find('\n', start), utf8.size());
         std::string paragraph(utf8.substr(start, end - start));
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        if (!paragraph.empty() && paragraph.front() == '\r' && start > 0) paragraph.erase(0, 1);
         start = end + 1;
         if (wrap <= 0 || Width(font, paragraph) <= wrap) {
             lines.push_back(std::move(paragraph));

@@ -66,9 +66,7 @@ void Particles::Paint(Painter& painter) {
                             std::max(1, static_cast<int>(Size.y * (1 + SizeSpread) * scale.y)));
     if (!_raster || pixels != _rasterSize) {
         _rasterSize = pixels;
-        _raster = Picture->Texture       ? Picture->Texture
-                  : Picture->Svg.empty() ? painter.Device().Picture(Picture->Picture, pixels)
-                                         : painter.Device().Svg(Picture->Svg, pixels);
+        _raster = Picture->Raster(painter.Device(), pixels);
     }
     if (!_raster) return;
     for (const auto& particle : _live) {

@@ -68,6 +68,9 @@ public:
     virtual TextureRef Svg(std::string_view document, glm::ivec2 pixels) = 0;
     // Downloaded bytes; none when they are not a picture.
     virtual TextureRef Decode(std::span<const std::uint8_t> bytes) = 0;
+    // Downloaded bytes made at `pixels`: a drawing rasterised at that size, a raster picture scaled to
+    // it with every pixel counted; none when they are not a picture.
+    virtual TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) = 0;
     // One run of text; lines break at "\n" and, when `wrapPixels` > 0, to fit that width.
     virtual TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                             float wrapPixels) = 0;

@@ -18,6 +18,14 @@ SpriteRef Sprite::Document(std::string svg) {
     return sprite;
 }
 
+SpriteRef Sprite::Downloaded(std::shared_ptr<const std::string> bytes, glm::ivec2 size, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Bytes = std::move(bytes);
+    sprite->BytesSize = size;
+    sprite->PixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
 SpriteRef Sprite::Of(TextureRef texture, float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->Texture = std::move(texture);
@@ -26,7 +34,16 @@ SpriteRef Sprite::Of(TextureRef texture, float pixelsPerUnit) {
 }
 
 glm::vec2 Sprite::NativeSize() const {
-    return Texture ? glm::vec2(Texture->Size) : glm::vec2(0, 0);
+    if (Texture) return glm::vec2(Texture->Size);
+    return Bytes ? glm::vec2(BytesSize) : glm::vec2(0, 0);
+}
+
+TextureRef Sprite::Raster(Graphics& device, glm::ivec2 pixels) const {
+    if (Texture) return Texture;
+    if (Bytes)
+        return device.Decode(std::span(reinterpret_cast<const std::uint8_t*>(Bytes->data()), Bytes->size()),
+                             pixels);
+    return Svg.empty() ? device.Picture(Picture, pixels) : device.Svg(Svg, pixels);
 }
 
 TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
@@ -38,8 +55,7 @@ TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
     if (_raster && _rasterOf == Picture && (sameSize || moving)) return _raster;
     _rasterOf = Picture;
     _rasterSize = pixels;
-    _raster = Picture->Svg.empty() ? painter.Device().Picture(Picture->Picture, pixels)
-                                   : painter.Device().Svg(Picture->Svg, pixels);
+    _raster = Picture->Raster(painter.Device(), pixels);
     return _raster;
 }
 
@@ -64,7 +80,11 @@ void Image::Paint(Painter& painter) {
         quad.FlipX = FlipX;
         Color tint = Tint;
         tint.A *= object.WorldAlpha();
+        // A covering picture is cut at its object's edges.
+        const bool overflows = from.x < 0 || from.y < 0;
+        if (overflows) painter.PushClip(object);
         if (tint.A > 0.001f) painter.Device().Draw(*texture, quad, tint);
+        if (overflows) painter.PopClip();
     }
 }
 

@@ -8,21 +8,27 @@
 
 namespace Quimbel {
 
-// A picture that an image shows: a content picture, an SVG document the program wrote, or a texture
-// made elsewhere (a downloaded picture). Pixels per unit and pivot are kept for the callers that size
-// pictures by them.
+// A picture that an image shows: a content picture, an SVG document the program wrote, a downloaded
+// picture's bytes, or a texture made elsewhere. All but the texture are made at the size shown. Pixels
+// per unit and pivot are kept for the callers that size pictures by them.
 struct Sprite {
     std::string Picture;
     std::string Svg;
+    std::shared_ptr<const std::string> Bytes;  // as downloaded
+    glm::ivec2 BytesSize{0, 0};                // the downloaded picture's own size in pixels
     TextureRef Texture;
     float PixelsPerUnit = 100;
     glm::vec2 Pivot{0.5f, 0.5f};
 
     static std::shared_ptr<const Sprite> Named(std::string picture);
     static std::shared_ptr<const Sprite> Document(std::string svg);
+    static std::shared_ptr<const Sprite> Downloaded(std::shared_ptr<const std::string> bytes, glm::ivec2 size,
+                                                    float pixelsPerUnit = 100);
     static std::shared_ptr<const Sprite> Of(TextureRef texture, float pixelsPerUnit = 100);
-    // The picture's own size in pixels, when it has one (a texture); else zero.
+    // The picture's own size in pixels, when it has one (a texture or a download); else zero.
     glm::vec2 NativeSize() const;
+    // Made at `pixels` by the device, or the texture as it is.
+    TextureRef Raster(Graphics& device, glm::ivec2 pixels) const;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 

@@ -14,6 +14,27 @@ glm::vec2 Label::Measure() const {
     return graphics.MeasureText(_text, Style, ppu, 0) / ppu;
 }
 
+float Label::OffsetAt(std::size_t bytes) const {
+    const Object& object = GetObject();
+    const bool drawn = _raster && _rasterText == _text && _rasterScale > 0;
+    const TextStyle& style = drawn ? _rasterStyle : Style;
+    const float ppu = drawn ? _rasterScale : Engine::Current().PixelsPerUnit();
+    const float width = _text.empty() ? 0 : (drawn ? _raster->Size.x / ppu : Measure().x);
+    float from = 0;
+    switch (style.Align) {
+        case TextAlign::Left: from = 0; break;
+        case TextAlign::Center: from = (object.Size.x - width) * 0.5f; break;
+        case TextAlign::Right: from = object.Size.x - width; break;
+    }
+    if (bytes == 0 || _text.empty()) return from;
+    Graphics& graphics = Engine::Current().GetGraphics();
+    const std::string_view prefix = std::string_view(_text).substr(0, bytes);
+    // The raster's width may carry an outline on both sides that a measure leaves out.
+    const float whole = graphics.MeasureText(_text, style, ppu, 0).x / ppu;
+    const float edge = std::max(0.0f, (width - whole) * 0.5f);
+    return from + edge + graphics.MeasureText(prefix, style, ppu, 0).x / ppu;
+}
+
 void Label::Paint(Painter& painter) {
     const Object& object = GetObject();
     if (_text.empty() || object.Size.x <= 0) return;

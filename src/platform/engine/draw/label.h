@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/engine/draw/graphic.h"
@@ -24,6 +25,10 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     // The size the text takes in design units at its style's size, unwrapped.
     glm::vec2 Measure() const;
+    // Where, across the object, the text as last drawn reaches after its first `bytes` bytes; and
+    // the size its letters were drawn at. A one-line text only.
+    float OffsetAt(std::size_t bytes) const;
+    float ShownSize() const { return _rasterText == _text && _raster ? _rasterStyle.Size : Style.Size; }
 
     void Paint(Painter& painter) override;
 

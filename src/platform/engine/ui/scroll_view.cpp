@@ -28,7 +28,9 @@ glm::vec2 ScrollView::ClampedPosition(glm::vec2 position) const {
     const Object& content = *Content;
     const glm::vec2 x = Range(view.x, content.Size.x, content.Anchor.x, content.Pivot.x);
     const glm::vec2 y = Range(view.y, content.Size.y, content.Anchor.y, content.Pivot.y);
-    return {std::clamp(position.x, x[0], x[1]), std::clamp(position.y, y[0], y[1])};
+    // Along an axis that does not scroll the content stays where it was put.
+    return {Horizontal ? std::clamp(position.x, x[0], x[1]) : position.x,
+            Vertical ? std::clamp(position.y, y[0], y[1]) : position.y};
 }
 
 glm::vec2 ScrollView::Masked(glm::vec2 move) const {

@@ -24,7 +24,8 @@ public:
 
     bool IsDragging() const { return _dragging; }
     void StopMovement() { Velocity = {0, 0}; }
-    // The content's position that keeps it inside the view, nearest to `position`.
+    // The content's position that keeps it inside the view along the axes that scroll, nearest to
+    // `position`.
     glm::vec2 ClampedPosition(glm::vec2 position) const;
 
     bool Drags() const override { return ActiveAndEnabled(); }

@@ -39,6 +39,7 @@ OperationHandle ContentBundles::AfterCatalogue(OperationHandle (ContentBundles::
     auto answer = std::make_shared<Operation>();
     _catalogue->OnCompleted(Weak(*this, [this, ask, address, answer](const Operation&) {
         OperationHandle asked = (this->*ask)(address);
+        _following.push_back({answer, asked});
         asked->OnCompleted([answer, asked](const Operation& done) {
             answer->Bytes = done.Bytes;
             answer->Progress = done.Progress;
@@ -93,6 +94,11 @@ OperationHandle ContentBundles::Later(float seconds, std::string failure) {
 }
 
 void ContentBundles::Advance() {
+    // A download asked for after the catalogue shows its bytes as they come, not only at its end.
+    std::erase_if(_following, [](const Following& each) {
+        each.Answer->Progress = std::max(each.Answer->Progress, each.Asked->Progress);
+        return each.Asked->IsDone();
+    });
     std::vector<Pending> due;
     std::erase_if(_pending, [&](Pending& each) {
         if (Time().FrameCount() <= each.Frame) return false;

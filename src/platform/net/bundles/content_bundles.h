@@ -86,12 +86,18 @@ private:
                                    const std::string& address);
     void Advance();
 
+    // An answer given after the catalogue, and the operation whose progress it shows until it is done.
+    struct Following {
+        OperationHandle Answer, Asked;
+    };
+
     Scenes& _scenes;
     std::set<std::string> _builtIn;
     std::map<std::string, RemoteBundle> _remote;
     std::shared_ptr<BundleFetcher> _fetcher;
     OperationHandle _catalogue;
     std::vector<Pending> _pending;
+    std::vector<Following> _following;
 };
 
 }  // namespace Quimbel

@@ -7,13 +7,16 @@
 namespace Quimbel {
 
 // What the game asks of the operating system: open an address in the browser or store, the
-// clipboard, and quitting. The desktop layer has the real one; tests read what was asked.
+// clipboard, a short buzz of the device, and quitting. The desktop layer has the real one; tests read what
+// was asked.
 class ISystemBridge {
 public:
     virtual ~ISystemBridge() = default;
     // Opens an http or https address; anything else is refused. Never goes through a shell.
     virtual bool OpenAddress(std::string_view address) = 0;
     virtual void CopyToClipboard(std::string_view text) = 0;
+    // One short vibration, as long as the platform makes it.
+    virtual void Vibrate() = 0;
     virtual void Quit() = 0;
 };
 
@@ -22,11 +25,13 @@ class RecordingSystemBridge final : public ISystemBridge {
 public:
     bool OpenAddress(std::string_view address) override;
     void CopyToClipboard(std::string_view text) override { Clipboard = text; }
+    void Vibrate() override { ++Vibrations; }
     void Quit() override { QuitAsked = true; }
 
     std::vector<std::string> Opened;
     std::string Clipboard;
     bool QuitAsked = false;
+    int Vibrations = 0;
 };
 
 // Whether an address may be opened: http or https with a host.

@@ -69,6 +69,38 @@ TEST_F(Bundles, BuiltInContentFillsItsProgressBeforeItCompletes) {
     EXPECT_EQ(seen.back(), 1);
 }
 
+// Hands out fetches that the test moves along itself.
+class HeldFetcher final : public BundleFetcher {
+public:
+    OperationHandle Fetch(const std::string&, const RemoteBundle&) override { return fetch; }
+    OperationHandle MissingBytes(const std::string&, const RemoteBundle&) override { return fetch; }
+    bool IsCached(const std::string&, const RemoteBundle&) const override { return false; }
+    OperationHandle fetch = std::make_shared<Operation>();
+};
+
+TEST_F(Bundles, ADownloadAskedForBeforeTheCatalogueFollowsItsBytesAsTheyCome) {
+    auto fetcher = std::make_shared<HeldFetcher>();
+    bundles.SetFetcher(fetcher);
+    auto catalogue = std::make_shared<Operation>();
+    bundles.AwaitCatalogue(catalogue);
+    OperationHandle download = bundles.DownloadDependencies("MachineLate");
+    Frames(2);
+    bundles.AddRemote("MachineLate", {{{"reels.json", "https://cdn.invalid/late.json", "00", 10}}});
+    catalogue->Succeed();
+    std::vector<float> seen;
+    for (const float progress : {0.25f, 0.5f, 0.75f}) {
+        fetcher->fetch->Progress = progress;
+        Frames();
+        seen.push_back(download->Progress);
+    }
+    EXPECT_FALSE(download->IsDone());
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+    fetcher->fetch->Progress = 1;
+    fetcher->fetch->Succeed();
+    EXPECT_TRUE(download->Succeeded());
+    EXPECT_EQ(download->Progress, 1);
+}
+
 TEST_F(Bundles, ARemoteSceneThatIsNotOnTheDeviceLeavesTheLoadedScenes) {
     Object& shown = Scene("Shown");
     engine->GetScenes().Register("Machine", [](Object&) {});

@@ -1,5 +1,5 @@
-// Ghost Manor: the shared machine scene in the manor's colours, with a full moon behind the cabinet,
-// bats round it, and the haunted house for its bonus level.
+// The haunted house: nine fogged frames over the machine, the bonus game of the kind "haunted_house".
+// A machine names it in its data file; everything else of the machine is the shared scene.
 #include <fmt/format.h>
 
 #include "platform/engine/engine.h"
@@ -11,12 +11,26 @@
 namespace Quimbel {
 namespace {
 
+// Drifts of mist over a dim ground, thicker towards the frame's foot.
 std::string Fog(glm::vec2 size) {
-    Svg::PanelLook look;
-    look.Fill = {{0, Color::Hex(0xe8e4f4)}, {0.5f, Color::Hex(0xb8b0d0)}, {1, Color::Hex(0x8a80a8)}};
-    look.Radius = 14;
-    look.Gloss = 0.3f;
-    return Svg::Panel(size, look);
+    std::string drifts;
+    const float puffs[][4] = {{0.2f, 0.3f, 0.35f, 0.7f},
+                              {0.7f, 0.25f, 0.4f, 0.6f},
+                              {0.45f, 0.6f, 0.5f, 0.8f},
+                              {0.15f, 0.85f, 0.4f, 0.9f},
+                              {0.85f, 0.8f, 0.35f, 0.85f}};
+    for (const auto& puff : puffs)
+        drifts += fmt::format(
+            R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill='url(#p)' opacity="{:.2f}"/>)",
+            size.x * puff[0], size.y * puff[1], size.x * puff[2], size.y * puff[2] * 0.6f, puff[3]);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="0 0 {0:.0f} {1:.0f}"><defs>)"
+        R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5a4a7a"/>)"
+        R"(<stop offset="1" stop-color="#9a8cc0"/></linearGradient><radialGradient id="p">)"
+        R"(<stop offset="0" stop-color="#f4f0ff" stop-opacity="0.95"/><stop offset="1" stop-color="#d8d0ee" stop-opacity="0"/>)"
+        R"(</radialGradient><clipPath id="c"><rect width="{0:.0f}" height="{1:.0f}" rx="14"/></clipPath></defs>)"
+        R"(<g clip-path='url(#c)'><rect width="{0:.0f}" height="{1:.0f}" fill='url(#g)'/>{2}</g></svg>)",
+        size.x, size.y, drifts);
 }
 
 HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
@@ -34,7 +48,9 @@ HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
     return frame;
 }
 
-void HauntedHouse(Object& canvas, MachineInfoData& info) {
+}  // namespace
+
+void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     Object& screen = kit::FullScreen(canvas, "HauntedHouse");
     screen.HitTarget = true;
     screen.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
@@ -54,6 +70,10 @@ void HauntedHouse(Object& canvas, MachineInfoData& info) {
     intro.SetName("Intro");
     game.IntroPanel = intro;
 
+    kit::Emblem(screen, "Manor", "🏚", {{-400, 60}, {190, 190}}, Color::Hex(0x7cff6a, 0.45f));
+    kit::Emblem(screen, "Moon", "🌕", {{400, -150}, {150, 150}}, Color::Hex(0xd8c8ff, 0.55f));
+    kit::Pulse(kit::Symbol(screen, "Bat", "🦇", {{380, 130}, {70, 70}}).GetObject(), 0.12f, 0.9f);
+
     Object& frames = kit::Node(screen, "Frames", {{0, 40}, {520, 400}});
     kit::Banner(frames, "Title", "Find three alike!", {{0, -262}, {460, 72}}, kit::ButtonColor::Purple);
     for (int i = 0; i < 9; ++i)
@@ -66,22 +86,11 @@ void HauntedHouse(Object& canvas, MachineInfoData& info) {
     game.CollectButton->OnClick.Add(game, [&game] { game.CollectSelected(); });
     final.SetName("Final");
     game.FinalPanel = final;
+    Object& coins = kit::Burst(screen, "Coins", {{0, 0}, {900, 600}}, true).GetObject();
+    coins.SetActive(false);
+    game.collectParticles = coins;
     info.BonusGame = &game;
     screen.SetActive(false);
-}
-
-}  // namespace
-
-void BuildGhostManor(Object& root) {
-    Object& cabinet = BuildMachineScene(root, "ghost_manor");
-    Object& scene = *cabinet.Parent();
-    Object& moon = kit::Emblem(scene, "Moon", "🌕", {{-330, -215}, {150, 150}}, Color::Hex(0xd8c8ff, 0.6f));
-    moon.SetSiblingIndex(cabinet.SiblingIndex());
-    for (const glm::vec2 at : {glm::vec2{360, -250}, glm::vec2{425, -200}, glm::vec2{-430, 190}}) {
-        Object& bat = kit::Symbol(scene, "Bat", "🦇", {at, {56, 56}}).GetObject();
-        kit::Pulse(bat, 0.12f, 0.9f);
-    }
-    HauntedHouse(scene, root.GetInjector().Get<MachineInfoData>());
 }
 
 }  // namespace Quimbel

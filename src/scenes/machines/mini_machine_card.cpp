@@ -1,0 +1,197 @@
+// One other seat's mini machine: a small cabinet with the player's picture and name over a small
+// reel set, with the marks of their wins, nudges and emojis.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/button.h"
+#include "scenes/kit/kit.h"
+#include "scenes/machines/machine_parts.h"
+#include "slots/lines/line_manager.h"
+#include "slots/machine/machine_file.h"
+#include "slots/reels/reel_manager.h"
+#include "slots/reels/reel_symbols.h"
+#include "slots/reels/spin_manager.h"
+#include "slots/seats/mini_machine_manager.h"
+
+namespace Quimbel::MachineLook {
+namespace {
+
+constexpr glm::vec2 Card = MiniCardSize;
+constexpr glm::vec2 Window{144, 80};
+
+std::string CardLook(Color top, Color bottom, Color frame) {
+    Svg::PanelLook look;
+    look.Fill = Svg::Vertical(top, bottom);
+    look.Frame = {{0, Color::Hex(0xfff2b0)}, {0.5f, frame}, {1, Color::Hex(0xa8661a)}};
+    look.FrameWidth = 5;
+    look.Radius = 16;
+    return Svg::Panel(Card, look);
+}
+
+std::string ReelsLook(const Palette& palette) {
+    Svg::PanelLook look;
+    look.Fill = {
+        {0, palette.ReelBottom}, {0.2f, palette.ReelTop}, {0.8f, palette.ReelTop}, {1, palette.ReelBottom}};
+    look.Radius = 8;
+    look.Gloss = 0;
+    look.FrameWidth = 0;
+    look.Rim = Color::Hex(0x000000, 0.35f);
+    return Svg::Panel(Window + glm::vec2(6), look);
+}
+
+reelManager& MiniReel(Object& window, int index, const MachineDefinition& machine) {
+    const float width = Window.x / static_cast<float>(machine.Reels);
+    const glm::vec2 cell{width, Window.y / static_cast<float>(machine.Rows)};
+    const float x = -Window.x * 0.5f + width * (static_cast<float>(index) + 0.5f);
+    Object& column = kit::Node(window, fmt::format("Reel{}", index), {{x, 0}, {width, Window.y}});
+    auto& reel = column.Add<reelManager>();
+    const float top = -Window.y * 0.5f - cell.y * 0.5f;
+    reel.startMarker = {0, top};
+    reel.endMarker = {0, top + cell.y * static_cast<float>(machine.Rows + 2)};
+    reel.bounce_time = 0.3f;
+    reel.baseSpinTime = 1.1f;
+    reel.pull_up_time = 0.35f;
+    if (index < static_cast<int>(machine.Strips.size())) {
+        for (const std::string& name : machine.Strips[static_cast<std::size_t>(index)])
+            for (std::size_t s = 0; s < machine.Symbols.size(); ++s)
+                if (machine.Symbols[s].Name == name) reel.strip.push_back(static_cast<std::int32_t>(s));
+    }
+    const float art = std::min(cell.x, cell.y) * 0.9f;
+    for (int c = 0; c < machine.Rows + 2; ++c) {
+        Object& node = kit::Node(column, fmt::format("Cell{}", c), {{0, 0}, cell});
+        auto& symbol = node.Add<reelSymbols>();
+        symbol.Art = kit::Symbol(node, "Art", "", {{0, 0}, {art, art}});
+        Image& picture = kit::Shape(node, "Picture", "", {{0, 0}, glm::vec2(art)});
+        picture.GetObject().SetActive(false);
+        symbol.baseSprite = picture;
+        reel.symbols.emplace_back(symbol);
+    }
+    return reel;
+}
+
+// Empty seats stand dimmed with their sign; a player sitting down brings the cabinet up.
+Animator& SeatAnimation(Object& card) {
+    Animator& animator = card.Add<Animator>();
+    // An open seat shows its sign and no win line.
+    auto seat = [](Clip& clip, bool open) {
+        clip.Add("OpenSeat", Channel::Active, Curve{{0, open ? 1.0f : 0.0f}})
+            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
+    };
+    Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
+    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}});
+    seat(empty, true);
+    Clip show{.Name = "Show", .Length = 0.4f};
+    show.Add("", Channel::Alpha, Curve{{0, 0.55f}, {0.25f, 1}})
+        .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}});
+    seat(show, false);
+    Clip filled{.Name = "Filled", .Loop = true, .Length = 1};
+    filled.Add("", Channel::Alpha, Curve{{0, 1}});
+    seat(filled, false);
+    Clip clear{.Name = "Clear", .Length = 0.4f};
+    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}});
+    seat(clear, true);
+    animator.AddClip(std::move(empty))
+        .AddClip(std::move(show))
+        .AddClip(std::move(filled))
+        .AddClip(std::move(clear));
+    animator.AddTransition({.To = "Show", .Condition = Animator::When::Trigger, .Parameter = "ShowMachine"});
+    animator.AddTransition(
+        {.To = "Clear", .Condition = Animator::When::Trigger, .Parameter = "ClearMachine"});
+    animator.AddTransition({.From = "Show", .To = "Filled"});
+    animator.AddTransition({.From = "Clear", .To = "Empty"});
+    return animator;
+}
+
+void Marks(Object& card, MiniMachineManager& mini, const Palette& palette) {
+    Object& nudge = kit::Node(card, "Nudge", {{0, 8}, {150, 96}});
+    kit::Shape(nudge, "Glow", Svg::Glow(150, palette.Accent.WithAlpha(0.8f)), {{0, 0}, {170, 120}});
+    kit::Symbol(nudge, "Sign", "📳", {{0, 0}, {56, 56}});
+    kit::Pulse(nudge, 0.12f, 0.3f);
+    nudge.SetActive(false);
+    nudge.InputEnabled = false;
+    mini.NudgeSign = nudge;
+    mini.NudgeSound = Engine::Current().Audio().Load("Nudge");
+
+    Object& big = kit::Banner(card, "BigWin", "BIG WIN", {{0, 8}, {140, 44}});
+    big.SetActive(false);
+    big.InputEnabled = false;
+    mini.BigWin = big;
+
+    Object& bubble = kit::Panel(card, "Bubble", {{50, 0}, {52, 52}}, kit::Tone::Gold);
+    bubble.InputEnabled = false;
+    mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {36, 36}});
+    kit::Pulse(bubble, 0.06f, 0.8f);
+    bubble.SetActive(false);
+    mini.friendMessageBubble = bubble;
+}
+
+}  // namespace
+
+// A head and shoulders on a round ground, for players without a picture.
+std::string Avatar(Color ground, Color figure) {
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>)"
+        R"(<radialGradient id="g" cx="0.4" cy="0.3" r="0.8"><stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>)"
+        R"(<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient><clipPath id="c">)"
+        R"(<circle cx="32" cy="32" r="29"/></clipPath></defs><circle cx="32" cy="32" r="31" fill="#ffe9a0"/>)"
+        R"(<circle cx="32" cy="32" r="29" fill="{0}"/><g clip-path='url(#c)' fill="{1}">)"
+        R"(<circle cx="32" cy="25" r="11"/><ellipse cx="32" cy="58" rx="21" ry="18"/></g>)"
+        R"(<circle cx="32" cy="32" r="29" fill='url(#g)'/></svg>)",
+        ground.Css(), figure.Css());
+}
+
+MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const MachineDefinition& machine,
+                             const Palette& palette) {
+    Object& card = kit::Node(slider, fmt::format("MiniMachine{}", index), {at, Card});
+    card.HitTarget = true;
+    auto& mini = card.Add<MiniMachineManager>();
+    mini.SeatIndex = index;
+    card.Add<Button>().OnClick.Add(mini, &MiniMachineManager::ShowFriendProfile);
+    mini.NormalBackground =
+        kit::Shape(card, "NormalBackground",
+                   CardLook(palette.CabinetTop, palette.CabinetBottom, kit::Colors::Gold), {{0, 0}, Card})
+            .GetObject();
+    Object& free =
+        kit::Shape(card, "FreeSpinsBackground",
+                   CardLook(palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent), {{0, 0}, Card})
+            .GetObject();
+    free.SetActive(false);
+    mini.FreeSpinsBackground = free;
+
+    mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
+    mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
+    mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x4a3a5e), Color::Hex(0x8c7aa3)));
+    Image& avatar = kit::Shape(card, "Avatar", "", {{-54, -52}, {34, 34}});
+    avatar.Picture = mini.UserDefaultImage;
+    avatar.Fit = ImageFit::Contain;
+    mini.UserImage = avatar;
+    mini.UserName = kit::Text(card, "Name", "", kit::Heading(16), {{16, -52}, {104, 26}});
+
+    kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, 4}, Window + glm::vec2(6)});
+    Object& window = kit::Node(card, "Reels", {{0, 4}, Window});
+    window.Add<Mask>();
+    auto& reels = window.Add<SpinManager>();
+    reels.mainMachine = false;
+    reels.spinEndDelay = 0.15f;
+    for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine));
+    reels.lineManager = window.Add<LineManager>();
+    mini.spinManager = reels;
+    reels.TotalWinText = kit::Text(card, "Win", "", kit::Heading(14), {{0, 59}, {140, 20}});
+    // An open seat: a lit sign over the idle reels.
+    Object& open = kit::Panel(card, "OpenSeat", {{0, 4}, {136, 44}}, kit::Tone::Night);
+    open.InputEnabled = false;
+    TextStyle sign = kit::Heading(19);
+    sign.Fill = Color::Hex(0xfff2b0);
+    sign.FillBottom = Color::Hex(0xffc23a);
+    kit::Text(open, "Text", "OPEN SEAT", sign, {{0, 0}, {124, 28}});
+
+    Marks(card, mini, palette);
+    mini.anim = SeatAnimation(card);
+    return mini;
+}
+
+}  // namespace Quimbel::MachineLook
