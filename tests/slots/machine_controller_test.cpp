@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "core/models/promotions_model.h"
 #include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
+#include "tests/support/fault_guard.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -121,6 +124,30 @@ TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
     Session().SetBalance(static_cast<double>(Bets().GetFullBet(0)) - 1);
     Controller().OnAutoSpin();
     EXPECT_FALSE(Controller().AutoSpin()) << "out of coins ends it";
+    EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+// An out-of-coins offer the machine cannot open is reported once, and the others still show.
+TEST_F(MachineControllerTest, AnOfferThatCannotOpenIsReportedOnce) {
+    ExpectFaults();
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    promotions.CampaginsList.emplace();
+    for (const auto type : {static_cast<Api::CampaignType>(7), Api::CampaignType::Form}) {
+        Api::CampaignData campaign;
+        campaign.Name = fmt::format("Offer{}", static_cast<int>(type));
+        campaign.Type = type;
+        campaign.Trigger = Api::Trigger{Api::CampaignTrigger::outOfCoins};
+        promotions.CampaginsList->push_back(campaign);
+    }
+    Session().SetBalance(static_cast<double>(Bets().GetFullBet(0)) - 1);
+    Controller().OnSpinRequest(false);
+    journey->Step(2);
+    for (const std::string name : {"Offer7", "Offer3"}) {
+        const auto lines = std::ranges::count_if(LogLines(), [&](const std::string& line) {
+            return line.find("type unrecognized") != std::string::npos && line.ends_with(name);
+        });
+        EXPECT_EQ(lines, 1) << name;
+    }
     EXPECT_FALSE(Controller().WaitingForReply());
 }
 

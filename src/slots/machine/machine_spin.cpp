@@ -95,7 +95,8 @@ void BaseMachineManager::OutOfCoins() {
     bool offered = false;
     const auto now = Time().Now();
     if (_promotionsModel && _promotionsModel->CampaginsList &&
-        now - _sessionModel->lastOutOfCoinsCampaign > std::chrono::hours(4)) {
+        now - std::chrono::hours(4) >
+            _sessionModel->lastOutOfCoinsCampaign) {  // never shown: the earliest time
         for (const Api::CampaignData& campaign : *_promotionsModel->CampaginsList) {
             if (!campaign.Trigger || campaign.Trigger->Name != Api::CampaignTrigger::outOfCoins) continue;
             _sessionModel->lastOutOfCoinsCampaign = now;
@@ -103,8 +104,10 @@ void BaseMachineManager::OutOfCoins() {
             const bool known = campaign.Type != Api::CampaignType::Form;
             auto request = known ? CampaignDialogRequest(campaign, _sessionModel->FullName) : nullptr;
             if (!request) {
-                logError(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
-                                     static_cast<int>(campaign.Type), campaign.Name.value_or("")));
+                // A type the request knows of but opens nothing for has been reported there already.
+                if (!known)
+                    logError(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
+                                         static_cast<int>(campaign.Type), campaign.Name.value_or("")));
                 continue;
             }
             request->Show();
