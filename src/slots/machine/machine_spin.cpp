@@ -22,6 +22,7 @@
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_data.h"
@@ -91,6 +92,7 @@ void BaseMachineManager::OnSpinRequest(bool MaxBet) {
 // Every out-of-coins offer is shown, at most once in four hours; the coin store when none matches.
 void BaseMachineManager::OutOfCoins() {
     EventsManager::Instance().Publish("SoundManager/PlayGenericClick", false);
+    if (_system) _system->KeepScreenAwake(false);
     _autoSpin = false;
     bool offered = false;
     const auto now = Time().Now();
@@ -120,7 +122,10 @@ void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
     Analytics(AnalyticsConsts::UserStop, "", "");
     EventsManager::Instance().Publish("SoundManager/PlayGenericClick", true);
     log("Stop spin button clicked");
-    if (!keepAutoSpin) _autoSpin = false;
+    if (!keepAutoSpin) {
+        if (_system) _system->KeepScreenAwake(false);
+        _autoSpin = false;
+    }
     if (!PlayerSpinManager) return;
     // Before the outcome there is nothing to land: the stop waits for it.
     if (!PlayerSpinManager->spin_result) {
@@ -135,6 +140,7 @@ void BaseMachineManager::OnAutoSpin() {
         logError("AutoSpin is already active");
         return;
     }
+    if (_system) _system->KeepScreenAwake(true);
     _autoSpin = true;
     OnSpinRequest(false);
 }
