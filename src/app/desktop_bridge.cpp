@@ -13,6 +13,10 @@ void DesktopBridge::CopyToClipboard(std::string_view text) {
     Quimbel::CopyToClipboard(text);
 }
 
+void DesktopBridge::KeepScreenAwake(bool awake) {
+    Quimbel::KeepScreenAwake(awake);
+}
+
 void DesktopBridge::Quit() {
     if (Engine* engine = Engine::TryCurrent()) engine->Quit();
 }

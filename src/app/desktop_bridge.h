@@ -13,6 +13,8 @@ public:
     void CopyToClipboard(std::string_view text) override;
     // A desktop has nothing to vibrate.
     void Vibrate() override {}
+    // The screen saver, held off or handed back.
+    void KeepScreenAwake(bool awake) override;
     void Quit() override;
 };
 

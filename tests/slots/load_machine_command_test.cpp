@@ -1,5 +1,8 @@
+#include "core/config/app_config.h"
 #include "core/models/promotions_model.h"
+#include "core/models/session_model.h"
 #include "core/navigation/preloader_manager.h"
+#include "platform/services/system/system_bridge.h"
 #include "server/connection/smart_fox_server_connection.h"
 #include "tests/lobby/lobby_fixture.h"
 
@@ -31,6 +34,20 @@ TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndTheLobbyPlaysOnWithoutThePr
     EXPECT_EQ(journey->Text(dialog + "/Title"), "Uh Oh!");
     journey->Wait(3);
     EXPECT_FALSE(journey->Find("MachineLuckyFruits")) << "nothing loads";
+
+    // "Contact Us" opens the support address with every value encoded.
+    auto& project = journey->App().Project();
+    project.Get<SessionModel>().SetCmsId("7&admin=1");
+    project.Get<PromotionsModel>().LoyaltyParams.emplace().VipLevelName = "Gold=Plus & More";
+    journey->Tap(dialog + "/NegativeHolder/Negative");
+    ASSERT_EQ(journey->System().Opened.size(), 1u);
+    const std::string& opened = journey->System().Opened[0];
+    EXPECT_TRUE(opened.starts_with(std::string(AppConfig::SupportUrl) + "?cid=7%26admin%3D1&version="))
+        << opened;
+    EXPECT_TRUE(opened.ends_with("&tier=Gold%3DPlus%20%26%20More")) << opened;
+    journey->Wait(1);
+    journey->Tap(Icon("MachineLuckyFruits"));
+    journey->WaitFor(dialog);
     EXPECT_TRUE(journey->Get("Lobby").GetAllInChildren<PreloaderManager>().empty());
 
     // The lobby plays on: the same machine tells again, another one opens.

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "core/models/promotions_model.h"
+#include "platform/services/system/system_bridge.h"
 #include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
+#include "tests/support/fault_guard.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -104,16 +108,22 @@ TEST_F(MachineControllerTest, FreeSpinsArePaidOnceAtTheEndAndExactly) {
     EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435) << "and only once";
 }
 
+// The screen stays awake while auto-spin runs, and sleeps by the system's setting once it ends.
 TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
+    EXPECT_FALSE(journey->System().ScreenKeptAwake);
     Controller().OnAutoSpin();
+    EXPECT_TRUE(journey->System().ScreenKeptAwake);
     for (int spin = 0; spin < 3; ++spin) {
         journey->WaitUntil(
             "a request", [&] { return Controller().WaitingForReply(); }, 10);
         Reply(Outcome(0));
         journey->WaitUntil("its reply", [&] { return !Controller().WaitingForReply(); });
     }
+    Controller().OnStopSpin(true);
+    EXPECT_TRUE(journey->System().ScreenKeptAwake) << "a stop that keeps auto-spin keeps the screen";
     Controller().OnStopSpin(false);
     EXPECT_FALSE(Controller().AutoSpin());
+    EXPECT_FALSE(journey->System().ScreenKeptAwake);
     UntilAtRest();
     journey->Wait(3);
     EXPECT_FALSE(Controller().WaitingForReply());
@@ -121,6 +131,31 @@ TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
     Session().SetBalance(static_cast<double>(Bets().GetFullBet(0)) - 1);
     Controller().OnAutoSpin();
     EXPECT_FALSE(Controller().AutoSpin()) << "out of coins ends it";
+    EXPECT_FALSE(journey->System().ScreenKeptAwake);
+    EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+// An out-of-coins offer the machine cannot open is reported once, and the others still show.
+TEST_F(MachineControllerTest, AnOfferThatCannotOpenIsReportedOnce) {
+    ExpectFaults();
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    promotions.CampaginsList.emplace();
+    for (const auto type : {static_cast<Api::CampaignType>(7), Api::CampaignType::Form}) {
+        Api::CampaignData campaign;
+        campaign.Name = fmt::format("Offer{}", static_cast<int>(type));
+        campaign.Type = type;
+        campaign.Trigger = Api::Trigger{Api::CampaignTrigger::outOfCoins};
+        promotions.CampaginsList->push_back(campaign);
+    }
+    Session().SetBalance(static_cast<double>(Bets().GetFullBet(0)) - 1);
+    Controller().OnSpinRequest(false);
+    journey->Step(2);
+    for (const std::string name : {"Offer7", "Offer3"}) {
+        const auto lines = std::ranges::count_if(LogLines(), [&](const std::string& line) {
+            return line.find("type unrecognized") != std::string::npos && line.ends_with(name);
+        });
+        EXPECT_EQ(lines, 1) << name;
+    }
     EXPECT_FALSE(Controller().WaitingForReply());
 }
 

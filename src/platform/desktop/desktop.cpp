@@ -97,6 +97,13 @@ bool OpenAddress(std::string_view url) {
     return true;
 }
 
+void KeepScreenAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 bool CopyToClipboard(std::string_view text) {
     if (SDL_SetClipboardText(std::string(text).c_str()) != 0) {
         Log::Warning(std::string("Cannot copy to the clipboard: ") + SDL_GetError());

@@ -39,5 +39,7 @@ private:
 // Opens a web address in the system browser. Anything but http and https is refused.
 bool OpenAddress(std::string_view url);
 bool CopyToClipboard(std::string_view text);
+// Holds off the screen saver, or lets it run again.
+void KeepScreenAwake(bool awake);
 
 }  // namespace Quimbel

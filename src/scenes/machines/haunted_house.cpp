@@ -11,26 +11,38 @@
 namespace Quimbel {
 namespace {
 
-// Drifts of mist over a dim ground, thicker towards the frame's foot.
+// A window of the manor: a lit arch with a glowing "?" between its bars, in mist that thickens
+// towards the frame's foot. It fades when the frame is picked.
 std::string Fog(glm::vec2 size) {
     std::string drifts;
-    const float puffs[][4] = {{0.2f, 0.3f, 0.35f, 0.7f},
-                              {0.7f, 0.25f, 0.4f, 0.6f},
-                              {0.45f, 0.6f, 0.5f, 0.8f},
-                              {0.15f, 0.85f, 0.4f, 0.9f},
-                              {0.85f, 0.8f, 0.35f, 0.85f}};
+    const float puffs[][4] = {
+        {0.1f, 0.9f, 0.35f, 0.8f}, {0.5f, 0.98f, 0.45f, 0.85f}, {0.9f, 0.88f, 0.35f, 0.8f}};
     for (const auto& puff : puffs)
         drifts += fmt::format(
             R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill='url(#p)' opacity="{:.2f}"/>)",
             size.x * puff[0], size.y * puff[1], size.x * puff[2], size.y * puff[2] * 0.6f, puff[3]);
+    const float w = size.x, h = size.y, x0 = w * 0.28f, x1 = w * 0.72f, r = (x1 - x0) * 0.5f,
+                spring = h * 0.42f, sill = h * 0.88f, cx = w * 0.5f, cy = h * 0.58f;
+    const std::string arch = fmt::format("M{:.1f} {:.1f}V{:.1f}A{:.1f} {:.1f} 0 0 1 {:.1f} {:.1f}V{:.1f}Z",
+                                         x0, sill, spring, r, r, x1, spring, sill);
+    const std::string mark = fmt::format("M{:.1f} {:.1f}a11 11 0 1 1 15 10q-4 2-4 7v2", cx - 11, cy - 12);
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="0 0 {0:.0f} {1:.0f}"><defs>)"
-        R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5a4a7a"/>)"
-        R"(<stop offset="1" stop-color="#9a8cc0"/></linearGradient><radialGradient id="p">)"
-        R"(<stop offset="0" stop-color="#f4f0ff" stop-opacity="0.95"/><stop offset="1" stop-color="#d8d0ee" stop-opacity="0"/>)"
+        R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a2458"/>)"
+        R"(<stop offset="1" stop-color="#140a26"/></linearGradient><radialGradient id="l" cx="0.5" cy="0.55" r="0.6">)"
+        R"(<stop offset="0" stop-color="#e8ffb0"/><stop offset="0.55" stop-color="#7cff6a" stop-opacity="0.75"/>)"
+        R"(<stop offset="1" stop-color="#1f5a3a" stop-opacity="0.6"/></radialGradient><radialGradient id="p">)"
+        R"(<stop offset="0" stop-color="#e4dcff" stop-opacity="0.8"/><stop offset="1" stop-color="#b8a8e0" stop-opacity="0"/>)"
         R"(</radialGradient><clipPath id="c"><rect width="{0:.0f}" height="{1:.0f}" rx="14"/></clipPath></defs>)"
-        R"(<g clip-path='url(#c)'><rect width="{0:.0f}" height="{1:.0f}" fill='url(#g)'/>{2}</g></svg>)",
-        size.x, size.y, drifts);
+        R"(<g clip-path='url(#c)'><rect width="{0:.0f}" height="{1:.0f}" fill='url(#g)'/>)"
+        R"(<path d="{2}" fill='url(#l)' stroke="#c8964a" stroke-width="5"/>)"
+        R"(<path d="M{3:.1f} {4:.1f}V{5:.1f}M{6:.1f} {7:.1f}H{8:.1f}" stroke="#2a1848" stroke-width="3" opacity="0.7"/>)"
+        R"(<path d="{9}" fill="none" stroke="#7cff6a" stroke-opacity="0.45" stroke-width="13" stroke-linecap="round"/>)"
+        R"(<path d="{9}" fill="none" stroke="#fffbe0" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>)"
+        R"(<circle cx="{10:.1f}" cy="{11:.1f}" r="4" fill="#fffbe0"/>)"
+        R"(<rect x="{12:.1f}" y="{13:.1f}" width="{14:.1f}" height="6" rx="2" fill="#8a5a2a"/>{15}</g></svg>)",
+        w, h, arch, cx, spring - r, sill, x0, spring + 8, x1, mark, cx, cy + 20, x0 - 6, sill - 2,
+        x1 - x0 + 12, drifts);
 }
 
 HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {

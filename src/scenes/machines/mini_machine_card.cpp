@@ -21,7 +21,10 @@ namespace Quimbel::MachineLook {
 namespace {
 
 constexpr glm::vec2 Card = MiniCardSize;
-constexpr glm::vec2 Window{144, 80};
+// The reels take the middle band, so that the name above and the line below keep a readable size
+// however small the strip is drawn.
+constexpr glm::vec2 Window{144, 48};
+constexpr float WindowY = -2;
 
 std::string CardLook(Color top, Color bottom, Color frame) {
     Svg::PanelLook look;
@@ -73,7 +76,7 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
     return reel;
 }
 
-// Empty seats stand dimmed with their sign; a player sitting down brings the cabinet up.
+// An empty seat shows its sign over dimmed reels; a player sitting down brings the cabinet up.
 Animator& SeatAnimation(Object& card) {
     Animator& animator = card.Add<Animator>();
     // An open seat shows its sign and no win line.
@@ -82,17 +85,17 @@ Animator& SeatAnimation(Object& card) {
             .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
     };
     Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
-    empty.Add("", Channel::Alpha, Curve{{0, 0.55f}});
+    empty.Add("", Channel::Alpha, Curve{{0, 1}});
     seat(empty, true);
     Clip show{.Name = "Show", .Length = 0.4f};
-    show.Add("", Channel::Alpha, Curve{{0, 0.55f}, {0.25f, 1}})
+    show.Add("", Channel::Alpha, Curve{{0, 0.7f}, {0.25f, 1}})
         .Add("", Channel::Scale, Curve{{0, 0.9f, Ease::OutBack}, {0.4f, 1}});
     seat(show, false);
     Clip filled{.Name = "Filled", .Loop = true, .Length = 1};
     filled.Add("", Channel::Alpha, Curve{{0, 1}});
     seat(filled, false);
     Clip clear{.Name = "Clear", .Length = 0.4f};
-    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.4f, 0.55f}});
+    clear.Add("", Channel::Alpha, Curve{{0, 1}, {0.2f, 0.7f}, {0.4f, 1}});
     seat(clear, true);
     animator.AddClip(std::move(empty))
         .AddClip(std::move(show))
@@ -165,14 +168,17 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
     mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
     mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x4a3a5e), Color::Hex(0x8c7aa3)));
-    Image& avatar = kit::Shape(card, "Avatar", "", {{-54, -52}, {34, 34}});
+    Image& avatar = kit::Shape(card, "Avatar", "", {{-58, -51}, {30, 30}});
     avatar.Picture = mini.UserDefaultImage;
     avatar.Fit = ImageFit::Contain;
     mini.UserImage = avatar;
-    mini.UserName = kit::Text(card, "Name", "", kit::Heading(16), {{16, -52}, {104, 26}});
+    // A long name takes two lines rather than shrinking.
+    Label& name = kit::Text(card, "Name", "", kit::Heading(19), {{16, -51}, {120, 44}});
+    name.Wrap = true;
+    mini.UserName = name;
 
-    kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, 4}, Window + glm::vec2(6)});
-    Object& window = kit::Node(card, "Reels", {{0, 4}, Window});
+    kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, WindowY}, Window + glm::vec2(6)});
+    Object& window = kit::Node(card, "Reels", {{0, WindowY}, Window});
     window.Add<Mask>();
     auto& reels = window.Add<SpinManager>();
     reels.mainMachine = false;
@@ -180,14 +186,27 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine));
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
-    reels.TotalWinText = kit::Text(card, "Win", "", kit::Heading(14), {{0, 59}, {140, 20}});
-    // An open seat: a lit sign over the idle reels.
-    Object& open = kit::Panel(card, "OpenSeat", {{0, 4}, {136, 44}}, kit::Tone::Night);
+    Label& status = kit::Text(card, "Win", "", kit::Heading(19), {{0, 50}, {150, 46}});
+    status.Wrap = true;
+    reels.TotalWinText = status;
+    // An open seat: a lit sign over the reels, dimmed in the machine's own colours.
+    Object& open = kit::Node(card, "OpenSeat", {{0, WindowY}, Window + glm::vec2(6)});
     open.InputEnabled = false;
-    TextStyle sign = kit::Heading(19);
+    Svg::PanelLook veil;
+    veil.Fill = Svg::Vertical(palette.CabinetTop.WithAlpha(0.3f), palette.CabinetBottom.WithAlpha(0.45f));
+    veil.Radius = 8;
+    veil.Gloss = 0;
+    veil.FrameWidth = 0;
+    kit::Shape(open, "Veil", Svg::Panel(Window + glm::vec2(6), veil), {{0, 0}, Window + glm::vec2(6)});
+    kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.7f)), {{0, 0}, {170, 70}});
+    Object& plate = kit::Panel(open, "Sign", {{0, 0}, {132, 38}}, kit::Tone::Night);
+    TextStyle sign = kit::Heading(20);
     sign.Fill = Color::Hex(0xfff2b0);
     sign.FillBottom = Color::Hex(0xffc23a);
-    kit::Text(open, "Text", "OPEN SEAT", sign, {{0, 0}, {124, 28}});
+    sign.Shadow = palette.Accent.WithAlpha(0.9f);
+    sign.ShadowOffset = {0, 0};
+    kit::Text(plate, "Text", "OPEN SEAT", sign, {{0, 0}, {122, 28}});
+    kit::Pulse(plate, 0.04f, 1.6f);
 
     Marks(card, mini, palette);
     mini.anim = SeatAnimation(card);

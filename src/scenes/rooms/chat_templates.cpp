@@ -30,15 +30,23 @@ protected:
 
 Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, const std::string& caption,
                float x) {
-    // The caption is the button's own text, moved aside for the icon: the bar reads the first text.
-    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {180, 70}}, kit::ButtonColor::Purple, 19});
+    // The caption is the button's own text, moved aside for the icon and clear of the pill's round
+    // end: the bar reads the first text.
+    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {186, 70}}, kit::ButtonColor::Purple, 17});
     Object& label = *button.GetObject().Find("Label");
-    label.Position.x = 20;
-    label.Size = {134, 30};
-    kit::Symbol(button.GetObject(), "Icon", emoji, {{-66, -2}, {38, 38}}).GetObject().InputEnabled = false;
-    Object& marker = kit::Shape(button.GetObject(), "Minimize", Svg::Glow(90, Color::Hex(0xffbef5, 0.6f)),
-                                {{0, 0}, {196, 90}})
-                         .GetObject();
+    label.Position.x = 15;
+    label.Size = {126, 30};
+    kit::Symbol(button.GetObject(), "Icon", emoji, {{-68, -2}, {34, 34}}).GetObject().InputEnabled = false;
+    // While its panel is open the face goes: a dark pill with a lit rim takes its place.
+    Svg::PanelLook open;
+    open.Fill = Svg::Vertical(Color::Hex(0x3a1a5e), Color::Hex(0x1a0a30));
+    open.Frame = {{0, Color::Hex(0xffe0fa)}, {0.5f, Color::Hex(0xff8fe8)}, {1, Color::Hex(0xb04aa8)}};
+    open.FrameWidth = 5;
+    open.Radius = 35;
+    open.Lip = true;
+    Object& marker = kit::Node(button.GetObject(), "Minimize", {{0, 0}, {186, 70}});
+    kit::Shape(marker, "Glow", Svg::Glow(110, Color::Hex(0xffbef5, 0.45f)), {{0, 0}, {220, 100}});
+    kit::Shape(marker, "Face", Svg::Panel({186, 70}, open), {{0, 0}, {186, 70}});
     marker.InputEnabled = false;
     marker.SetSiblingIndex(0);
     marker.SetActive(false);
@@ -81,11 +89,11 @@ void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
     auto& social = bar.Add<SocialButtonsManager>();
     social.IsVideoMachine = videoMachine;
     if (!videoMachine) {
-        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -92);
+        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -95);
         social.ChatMinimize = social.ChatButton->Find("Minimize");
         social.ChatButton->Get<Button>()->OnClick.Add(social, &SocialButtonsManager::OnChatClick);
     }
-    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -92 : 92);
+    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -95 : 95);
     social.TournamentsMinimize = social.TournamentsButton->Find("Minimize");
 
     // The panel opens above the bar.

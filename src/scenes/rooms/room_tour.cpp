@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/bus/notification_names.h"
 #include "core/screen/camera_size_controller.h"
 #include "platform/engine/engine.h"
@@ -37,8 +39,26 @@ void BuildRoomStage(Object& root) {
         .Fit = ImageFit::Cover;
     Object& top = kit::Node(hud, "Top", {{0, 110}, {440, 132}, {0.5f, 0}});
     Engine::Current().GetScenes().Instantiate("LotteryMachinePanel", top);
-    // Where the player's reels would be.
-    Object& reels = kit::Panel(hud, "Reels", {{80, 30}, {620, 360}}, kit::Tone::Purple);
+    // The player's reels under the panel, as in a machine.
+    Object& reels = kit::Panel(hud, "Reels", {{80, 30}, {620, 360}}, kit::Tone::Gold);
+    const char* faces[3][5] = {
+        {"👑", "💎", "💎", "🦜", "🐙"}, {"⚓", "👑", "🗺", "👑", "🐙"}, {"🧭", "⚓", "👑", "⚓", "⚓"}};
+    for (int reel = 0; reel < 5; ++reel) {
+        Svg::PanelLook strip;
+        strip.Fill = {{0, Color::Hex(0xd8ccb4)},
+                      {0.2f, Color::Hex(0xfff8ea)},
+                      {0.8f, Color::Hex(0xfff8ea)},
+                      {1, Color::Hex(0xd8ccb4)}};
+        strip.Radius = 10;
+        strip.FrameWidth = 0;
+        strip.Gloss = 0;
+        const float x = (reel - 2) * 112.0f;
+        Object& column = kit::Node(reels, fmt::format("Reel{}", reel), {{x, 0}, {104, 320}});
+        kit::Shape(column, "Strip", Svg::Panel({104, 320}, strip), {{0, 0}, {104, 320}});
+        for (int row = 0; row < 3; ++row)
+            kit::Symbol(column, fmt::format("Cell{}", row), faces[row][reel],
+                        {{0, (row - 1) * 104.0f}, {84, 84}});
+    }
     BuildRoomSocial(hud, reels, false);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
 #include "platform/net/http/http_client.h"
+#include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/machine_data.h"
 #include "slots/reels/spin_manager.h"
@@ -31,6 +32,7 @@ void BaseMachineManager::Inject(Injector& injector) {
     _slotMachineModel = injector.TryGet<SlotMachineModel>();
     _promotionsModel = injector.TryGet<PromotionsModel>();
     _http = injector.TryGet<HttpClient>();
+    _system = injector.TryGet<ISystemBridge>();
     gameServer = BaseServerConnection::Instance();
     if (!gameServer) logError(fmt::format("'{}' has invalid '{}' value", GetObject().Name(), "gameServer"));
 }
@@ -57,6 +59,7 @@ void BaseMachineManager::InitEvents() {
 }
 
 void BaseMachineManager::Start() {
+    if (_system) _system->KeepScreenAwake(false);
     InitEvents();
     if (FreeSpinBackground) FreeSpinBackground->SetActive(false);
     if (PlayerSpinManager) PlayerSpinManager->IsPlayer = true;

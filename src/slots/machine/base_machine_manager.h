@@ -22,6 +22,7 @@ namespace Quimbel {
 
 class BaseServerConnection;
 class HttpClient;
+class ISystemBridge;
 class LotteryTicketPanel;
 class MiniMachineManager;
 struct PromotionsModel;
@@ -139,6 +140,7 @@ protected:
     PromotionsModel* _promotionsModel = nullptr;
     BaseServerConnection* gameServer = nullptr;
     HttpClient* _http = nullptr;
+    ISystemBridge* _system = nullptr;
 
     std::int32_t userSeatID = 0;
     double _lastbet = 0;

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/bundles/content_bundles.h"
+#include "platform/net/http/http_client.h"
 #include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 
@@ -91,9 +92,11 @@ void LoadMachineCommand::ContactUs() const {
     std::string tier;
     if (_promotionModel && _promotionModel->LoyaltyParams && _promotionModel->LoyaltyParams->VipLevelName)
         tier = *_promotionModel->LoyaltyParams->VipLevelName;
-    const std::string address = fmt::format("{}?cid={}&version={}&app_name={}&tier={}", AppConfig::SupportUrl,
-                                            _sessionModel ? _sessionModel->CmsId() : "",
-                                            AppConfig::AppVersion, AppConfig::AppClientName, tier);
+    // Each value is encoded, so that a tier or an id holding "&" or "=" cannot add or change a field.
+    const std::string address =
+        fmt::format("{}?cid={}&version={}&app_name={}&tier={}", AppConfig::SupportUrl,
+                    UrlEncode(_sessionModel ? _sessionModel->CmsId() : ""), UrlEncode(AppConfig::AppVersion),
+                    UrlEncode(AppConfig::AppClientName), UrlEncode(tier));
     if (auto* bridge = _injector.TryGet<ISystemBridge>()) bridge->OpenAddress(address);
 }
 

@@ -22,6 +22,7 @@
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
+#include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_data.h"
@@ -91,11 +92,13 @@ void BaseMachineManager::OnSpinRequest(bool MaxBet) {
 // Every out-of-coins offer is shown, at most once in four hours; the coin store when none matches.
 void BaseMachineManager::OutOfCoins() {
     EventsManager::Instance().Publish("SoundManager/PlayGenericClick", false);
+    if (_system) _system->KeepScreenAwake(false);
     _autoSpin = false;
     bool offered = false;
     const auto now = Time().Now();
     if (_promotionsModel && _promotionsModel->CampaginsList &&
-        now - _sessionModel->lastOutOfCoinsCampaign > std::chrono::hours(4)) {
+        now - std::chrono::hours(4) >
+            _sessionModel->lastOutOfCoinsCampaign) {  // never shown: the earliest time
         for (const Api::CampaignData& campaign : *_promotionsModel->CampaginsList) {
             if (!campaign.Trigger || campaign.Trigger->Name != Api::CampaignTrigger::outOfCoins) continue;
             _sessionModel->lastOutOfCoinsCampaign = now;
@@ -103,8 +106,10 @@ void BaseMachineManager::OutOfCoins() {
             const bool known = campaign.Type != Api::CampaignType::Form;
             auto request = known ? CampaignDialogRequest(campaign, _sessionModel->FullName) : nullptr;
             if (!request) {
-                logError(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
-                                     static_cast<int>(campaign.Type), campaign.Name.value_or("")));
+                // A type the request knows of but opens nothing for has been reported there already.
+                if (!known)
+                    logError(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
+                                         static_cast<int>(campaign.Type), campaign.Name.value_or("")));
                 continue;
             }
             request->Show();
@@ -117,7 +122,10 @@ void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
     Analytics(AnalyticsConsts::UserStop, "", "");
     EventsManager::Instance().Publish("SoundManager/PlayGenericClick", true);
     log("Stop spin button clicked");
-    if (!keepAutoSpin) _autoSpin = false;
+    if (!keepAutoSpin) {
+        if (_system) _system->KeepScreenAwake(false);
+        _autoSpin = false;
+    }
     if (!PlayerSpinManager) return;
     // Before the outcome there is nothing to land: the stop waits for it.
     if (!PlayerSpinManager->spin_result) {
@@ -132,6 +140,7 @@ void BaseMachineManager::OnAutoSpin() {
         logError("AutoSpin is already active");
         return;
     }
+    if (_system) _system->KeepScreenAwake(true);
     _autoSpin = true;
     OnSpinRequest(false);
 }

@@ -17,6 +17,8 @@ public:
     virtual void CopyToClipboard(std::string_view text) = 0;
     // One short vibration, as long as the platform makes it.
     virtual void Vibrate() = 0;
+    // True keeps the screen from sleeping; false lets it sleep by the system's own setting.
+    virtual void KeepScreenAwake(bool awake) = 0;
     virtual void Quit() = 0;
 };
 
@@ -26,11 +28,13 @@ public:
     bool OpenAddress(std::string_view address) override;
     void CopyToClipboard(std::string_view text) override { Clipboard = text; }
     void Vibrate() override { ++Vibrations; }
+    void KeepScreenAwake(bool awake) override { ScreenKeptAwake = awake; }
     void Quit() override { QuitAsked = true; }
 
     std::vector<std::string> Opened;
     std::string Clipboard;
     bool QuitAsked = false;
+    bool ScreenKeptAwake = false;
     int Vibrations = 0;
 };
 
