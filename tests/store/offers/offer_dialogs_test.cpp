@@ -45,7 +45,7 @@ TEST_F(OfferTest, ASingleOfferSellsItsPackageOnceAndLeaves) {
                                                 DialogViewType::SpecialOfferSingle, false),
          "SpecialOfferSingleDialog");
     const std::string panel = Root("SpecialOfferSingleDialog") + "/Panel/";
-    EXPECT_EQ(journey->Text(panel + "Price"), "FOR ONLY\n$4.99");
+    EXPECT_EQ(journey->Text(panel + "Texts/Price"), "FOR ONLY\n$4.99");
     EXPECT_FALSE(journey->Shows(panel + "Clock"));
     journey->Tap(panel + "Buy");
     EXPECT_EQ(journey->Text(panel + "Buy"), "PROCESSING...");
@@ -72,8 +72,8 @@ TEST_F(OfferTest, AFreePackageIsCollectedByOneRequestAndAFailureExplains) {
          "SpecialOfferSingleDialog");
     const std::string panel = Root("SpecialOfferSingleDialog") + "/Panel/";
     EXPECT_EQ(journey->Text(panel + "Buy"), "COLLECT");
-    EXPECT_EQ(journey->Text(panel + "Price"), "FOR\nFREE");
-    EXPECT_FALSE(journey->Shows(panel + "Vip"));
+    EXPECT_EQ(journey->Text(panel + "Texts/Price"), "FOR\nFREE");
+    EXPECT_FALSE(journey->Shows(panel + "Texts/Vip"));
     EXPECT_TRUE(sheetQuestions.empty());
     sandbox->ScriptGatewayFault("collectCampaignBonus", {.What = Sandbox::Fault::Kind::ServerError});
     journey->Tap(panel + "Buy");
