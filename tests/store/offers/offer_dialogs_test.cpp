@@ -137,6 +137,33 @@ TEST_F(OfferTest, TheTripleBuysTheColumnTappedAndHoldsTheOthers) {
     EXPECT_FALSE(journey->Shows(panel + "Left/CoinParticle"));
 }
 
+// Without the campaign's picture each offer shows at once on its own face, and the back key takes it.
+TEST_F(OfferTest, AnOfferWithoutItsPictureShowsItsFaceAndTheBackKeyCloses) {
+    EnterLobby();
+    const std::vector<std::pair<std::shared_ptr<BaseDialogData>, std::string>> offers = {
+        {MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "s1")}),
+                                                DialogViewType::SpecialOfferSingle, false),
+         "SpecialOfferSingleDialog"},
+        {MakeDialog<SpecialOfferBlitzDialogData>(
+             Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")})),
+         "SpecialOfferBlitzDialog"},
+        {MakeDialog<SpecialOfferTripleDialogData>(
+             Campaign({Package("1.99", 20000000, 20, "t1"), Package("4.99", 60000000, 50, "t2"),
+                       Package("9.99", 150000000, 100, "t3")})),
+         "SpecialOfferTripleDialog"},
+    };
+    for (const auto& [request, dialog] : offers) {
+        SCOPED_TRACE(dialog);
+        Open(request, dialog);
+        EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+        EXPECT_TRUE(journey->Shows(Root(dialog) + "/Panel/Face/Picture/Picture"));
+        journey->Press(Key::Escape);
+        Step(30);
+        EXPECT_FALSE(journey->Find(Root(dialog)));
+        EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    }
+}
+
 TEST_F(OfferTest, AnOfferMissingItsPackagesCloses) {
     EnterLobby();
     MakeDialog<SpecialOfferBlitzDialogData>(Campaign({Package("2.99", 80000000, 30, "b1")}, 10))->Show();
