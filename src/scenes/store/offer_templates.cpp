@@ -195,12 +195,12 @@ void BuildSpecialOfferBonusDialog(Object& root) {
 void BuildPersonalOfferDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<PersonalOfferDialog>();
-    kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
-        .GetObject()
-        .InputEnabled = false;
     Object& container = kit::Node(root, "Container", {{0, 0}, {0, 0}});
     container.Stretch = Insets{};
     dialog.Container = container;
+    kit::Shape(container, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
+        .GetObject()
+        .InputEnabled = false;
     Object& panel = kit::DialogPanel(container, {.Title = "JUST FOR YOU", .Size = {680, 460}});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Leave(); });
     dialog.DynamicImage = Face(panel, "Picture", Color::Hex(0x1f6fb8), 13);

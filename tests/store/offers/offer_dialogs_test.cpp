@@ -6,6 +6,7 @@
 #include "core/models/promotions_model.h"
 #include "platform/services/system/system_bridge.h"
 #include "sandbox/core/script.h"
+#include "sandbox/hosts.h"
 #include "store/offers/special_offer_dialogs.h"
 #include "tests/store/store_fixture.h"
 
@@ -204,8 +205,11 @@ TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
     // The gateway's answers are the test's: the reply command hands them on by their type.
     EventsManager::Instance().RemoveCommand(NotificationNames::CollectPersonalOfferRequest);
     auto open = [&] {
-        Open(MakeDialog<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p"), "17"),
+        Open(MakeDialog<PersonalOfferDialogData>(Sandbox::PictureAddress("lottery.svg"),
+                                                 Package("0", 25000000, 0, "p"), "17"),
              "PersonalOfferDialog");
+        WaitUntil("the offer's picture",
+                  [&] { return journey->Shows(Root("PersonalOfferDialog") + "/Container"); });
     };
     open();
     const std::string panel = Root("PersonalOfferDialog") + "/Container/Panel/";
@@ -226,6 +230,20 @@ TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
     EventsManager::Instance().Publish(refused);
     Step(5);
     EXPECT_EQ(journey->Text(Root("GenericDialog") + "/Panel/Content"), "Error occurred.");
+    EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
+}
+
+// Without a picture of its own the offer shows, but empty: nothing to tap but the back key.
+TEST_F(OfferTest, APersonalOfferWithoutItsPictureHidesItsContentTillTheBackKey) {
+    EnterLobby();
+    Open(MakeDialog<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p"), "17"),
+         "PersonalOfferDialog");
+    Step(60);
+    EXPECT_TRUE(journey->Shows(Root("PersonalOfferDialog")));
+    EXPECT_FALSE(journey->Shows(Root("PersonalOfferDialog") + "/Container"));
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    journey->Press(Key::Escape);
+    Step(30);
     EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
 }
 
