@@ -219,9 +219,12 @@ public:
     // Closes what a dialog brings up by the back key, each once it has come in.
     void CloseDialogs(double quietSeconds) {
         Clock::time_point quietSince = Clock::now();
+        int backs = 0;
         while (Milliseconds(Clock::now() - quietSince) < quietSeconds * 1000) {
             Step();
             if (!DialogReady()) continue;
+            const std::string name = DialogManager::Instance().CurrentDialog()->GetObject().Name();
+            if (++backs > 10) throw std::runtime_error("The back key does not close the dialog " + name);
             For(0.7);
             Back();
             quietSince = Clock::now();
@@ -315,7 +318,7 @@ double EnterAndOpenTheStore(Player& player) {
         fmt::format("the longest frame entering: {:.1f} ms, {:.1f} ms of it making {:.0f} pictures and texts",
                     frames.Whole[worst], frames.Making[worst], frames.Made[worst]));
     // Closing the store may bring up its offers.
-    player.Back();
+    player.Tap("CoinStoreDialog/Panel/Close");
     player.CloseDialogs(2);
     return *std::max_element(frames.Whole.begin(), frames.Whole.end());
 }

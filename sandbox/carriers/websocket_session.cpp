@@ -43,17 +43,16 @@ private:
     void Opened() {
         auto peer = std::make_shared<SocketPeer>();
         const std::weak_ptr<WebSocketSession> weak = shared_from_this();
-        auto executor = _ws.get_executor();
-        peer->Queue = [weak, executor](std::string text) {
-            asio::post(executor, [weak, text = std::move(text)]() mutable {
-                if (auto self = weak.lock()) self->Write(std::move(text));
+        // The game's logic runs on other threads: what it asks of the socket is posted to the socket's.
+        auto post = [weak, executor = _ws.get_executor()](std::function<void(WebSocketSession&)> work) {
+            asio::post(executor, [weak, work = std::move(work)] {
+                if (auto self = weak.lock()) work(*self);
             });
         };
-        peer->Finish = [weak, executor] {
-            asio::post(executor, [weak] {
-                if (auto self = weak.lock()) self->CloseAfterWrites();
-            });
+        peer->Queue = [post](std::string text) {
+            post([text = std::move(text)](WebSocketSession& self) mutable { self.Write(std::move(text)); });
         };
+        peer->Finish = [post] { post([](WebSocketSession& self) { self.CloseAfterWrites(); }); };
         std::lock_guard lock(_core->Lock);
         _id = _core->Game->Open(peer);
         _registry->Peers[_id] = peer;

@@ -204,7 +204,7 @@ std::vector<std::string> GridAt(const PayMachine& m, const std::vector<int>& sto
 Payout Evaluate(const PayMachine& m, std::vector<std::string> grid, std::int64_t bet, std::int64_t totalBet,
                 bool freeSpin) {
     Payout out;
-    grid.resize(static_cast<std::size_t>(m.Reels * m.Rows), m.Symbols.empty() ? "" : m.Symbols.front().Name);
+    grid.resize(static_cast<std::size_t>(m.Reels) * m.Rows, m.Symbols.empty() ? "" : m.Symbols.front().Name);
     out.Grid = grid;
     if (m.Ways)
         PayWays(m, grid, bet, out);

@@ -27,7 +27,7 @@ std::vector<std::string> GameServer::Grid(const Machine& machine, bool winning) 
     // The last symbol of a machine is its scatter; it never lands on the paying row by chance.
     const auto plain = machine.Symbols.size() - 1;
     std::uniform_int_distribution<std::size_t> pick(0, plain - 1);
-    std::vector<std::size_t> cells(machine.Reels * machine.Rows);
+    std::vector<std::size_t> cells(static_cast<std::size_t>(machine.Reels) * machine.Rows);
     for (auto& cell : cells) cell = pick(_random);
     auto middle = [&](int reel) -> std::size_t& { return cells[reel * machine.Rows + MiddleRow]; };
     // A win is three alike from the left on the middle row, and a loss never is.
@@ -61,7 +61,7 @@ SpinOutcome GameServer::MakeOutcome(std::int64_t totalBet, const Machine& machin
 
 json GameServer::SpinRecord(const SpinOutcome& outcome, const Machine& machine, std::int64_t jackpot) {
     auto grid = outcome.Symbols.empty() ? Grid(machine, outcome.Win > 0) : outcome.Symbols;
-    grid.resize(machine.Reels * machine.Rows, machine.Symbols.front());
+    grid.resize(static_cast<std::size_t>(machine.Reels) * machine.Rows, machine.Symbols.front());
     json lines = json::array();
     if (outcome.Win > 0) lines.push_back(Records::MiddleLine(grid, machine, outcome.Win, 3));
     if (!outcome.FreeSpinWins.empty()) {

@@ -90,7 +90,7 @@ protected:
             Sandbox::Options{.SaveFolder = saves.Path(), .Time = [this] { return now; }, .Seed = seed});
         sandbox->Open(Catalogue());
         http = sandbox->MakeHttpClient();
-        Launch(false);
+        Launch();
     }
     void TearDown() override {
         journey.reset();
@@ -118,14 +118,14 @@ protected:
         return folder;
     }
 
-    // A run of the game on this device; the previous one, if any, is closed first.
-    void Launch(bool consented) {
-        journey.reset();
+    // The game on a device of its own, first started: the consent question comes first. Nothing the
+    // faults do needs a restart, as each way the game gives up on the connection offers a way back.
+    void Launch() {
         journey = std::make_unique<Journey>(Journey::Options{
             .Seed = seed,
             .Home = home.Path(),
             .Start = false,
-            .Consented = consented,
+            .Consented = false,
             .GameServer =
                 [this](Net::GameNetwork& network) {
                     network.UseCarrier(std::string(AppConfig::SfsProdAddress), sandbox->TransportFactory());

@@ -14,7 +14,7 @@ std::string Extensions::ToMD5(std::string_view input, bool toLower) {
     }
     const char* hex = toLower ? "0123456789abcdef" : "0123456789ABCDEF";
     std::string text;
-    text.reserve(size * 2);
+    text.reserve(std::size_t{size} * 2);
     for (unsigned int i = 0; i < size; ++i) {
         text += hex[digest[i] >> 4];
         text += hex[digest[i] & 0xF];

@@ -42,6 +42,7 @@ void AP_ScreenManager::Awake() {
 void AP_ScreenManager::LoadMachineAdditive(const std::string& machineName, bool /*isLoaded*/) {
     const std::uint64_t entry = ++_entry;
     DownloadDone = m_IsEnterAnimDone = m_IsExitAnimDone = m_IsSeatTaken = m_isLoadingMachine = false;
+    _machineLoaded = false;
     m_machine = machineName;
     m_SceneList.clear();
     for (Object* scene : Engine::Current().GetScenes().Loaded()) {
@@ -99,9 +100,11 @@ void AP_ScreenManager::MachineLoaded(std::uint64_t entry, SceneLoadHandle load) 
     }
     load->Activate();
     m_SceneList.emplace_back(load->Scene);
+    _machineLoaded = true;
 }
 
 void AP_ScreenManager::OnSeatTaken() {
+    if (!_machineLoaded) return;
     m_IsSeatTaken = true;
     RemovePreloader();
 }

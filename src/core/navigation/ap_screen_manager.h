@@ -31,7 +31,9 @@ public:
     // Begins an entry afresh; whatever an earlier one still waits for is ignored when it completes.
     void LoadMachineAdditive(const std::string& machineName, bool isLoaded);
     // The seat reply of the machine's room, successful or not. The machine controller's records come
-    // with the game-server layer, whose seat reply on the type channel ends up here.
+    // with the game-server layer, whose seat reply on the type channel ends up here. The machine asks
+    // for its seat once it has loaded, so a seat reply before then is another room's (a machine left
+    // behind, another player's) and the lobby stays.
     void OnSeatTaken();
     void checkReady();
 
@@ -51,6 +53,7 @@ private:
     ContentBundles* _bundles = nullptr;
     ScreensAndDialogsModel* _screensAndDialogsModel = nullptr;
     std::uint64_t _entry = 0;
+    bool _machineLoaded = false;  // this entry's machine scene is in
 };
 
 }  // namespace Quimbel

@@ -80,7 +80,9 @@ void ScrollSnapRect::SetPagePositions() {
     const int cw = static_cast<int>(1.25f * w * _pageCount);
     _container->Size = {static_cast<float>(cw), GetObject().Size.y};
     for (std::size_t i = 0; i < promoBanners.size(); ++i) {
-        const int x = static_cast<int>(0.98 * (static_cast<int>(i) * w - cw / 2 + w / 2));
+        // Whole units first, as the layout always placed its pages, then the narrowing.
+        const int place = static_cast<int>(i) * w - cw / 2 + w / 2;
+        const int x = static_cast<int>(0.98 * place);
         if (promoBanners[i]) promoBanners[i]->Position = {static_cast<float>(x), 0};
         // The content is centred in the view: page i shows when the content stands at minus its place.
         _pagePositions.push_back({static_cast<float>(-x), 0});

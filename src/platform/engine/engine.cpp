@@ -86,8 +86,11 @@ void Engine::Frame(float realSeconds) {
     Time().Advance(std::clamp(realSeconds, 0.0f, LongestFrame));
     Log::Contain([&] { BeforeFrame.Raise(); });
     _events.Process(_input, _scenes->Roots());
-    for (_fixedTime += Time().DeltaTime(); _fixedTime >= FixedStep; _fixedTime -= FixedStep)
+    _fixedTime += Time().DeltaTime();
+    while (_fixedTime >= FixedStep) {
         Step(EngineHooks::Fixed);
+        _fixedTime -= FixedStep;
+    }
     Step(EngineHooks::Update);
     _routines.Step(false);
     Step(EngineHooks::Late);

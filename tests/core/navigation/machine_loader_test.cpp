@@ -110,6 +110,22 @@ TEST_F(MachineLoader, TheSeatUnloadsEveryLobbySceneAndKeepsTheMachine) {
     EXPECT_TRUE(Shows("Machine7"));
 }
 
+// A seat reply before this entry's machine is in belongs to another room: a machine left behind whose
+// seat came late, or another player's. It takes no lobby away.
+TEST_F(MachineLoader, ASeatBeforeTheMachineIsInKeepsTheLobby) {
+    Enter("Machine7");
+    AP_ScreenManager::Instance().OnSeatTaken();
+    journey->Step();
+    EXPECT_TRUE(Shows("Lobby"));
+    EntryEnds();
+    journey->WaitUntil("the machine", [&] { return Shows("Machine7"); });
+    EXPECT_TRUE(Shows("Lobby")) << "the early seat does not count";
+    AP_ScreenManager::Instance().OnSeatTaken();
+    journey->Step();
+    EXPECT_FALSE(GetScenes().Find("Lobby"));
+    EXPECT_TRUE(Shows("Machine7"));
+}
+
 TEST_F(MachineLoader, AMachineThatCanNotBeOpenedLeavesAWorkingLobby) {
     Bundles().AddRemote("Remote", {});  // nothing can fetch it
     Bundles().AddBuiltIn("Hollow");     // its content is there, its scene is not

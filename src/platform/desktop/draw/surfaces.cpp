@@ -24,7 +24,7 @@ Uint32 Write(Pixel p) {
 }
 
 Uint32* Row(SDL_Surface& surface, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
 }
 
 // Calls `change(pixel, y)` on each pixel of rows `top` .. `bottom`.
