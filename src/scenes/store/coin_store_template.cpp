@@ -33,9 +33,10 @@ void BuildLine(Object& cards, CoinStoreDialog& dialog, int index) {
         .GetObject()
         .InputEnabled = false;
     kit::Symbol(card, "Pile", Piles[index], {{0, -90}, {78, 78}});
-    line.coinText = kit::Text(card, "Coins", "", kit::Money(25), {{0, -16}, {132, 34}});
-    kit::Text(card, "CoinsLabel", "COINS", Colored(kit::Body(15), 0xd9c8ff), {{0, 10}, {120, 20}});
-    Label& vip = kit::Text(card, "Vip", "", Colored(kit::Body(17), 0x7fd8ff), {{0, 52}, {132, 46}});
+    // The amounts keep inside the card's frame: the billions shrink to fit it.
+    line.coinText = kit::Text(card, "Coins", "", kit::Money(25), {{0, -16}, {118, 34}});
+    kit::Text(card, "CoinsLabel", "COINS", Colored(kit::Body(19), 0xd9c8ff), {{0, 12}, {114, 24}});
+    Label& vip = kit::Text(card, "Vip", "", Colored(kit::Body(21), 0x7fd8ff), {{0, 54}, {114, 54}});
     vip.Wrap = true;
     line.vipText = vip;
     line.buyButton = kit::MakeButton(card, "Buy", {"", {{0, 122}, {128, 56}}, kit::ButtonColor::Green});

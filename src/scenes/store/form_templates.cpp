@@ -2,6 +2,7 @@
 #include "platform/engine/scenes/scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
+#include "scenes/store/resting_look.h"
 #include "scenes/store/store_templates.h"
 #include "store/rewards/email_subscription_dialog.h"
 
@@ -38,6 +39,7 @@ void FormView(Object& panel, EmailSubscriptionDialog& dialog) {
     dialog.SendButton =
         kit::MakeButton(view, "Send", {"SEND", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
     dialog.SendButton->OnClick.Add(dialog, [&dialog] { dialog.SendEmail(); });
+    Resting(*dialog.SendButton, "SEND");
 }
 
 void ThanksView(Object& panel, EmailSubscriptionDialog& dialog) {

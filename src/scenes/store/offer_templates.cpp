@@ -19,14 +19,25 @@ TextStyle Tinted(TextStyle style, std::uint32_t hex) {
     return style;
 }
 
-// The face that the campaign's picture replaces.
+// The window that shows the campaign's picture over the whole panel, under a gold frame that covers
+// the panel's own, so that no strip of the panel's body shows between the two.
+Object& Window(Object& panel) {
+    if (Object* opening = panel.Find("Face/Picture")) return *opening;
+    Object& opening = kit::PictureFrame(panel, "Face", {{0, 0}, panel.Size});
+    Object& frame = *opening.Parent();
+    frame.InputEnabled = false;
+    frame.HitTarget = false;
+    frame.SetSiblingIndex(0);
+    return opening;
+}
+
+// The face that the campaign's picture replaces; later faces lie over the earlier ones.
 Image& Face(Object& panel, const std::string& name, Color centre, unsigned seed) {
-    Object& face = kit::Node(panel, name, {{0, 0}, {0, 0}});
-    face.Stretch = Insets{10, 10, 10, 10};
+    Object& face = kit::Node(Window(panel), name, {{0, 0}, {0, 0}});
+    face.Stretch = Insets{};
     face.InputEnabled = false;
-    face.SetSiblingIndex(0);
     Image& image = face.Add<Image>(Sprite::Document(
-        Svg::Backdrop(OfferSize, centre, kit::Colors::Night, Color::Hex(0xffd24a, 0.28f), seed)));
+        Svg::Backdrop(panel.Size, centre, kit::Colors::Night, Color::Hex(0xffd24a, 0.28f), seed)));
     image.Fit = ImageFit::Cover;
     return image;
 }
@@ -65,13 +76,17 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     Object& plate = kit::Panel(*panel, "Plate", {{130, -10}, {430, 270}}, kit::Tone::Night);
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
-    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(64), {{130, -90}, {420, 80}});
+    // The texts close up when an offer without VIP points hides that line.
+    Object& texts = kit::Stack(*panel, "Texts", {{130, -10}, {430, 270}}, 8);
+    texts.InputEnabled = false;
+    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {420, 72}});
     // The caption goes with the coins when a link offer hides them.
     kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
-    Label& vip = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{130, 10}, {360, 60}});
+    kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
+    Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{0, 0}, {360, 56}});
     vip.Wrap = true;
     dialog.VipText = vip;
-    Label& price = kit::Text(*panel, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{130, 80}, {360, 80}});
+    Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{0, 0}, {360, 80}});
     price.Wrap = true;
     dialog.PriceText = price;
     dialog.PurchaseButton =
@@ -100,7 +115,6 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     Object* panel = nullptr;
     auto& dialog = Begin<SpecialOfferBlitzDialog>(root, "BLITZ DEAL", panel);
     Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
-    after.GetObject().SetSiblingIndex(1);
     after.Tint = Color{1, 1, 1, 0};
     dialog.DynamicImageAfter = after;
     kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
@@ -181,12 +195,12 @@ void BuildSpecialOfferBonusDialog(Object& root) {
 void BuildPersonalOfferDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<PersonalOfferDialog>();
-    kit::Shape(root, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
-        .GetObject()
-        .InputEnabled = false;
     Object& container = kit::Node(root, "Container", {{0, 0}, {0, 0}});
     container.Stretch = Insets{};
     dialog.Container = container;
+    kit::Shape(container, "Halo", Svg::Glow(420, Color::Hex(0xffd24a, 0.45f)), {{0, 0}, {1100, 760}})
+        .GetObject()
+        .InputEnabled = false;
     Object& panel = kit::DialogPanel(container, {.Title = "JUST FOR YOU", .Size = {680, 460}});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Leave(); });
     dialog.DynamicImage = Face(panel, "Picture", Color::Hex(0x1f6fb8), 13);

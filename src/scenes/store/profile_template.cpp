@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
+#include "scenes/store/resting_look.h"
 #include "scenes/store/store_templates.h"
 #include "scenes/store/vip_tiers.h"
 #include "store/rewards/player_profile_dialog.h"
@@ -61,8 +62,11 @@ Ref<Label> Row(Object& column, const std::string& name, const std::string& capti
 void Figures(Object& panel, PlayerProfileDialog& dialog) {
     Object& right = kit::Node(panel, "Figures", {{150, -16}, {380, 320}});
     dialog.CurrentBalance = Row(right, "Balance", "BALANCE", -120);
+    // The balance makes room for the "+" inside its box.
+    dialog.CurrentBalance->GetObject().Position.x = 50;
+    dialog.CurrentBalance->GetObject().Size.x = 170;
     Button& plus = kit::MakeButton(*right.Find("Balance"), "Plus",
-                                   {"+", {{-6, 0}, {48, 48}, {1, 0.5f}}, kit::ButtonColor::Green});
+                                   {"+", {{-28, 0}, {44, 44}, {1, 0.5f}}, kit::ButtonColor::Green});
     plus.OnClick.Add(dialog, [&dialog] { dialog.OnClickPlusBalance(); });
     dialog.HighestBalance = Row(right, "HighestBalance", "BEST BALANCE", -46);
     dialog.HighestWin = Row(right, "HighestWin", "BIGGEST WIN", 28);
@@ -93,6 +97,7 @@ void BuildPlayerProfileDialog(Object& root) {
     dialog.VipOfferButton = kit::MakeButton(
         panel, "VipOffers", {"VIP OFFERS", {{-140, -30}, {260, 80}, {0.5f, 1}}, kit::ButtonColor::Gold});
     dialog.VipOfferButton->OnClick.Add(dialog, [&dialog] { dialog.OnClickVIPOffer(); });
+    Resting(*dialog.VipOfferButton, "VIP OFFERS");
     Button& store = kit::MakeButton(panel, "Store", {"BUY COINS", {{140, -30}, {260, 80}, {0.5f, 1}}});
     store.OnClick.Add(dialog, [&dialog] { dialog.OnClickPlusBalance(); });
 }

@@ -9,6 +9,7 @@
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
+#include "core/pictures/image_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
@@ -17,6 +18,8 @@
 #include "platform/services/store/sandbox_store_service.h"
 #include "records/api/reply_reader.h"
 #include "records/game/models/hourly_models.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/svg.h"
 #include "scenes/store/store_templates.h"
 #include "server/api/smart_link_dialog_data.h"
 #include "store/coin_store/coin_store_dialog_old.h"
@@ -100,6 +103,17 @@ template <class Request, class... Args>
 void Offer(Args&&... args) {
     Gateway(R"({"_token":"t"})");
     MakeDialog<Request>(std::forward<Args>(args)...)->Show();
+}
+
+// The personal offer's own picture, in the image loader's cache as if the lobby had fetched it: the
+// tour has no network. A frame later the loader has started.
+constexpr const char* PersonalPicture = "https://pictures.lumora.invalid/offers/personal.svg";
+
+Routine OpenPersonalOffer() {
+    ImageLoader::Instance().LoadedImages[PersonalPicture] = Sprite::Document(
+        Svg::Backdrop({680, 460}, Color::Hex(0x1f6fb8), kit::Colors::Night, Color::Hex(0xffd24a, 0.28f), 21));
+    co_await NextFrame{};
+    Offer<PersonalOfferDialogData>(PersonalPicture, Package("0", 25000000, 0, "p1"), "17");
 }
 
 void OpenStore(int cooldown) {
@@ -237,8 +251,7 @@ std::vector<TourStop> StoreTourStops() {
              gift.CurrencyAmount = 150050;
              Offer<SpecialOfferBonusDialogData>(gift);
          }},
-        {"PersonalOfferDialog",
-         [] { Offer<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p1"), "17"); }},
+        {"PersonalOfferDialog", [] { CoroutinesManager::Instance().RunCoroutine(OpenPersonalOffer()); }},
         {"EmailSubscriptionDialog",
          [] { Offer<EmailSubscriptionDialogData>(Decimal(5000000), "Lucky Lou", "c-12"); }},
         {"EmailSubscriptionDialog-thanks",

@@ -37,11 +37,9 @@ void PersonalOfferDialog::Start() {
         if (CoinsText) CoinsText->SetText(NumberFormat::Format(data->CoinsText.ToDouble(), "#,##0"));
     }
     DialogManager::Instance().DialogDoneLoading();
-    // Without an address of its own the offer shows the template's picture.
-    if (!Data() || Data()->AssetUrl.empty()) {
-        if (Container) Container->SetActive(true);
-        return;
-    }
+    // Without an address of its own the offer has no picture to wait for: its content stays hidden
+    // and the back key takes it away.
+    if (!Data() || Data()->AssetUrl.empty()) return;
     ImageLoader::Instance().LoadImage(Data()->AssetUrl, DynamicImage,
                                       Weak(*this, &PersonalOfferDialog::OnPicture));
 }

@@ -189,7 +189,7 @@ TEST_F(CoinStoreTest, EveryThirdCloseOffersTheStoresCampaignsAndTheBackKeyDoesNo
         const bool shown = journey->Shows(offer);
         offered += shown ? "O" : "-";
         if (shown) {
-            EXPECT_EQ(journey->Text(offer + "/Panel/Coins"), "50,000,000");
+            EXPECT_EQ(journey->Text(offer + "/Panel/Texts/Coins"), "50,000,000");
             DialogManager::Instance().DismissCurretDialog();
             Step(5);
         }

@@ -6,6 +6,7 @@
 #include "core/models/promotions_model.h"
 #include "platform/services/system/system_bridge.h"
 #include "sandbox/core/script.h"
+#include "sandbox/hosts.h"
 #include "store/offers/special_offer_dialogs.h"
 #include "tests/store/store_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(OfferTest, ASingleOfferSellsItsPackageOnceAndLeaves) {
                                                 DialogViewType::SpecialOfferSingle, false),
          "SpecialOfferSingleDialog");
     const std::string panel = Root("SpecialOfferSingleDialog") + "/Panel/";
-    EXPECT_EQ(journey->Text(panel + "Price"), "FOR ONLY\n$4.99");
+    EXPECT_EQ(journey->Text(panel + "Texts/Price"), "FOR ONLY\n$4.99");
     EXPECT_FALSE(journey->Shows(panel + "Clock"));
     journey->Tap(panel + "Buy");
     EXPECT_EQ(journey->Text(panel + "Buy"), "PROCESSING...");
@@ -72,8 +73,8 @@ TEST_F(OfferTest, AFreePackageIsCollectedByOneRequestAndAFailureExplains) {
          "SpecialOfferSingleDialog");
     const std::string panel = Root("SpecialOfferSingleDialog") + "/Panel/";
     EXPECT_EQ(journey->Text(panel + "Buy"), "COLLECT");
-    EXPECT_EQ(journey->Text(panel + "Price"), "FOR\nFREE");
-    EXPECT_FALSE(journey->Shows(panel + "Vip"));
+    EXPECT_EQ(journey->Text(panel + "Texts/Price"), "FOR\nFREE");
+    EXPECT_FALSE(journey->Shows(panel + "Texts/Vip"));
     EXPECT_TRUE(sheetQuestions.empty());
     sandbox->ScriptGatewayFault("collectCampaignBonus", {.What = Sandbox::Fault::Kind::ServerError});
     journey->Tap(panel + "Buy");
@@ -137,6 +138,33 @@ TEST_F(OfferTest, TheTripleBuysTheColumnTappedAndHoldsTheOthers) {
     EXPECT_FALSE(journey->Shows(panel + "Left/CoinParticle"));
 }
 
+// Without the campaign's picture each offer shows at once on its own face, and the back key takes it.
+TEST_F(OfferTest, AnOfferWithoutItsPictureShowsItsFaceAndTheBackKeyCloses) {
+    EnterLobby();
+    const std::vector<std::pair<std::shared_ptr<BaseDialogData>, std::string>> offers = {
+        {MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "s1")}),
+                                                DialogViewType::SpecialOfferSingle, false),
+         "SpecialOfferSingleDialog"},
+        {MakeDialog<SpecialOfferBlitzDialogData>(
+             Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")})),
+         "SpecialOfferBlitzDialog"},
+        {MakeDialog<SpecialOfferTripleDialogData>(
+             Campaign({Package("1.99", 20000000, 20, "t1"), Package("4.99", 60000000, 50, "t2"),
+                       Package("9.99", 150000000, 100, "t3")})),
+         "SpecialOfferTripleDialog"},
+    };
+    for (const auto& [request, dialog] : offers) {
+        SCOPED_TRACE(dialog);
+        Open(request, dialog);
+        EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+        EXPECT_TRUE(journey->Shows(Root(dialog) + "/Panel/Face/Picture/Picture"));
+        journey->Press(Key::Escape);
+        Step(30);
+        EXPECT_FALSE(journey->Find(Root(dialog)));
+        EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    }
+}
+
 TEST_F(OfferTest, AnOfferMissingItsPackagesCloses) {
     EnterLobby();
     MakeDialog<SpecialOfferBlitzDialogData>(Campaign({Package("2.99", 80000000, 30, "b1")}, 10))->Show();
@@ -177,8 +205,11 @@ TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
     // The gateway's answers are the test's: the reply command hands them on by their type.
     EventsManager::Instance().RemoveCommand(NotificationNames::CollectPersonalOfferRequest);
     auto open = [&] {
-        Open(MakeDialog<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p"), "17"),
+        Open(MakeDialog<PersonalOfferDialogData>(Sandbox::PictureAddress("lottery.svg"),
+                                                 Package("0", 25000000, 0, "p"), "17"),
              "PersonalOfferDialog");
+        WaitUntil("the offer's picture",
+                  [&] { return journey->Shows(Root("PersonalOfferDialog") + "/Container"); });
     };
     open();
     const std::string panel = Root("PersonalOfferDialog") + "/Container/Panel/";
@@ -199,6 +230,20 @@ TEST_F(OfferTest, APersonalOfferAsksOnceAndAnEmptyMessageIsARefusal) {
     EventsManager::Instance().Publish(refused);
     Step(5);
     EXPECT_EQ(journey->Text(Root("GenericDialog") + "/Panel/Content"), "Error occurred.");
+    EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
+}
+
+// Without a picture of its own the offer shows, but empty: nothing to tap but the back key.
+TEST_F(OfferTest, APersonalOfferWithoutItsPictureHidesItsContentTillTheBackKey) {
+    EnterLobby();
+    Open(MakeDialog<PersonalOfferDialogData>("", Package("0", 25000000, 0, "p"), "17"),
+         "PersonalOfferDialog");
+    Step(60);
+    EXPECT_TRUE(journey->Shows(Root("PersonalOfferDialog")));
+    EXPECT_FALSE(journey->Shows(Root("PersonalOfferDialog") + "/Container"));
+    EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    journey->Press(Key::Escape);
+    Step(30);
     EXPECT_FALSE(journey->Find(Root("PersonalOfferDialog")));
 }
 

@@ -95,6 +95,22 @@ TEST_F(PurchaserTest, AFailedVerificationStaysOpenAndIsVerifiedAtTheNextSetUp) {
     EXPECT_EQ(Coins(), before + 60000000);
 }
 
+// A reply for one purchase must not wipe the recovery of a buy begun while it was on its way.
+TEST_F(PurchaserTest, AnAcceptedReplyLeavesTheRecoveryKeysOfALaterBuy) {
+    SignIn();
+    Buy(SetUp());
+    Answer(SandboxChoice::Accept);
+    PlayerPrefsHelper::Set(PlayerPrefsKey::PurchaseGeneratedKey, "sandbox-later");
+    Settle();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].Success);
+    EXPECT_TRUE(storeService->Open().empty());
+    EXPECT_EQ(PlayerPrefsHelper::Get(PlayerPrefsKey::PurchaseGeneratedKey, ""), "sandbox-later");
+    for (auto key : {PlayerPrefsKey::PurchaseProof, PlayerPrefsKey::PurchaseTransactionID,
+                     PlayerPrefsKey::PurchaseProductID})
+        EXPECT_TRUE(Stored(key)) << EnumName(key);
+}
+
 TEST_F(PurchaserTest, APurchaseWhoseListenerIsGoneWaitsForTheNextSetUp) {
     SignIn();
     const auto before = Coins();
