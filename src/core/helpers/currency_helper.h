@@ -14,4 +14,10 @@ public:
     static std::string ComaFormat3(double balance);
 };
 
+// The whole coins of an amount in hundredths, the rest dropped: what the counters show.
+inline double WholeCoins(std::int64_t hundredths) {
+    const std::int64_t coins = hundredths / 100;
+    return static_cast<double>(coins);
+}
+
 }  // namespace Quimbel

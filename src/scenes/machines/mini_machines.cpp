@@ -44,8 +44,9 @@ MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 a
     Object& slider = kit::Node(strip, "Slider", {{0, 0}, content});
     container.m_slider = slider;
     for (int k = 0; k < count; ++k) {
-        const glm::vec2 at{(k % columns) * (Card.x + Gap) - content.x * 0.5f + Card.x * 0.5f,
-                           (k / columns) * (Card.y + Gap) - content.y * 0.5f + Card.y * 0.5f};
+        const int column = k % columns, row = k / columns;
+        const glm::vec2 at{column * (Card.x + Gap) - content.x * 0.5f + Card.x * 0.5f,
+                           row * (Card.y + Gap) - content.y * 0.5f + Card.y * 0.5f};
         controller.MiniMachines.emplace_back(MachineLook::MiniCard(slider, index++, at, machine, palette));
     }
     return container;

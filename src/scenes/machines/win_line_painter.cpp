@@ -19,8 +19,9 @@ void WinLinePainter::Paint(const std::vector<GameServer::Models::SpinLineResultM
         if (line.SymbolIndexes.size() < 2) continue;
         std::string points;
         for (std::int32_t p : line.SymbolIndexes) {
-            const glm::vec2 at = GridOrigin + CellSize * glm::vec2(static_cast<float>(p / Rows) + 0.5f,
-                                                                   static_cast<float>(p % Rows) + 0.5f);
+            const std::int32_t reel = p / Rows, row = p % Rows;
+            const glm::vec2 at = GridOrigin + CellSize * glm::vec2(static_cast<float>(reel) + 0.5f,
+                                                                   static_cast<float>(row) + 0.5f);
             points += fmt::format("{:.1f},{:.1f} ", at.x, at.y);
         }
         paths += fmt::format(

@@ -22,7 +22,8 @@ protected:
         const float left = -(Columns - 1) * Cell / 2, top = -GetObject().Size.y / 2 + Cell / 2;
         for (const auto& child : GetObject().Children()) {
             child->Anchor = {0.5f, 0.5f};
-            child->Position = {left + (index % Columns) * Cell, top + (index / Columns) * Cell};
+            const int column = index % Columns, row = index / Columns;
+            child->Position = {left + column * Cell, top + row * Cell};
             ++index;
         }
     }

@@ -6,6 +6,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/events_names.h"
 #include "core/bus/payloads.h"
+#include "core/helpers/currency_helper.h"
 #include "core/helpers/number_format.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
@@ -96,7 +97,7 @@ void BetManager::OnBalance(double balance) {
 }
 
 void BetManager::ShowBet() {
-    if (BetText) BetText->SetText(NumberFormat::Format(static_cast<double>(FullBet() / 100), "#,##0"));
+    if (BetText) BetText->SetText(NumberFormat::Format(WholeCoins(FullBet()), "#,##0"));
 }
 
 void BetManager::SetButtonLocks() {

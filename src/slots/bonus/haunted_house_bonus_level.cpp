@@ -9,6 +9,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
+#include "core/helpers/currency_helper.h"
 #include "core/helpers/number_format.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/objects/object.h"
@@ -110,9 +111,8 @@ void HauntedHouseBonusLevel::onCleared(int id) {
         _won = true;
         SetStage(3);
         Play(PickTwo, false);
-        if (FinalText)
-            FinalText->SetText(NumberFormat::Format(static_cast<double>(_totalBonus / 100), "$#,##0"));
-        if (amount) amount->SetText(fmt::format("{}", static_cast<double>(_totalBonus / 100) - totals[kind]));
+        if (FinalText) FinalText->SetText(NumberFormat::Format(WholeCoins(_totalBonus), "$#,##0"));
+        if (amount) amount->SetText(fmt::format("{}", WholeCoins(_totalBonus) - totals[kind]));
         ShowStage();
         return;
     }

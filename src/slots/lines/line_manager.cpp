@@ -6,6 +6,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/payloads.h"
+#include "core/helpers/currency_helper.h"
 #include "core/helpers/number_format.h"
 #include "core/widgets/number_animator.h"
 #include "platform/engine/inject/injector.h"
@@ -29,13 +30,15 @@ void LineManager::Awake() {
 std::vector<glm::vec3> LineManager::PointsOf(const SpinLineResultModel& line) const {
     const std::int32_t rows = std::max(1, machineInfo ? machineInfo->ReelDisplaySize : 3);
     std::vector<glm::vec3> points;
-    for (std::int32_t p : line.SymbolIndexes)
-        points.emplace_back(static_cast<float>(p / rows), static_cast<float>(p % rows + 1), 1.0f);
+    for (std::int32_t p : line.SymbolIndexes) {
+        const std::int32_t reel = p / rows, row = p % rows;
+        points.emplace_back(static_cast<float>(reel), static_cast<float>(row + 1), 1.0f);
+    }
     return points;
 }
 
 std::string LineManager::Description(const SpinLineResultModel& line) {
-    const double coins = static_cast<double>(line.WinAmount / 100);
+    const double coins = WholeCoins(line.WinAmount);
     switch (line.LineType) {
         case 0:
             return fmt::format("LINE NUMBER: {} WON: {}", line.LineNumber,

@@ -7,6 +7,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
+#include "core/helpers/currency_helper.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
@@ -188,7 +189,7 @@ void BaseMachineManager::OnUserSpinFinishedBigWin(bool continueFreeSpins) {
     const SpinResultModel won = continueFreeSpins && PlayerSpinManager && PlayerSpinManager->spin_result
                                     ? *PlayerSpinManager->spin_result
                                     : _lastSpinResultData.value_or(SpinResultModel{});
-    MakeDialog<BigWinDialogData>(static_cast<double>(won.TotalWon / 100), BigWinBackground)->Show();
+    MakeDialog<BigWinDialogData>(WholeCoins(won.TotalWon), BigWinBackground)->Show();
     DelayedCall(continueFreeSpins ? 1.0f : 3.0f, [this, continueFreeSpins] {
         if (continueFreeSpins) return NextFreeSpin();
         if (BetManager) BetManager->UnlockButtons(true);

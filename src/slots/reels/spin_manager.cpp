@@ -7,6 +7,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/payloads.h"
+#include "core/helpers/currency_helper.h"
 #include "core/models/session_model.h"
 #include "core/widgets/number_animator.h"
 #include "platform/engine/inject/injector.h"
@@ -165,7 +166,7 @@ void SpinManager::OnReelBounce() {
     if (!IsPlayer || !spin_result) return;
     const auto& result = *spin_result;
     if (result.StartAnticipation - 1 <= stoppedReelsCount && stoppedReelsCount < result.EndAnticipation) {
-        const auto next = static_cast<std::size_t>(stoppedReelsCount + 1);
+        const auto next = static_cast<std::size_t>(stoppedReelsCount) + 1;
         if (next < reels.size()) reels[next]->ActivateAnticipation();
         if (stoppedReelsCount < static_cast<std::int32_t>(reels.size()) && machineAudio)
             EventsManager::Instance().Publish(
@@ -199,8 +200,8 @@ void SpinManager::EndSpin() {
         }
         if (!result.Lines.empty() || result.TotalWon > 0) {
             if (lineManager)
-                lineManager->showLines(&result.Lines, static_cast<float>(result.TotalWon / 100), TotalWinText,
-                                       false);
+                lineManager->showLines(&result.Lines, static_cast<float>(WholeCoins(result.TotalWon)),
+                                       TotalWinText, false);
             if (ledLightManager) ledLightManager->doWin();
         } else {
             Say(TotalWinText, "BETTER LUCK NEXT TIME!");

@@ -45,9 +45,11 @@ void CoinStoreDialog::FillBonus() {
     m_TotalBonusWon = win.Total;
     if (m_BonusBaseAmountText) m_BonusBaseAmountText->SetText(NumberFormat::Format(win.Coins, "$#,##0"));
     const std::int64_t total = std::int64_t{win.Coins} * multiplier.value_or(1);
+    // Whole billions from a billion on, the rest dropped.
+    const std::int64_t billions = total / 1'000'000'000;
     if (m_BonusTotalBonusText)
         m_BonusTotalBonusText->SetText(total >= 1'000'000'000
-                                           ? NumberFormat::Format(double(total / 1'000'000'000), "$#,##0B")
+                                           ? NumberFormat::Format(double(billions), "$#,##0B")
                                            : NumberFormat::Format(double(total), "$#,##0"));
     if (!storeData->BingoBonanzaActive || !bonus) {
         if (m_BonusButtonScreen) m_BonusButtonScreen->SetActive(false);

@@ -8,6 +8,7 @@
 #include "core/dialogs/coin_store_dialog_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
+#include "core/helpers/currency_helper.h"
 #include "core/helpers/level_helper.h"
 #include "core/helpers/log_helper.h"
 #include "core/helpers/number_format.h"
@@ -34,7 +35,7 @@ void Click() {
 }
 
 std::string Dollars(std::int64_t hundredths) {
-    return NumberFormat::Format(double(hundredths / 100), "$#,##0");
+    return NumberFormat::Format(WholeCoins(hundredths), "$#,##0");
 }
 
 void Show(const Ref<Label>& label, std::string text) {

@@ -4,6 +4,7 @@
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/helpers/currency_helper.h"
 #include "core/helpers/number_format.h"
 #include "platform/engine/objects/object.h"
 
@@ -14,8 +15,7 @@ void SpecialOfferBonusDialog::Start() {
                            NotificationNames::SpecialOfferBonusCollectSuccess);
     // Whole coins: the hundredths are dropped.
     if (CoinsTextMid && Data())
-        CoinsTextMid->SetText(
-            NumberFormat::Format(static_cast<double>(Data()->Data.CurrencyAmount / 100), "#,##0"));
+        CoinsTextMid->SetText(NumberFormat::Format(WholeCoins(Data()->Data.CurrencyAmount), "#,##0"));
     DialogManager::Instance().DialogDoneLoading();
     if (CollectParticles) particlesSystem = CollectParticles->GetInChildren<Particles>(true);
 }
