@@ -88,9 +88,10 @@ void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
 
     Object& frames = kit::Node(screen, "Frames", {{0, 40}, {520, 400}});
     kit::Banner(frames, "Title", "Find three alike!", {{0, -262}, {460, 72}}, kit::ButtonColor::Purple);
-    for (int i = 0; i < 9; ++i)
-        game.Frames[i] = Frame(
-            frames, i, {static_cast<float>(i % 3 - 1) * 170.0f, static_cast<float>(i / 3 - 1) * 132.0f});
+    for (int i = 0; i < 9; ++i) {
+        const int column = i % 3 - 1, row = i / 3 - 1;
+        game.Frames[i] = Frame(frames, i, {column * 170.0f, row * 132.0f});
+    }
     game.FramesPanel = frames;
 
     Object& final = kit::DialogPanel(screen, {.Title = "YOU WIN", .Size = {520, 300}, .Close = false});
