@@ -11,7 +11,8 @@ using CampaignPictures = Testing::PicturesJourney;
 const std::string Dialog = std::string(Testing::DialogRoot) + "/GenericDialog/Panel";
 
 TEST_F(CampaignPictures, EachCampaignIsToldAsItsPictureArrivesAndAFailedOneSaysSo) {
-    const double delays[] = {0.35, 0.6, 0.1};
+    // Far apart, so that a loaded machine keeps their order.
+    const double delays[] = {0.9, 1.7, 0.1};
     std::vector<Api::CampaignData> campaigns;
     for (int i = 0; i < 3; ++i) {
         const std::string path = "/campaign" + std::to_string(i) + ".png";
