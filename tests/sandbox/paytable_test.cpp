@@ -33,7 +33,7 @@ TEST(PaytableTest, LinesPayFromTheLeftWithWildsStandingIn) {
     const PayMachine m = Small();
     struct Case {
         std::vector<std::string> Grid;
-        std::int64_t Won;
+        int Won;
         int Streak;
     };
     const Case cases[] = {

@@ -69,8 +69,10 @@ void BallBox(Object& machine, CoinStoreDialogOld& dialog, CoinStoreBall& drop) {
     wind.SetActive(false);
     dialog.BonusWind = wind;
     for (int i = 0; i < Balls; ++i) {
-        const float x = -BoxSize.x / 2 + 40 + (i % 4) * 70 + (i / 4 % 2) * 30;
-        const float y = BoxSize.y / 2 - 40 - (i / 4) * 64;
+        // Rows of four, every other row shifted half a ball.
+        const int column = i % 4, row = i / 4;
+        const float x = -BoxSize.x / 2 + 40 + column * 70 + (row % 2) * 30;
+        const float y = BoxSize.y / 2 - 40 - row * 64;
         Object& ball = Ball(box, "Ball" + std::to_string(i), {{x, y}, {2 * BallRadius, 2 * BallRadius}});
         auto& body = ball.Add<PhysicsBody2D>();
         body.Radius = BallRadius;
