@@ -126,4 +126,9 @@ private:
     PromotionsModel* _promotionsModel;
 };
 
+// What both coin stores report of a purchase's verification: the attribution of a success, or the
+// failure's notice (with a new store to try again) and its reports.
+void ReportPurchaseResponse(const PurchaseResponsePayload& payload, Purchaser* purchaser,
+                            EventsManager& events);
+
 }  // namespace Quimbel

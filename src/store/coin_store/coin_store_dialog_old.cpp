@@ -277,22 +277,7 @@ void CoinStoreDialogOld::onPurchaseResponse(const PurchaseResponsePayload& paylo
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = BonusInProgress;
     DialogManager::Instance().HideLoading();
-    const std::string price = payload.PurchasePrice.ToString();
-    if (payload.Success) {
-        LogHelper::Log(
-            fmt::format("onPurchaseResponse: payload.IsFirstDeposit = {}", payload.IsFirstDeposit));
-        if (purchaser) purchaser->SendAppsflyerSuccessfulPurchase(price, payload.IsFirstDeposit);
-    } else {
-        MakeDialog<GenericDialogData>(
-            "ERROR", "Your purchase has failed ", "RE-TRY", [] { MakeDialog<CoinStoreDialogData>()->Show(); },
-            "CLOSE")
-            ->Show();
-        _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
-                                AppsFlyerVo("unity_purchase_error", price));
-        _eventsManager->Publish(
-            NotificationNames::SendAnalytics,
-            AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "purchase has failed", price));
-    }
+    ReportPurchaseResponse(payload, purchaser, *_eventsManager);
     CloseStore();
 }
 

@@ -81,23 +81,26 @@ void CoinStoreDialog::onPurchaseResponse(const PurchaseResponsePayload& payload)
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     DialogManager::Instance().HideLoading();
+    ReportPurchaseResponse(payload, purchaser, *_eventsManager);
+    CloseStore();
+}
+
+void ReportPurchaseResponse(const PurchaseResponsePayload& payload, Purchaser* purchaser,
+                            EventsManager& events) {
     const std::string price = payload.PurchasePrice.ToString();
     if (payload.Success) {
         LogHelper::Log(
             fmt::format("onPurchaseResponse: payload.IsFirstDeposit = {}", payload.IsFirstDeposit));
         if (purchaser) purchaser->SendAppsflyerSuccessfulPurchase(price, payload.IsFirstDeposit);
-    } else {
-        MakeDialog<GenericDialogData>(
-            "ERROR", "Your purchase has failed ", "RE-TRY", [] { MakeDialog<CoinStoreDialogData>()->Show(); },
-            "CLOSE")
-            ->Show();
-        _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
-                                AppsFlyerVo("unity_purchase_error", price));
-        _eventsManager->Publish(
-            NotificationNames::SendAnalytics,
-            AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "purchase has failed", price));
+        return;
     }
-    CloseStore();
+    MakeDialog<GenericDialogData>(
+        "ERROR", "Your purchase has failed ", "RE-TRY", [] { MakeDialog<CoinStoreDialogData>()->Show(); },
+        "CLOSE")
+        ->Show();
+    events.Publish(NotificationNames::SendAppsFlyerEvent, AppsFlyerVo("unity_purchase_error", price));
+    events.Publish(NotificationNames::SendAnalytics,
+                   AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "purchase has failed", price));
 }
 
 void CoinStoreDialog::CloseStore() {
