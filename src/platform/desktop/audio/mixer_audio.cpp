@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <future>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/desktop/audio/mixer.h"
 #include "platform/engine/base/log.h"
@@ -32,9 +35,15 @@ MixerAudio::MixerAudio(std::filesystem::path sounds) : _folder(std::move(sounds)
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     _mixer->BytesPerSecond = frequency * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    std::ifstream manifest(_folder / "manifest.txt");
+    std::string name;
+    for (float seconds = 0; manifest >> name >> seconds;) _lengths[name] = seconds;
 }
 
 MixerAudio::~MixerAudio() {
+    // No decoding goes on past the device.
+    for (const auto& [name, clip] : _clips)
+        if (const auto* samples = dynamic_cast<const Sdl::MixerClip*>(clip.get())) samples->Samples();
     // Halting also takes the pass followers off the channels before the mixer's state goes.
     Mix_HaltChannel(-1);
     _clips.clear();
@@ -47,10 +56,19 @@ ClipRef MixerAudio::Load(std::string_view name) {
     const std::string key(name);
     if (const auto found = _clips.find(key); found != _clips.end()) return found->second;
     const std::filesystem::path file = _folder / (key + ".ogg");
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    std::error_code error;
     ClipRef clip;
-    if (chunk) {
-        auto loaded = std::make_shared<Sdl::MixerClip>(*chunk);
+    if (const auto known = _lengths.find(key);
+        known != _lengths.end() && std::filesystem::is_regular_file(file, error)) {
+        auto loaded = std::make_shared<Sdl::MixerClip>(
+            std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); }).share());
+        loaded->Name = key;
+        loaded->Length = known->second;
+        clip = std::move(loaded);
+    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        std::promise<Mix_Chunk*> decoded;
+        decoded.set_value(chunk);
+        auto loaded = std::make_shared<Sdl::MixerClip>(decoded.get_future().share());
         loaded->Name = key;
         loaded->Length = static_cast<float>(chunk->alen) / static_cast<float>(_mixer->BytesPerSecond);
         clip = std::move(loaded);

@@ -17,7 +17,9 @@ struct Mixer;
 // sounds on free channels.
 class MixerAudio final : public AudioDevice {
 public:
-    // Opens the sound card; throws when there is none. Clips are `sounds`/NAME.ogg.
+    // Opens the sound card; throws when there is none. Clips are `sounds`/NAME.ogg. A clip that the
+    // folder's manifest lists is decoded on a thread of its own, so that loading a scene's sounds
+    // holds no frame; it plays once decoded.
     explicit MixerAudio(std::filesystem::path sounds);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -31,6 +33,7 @@ private:
     std::filesystem::path _folder;
     std::shared_ptr<Sdl::Mixer> _mixer;
     std::unordered_map<std::string, ClipRef> _clips;
+    std::unordered_map<std::string, float> _lengths;  // seconds, from the sounds' manifest
 };
 
 // The sound card when one can be opened, else the silent device over the same sounds' manifest.
