@@ -38,12 +38,30 @@ MixerAudio::MixerAudio(std::filesystem::path sounds) : _folder(std::move(sounds)
     std::ifstream manifest(_folder / "manifest.txt");
     std::string name;
     for (float seconds = 0; manifest >> name >> seconds;) _lengths[name] = seconds;
+    _decoder = std::thread([this] { Decode(); });
+}
+
+void MixerAudio::Decode() {
+    std::unique_lock lock(_lock);
+    while (true) {
+        _queued.wait(lock, [this] { return _closing || !_queue.empty(); });
+        if (_queue.empty()) return;
+        Decoding next = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        next.Samples.set_value(Mix_LoadWAV(next.File.c_str()));
+        lock.lock();
+    }
 }
 
 MixerAudio::~MixerAudio() {
-    // No decoding goes on past the device.
-    for (const auto& [name, clip] : _clips)
-        if (const auto* samples = dynamic_cast<const Sdl::MixerClip*>(clip.get())) samples->Samples();
+    // The clips queued are decoded still, and no decoding goes on past the device.
+    {
+        const std::lock_guard lock(_lock);
+        _closing = true;
+    }
+    _queued.notify_one();
+    _decoder.join();
     // Halting also takes the pass followers off the channels before the mixer's state goes.
     Mix_HaltChannel(-1);
     _clips.clear();
@@ -60,8 +78,13 @@ ClipRef MixerAudio::Load(std::string_view name) {
     ClipRef clip;
     if (const auto known = _lengths.find(key);
         known != _lengths.end() && std::filesystem::is_regular_file(file, error)) {
-        auto loaded = std::make_shared<Sdl::MixerClip>(
-            std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); }).share());
+        std::promise<Mix_Chunk*> samples;
+        auto loaded = std::make_shared<Sdl::MixerClip>(samples.get_future().share());
+        {
+            const std::lock_guard lock(_lock);
+            _queue.push_back({file, std::move(samples)});
+        }
+        _queued.notify_one();
         loaded->Name = key;
         loaded->Length = known->second;
         clip = std::move(loaded);
