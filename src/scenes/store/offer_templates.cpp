@@ -149,9 +149,9 @@ void BuildSpecialOfferTripleDialog(Object& root) {
     const char* const names[] = {"Left", "Mid", "Right"};
     const char* const art[] = {"🪙", "💰", "💎"};
     for (int i = 0; i < 3; ++i) {
-        auto& column = dialog.Columns[i];
+        const SpecialOfferTripleDialog::Column column = dialog.ColumnAt(i);
         Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 20}, {220, 360}}, kit::Tone::Night);
-        column.Root = card;
+        column.Card = card;
         kit::Symbol(card, "Art", art[i], {{0, -110}, {90, 90}});
         column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});
         kit::Text(card, "CoinsLabel", "COINS", kit::Heading(20), {{0, 2}, {160, 26}});
@@ -165,7 +165,7 @@ void BuildSpecialOfferTripleDialog(Object& root) {
         column.PurchaseButton->OnClick.Add(dialog, [&dialog, i] { dialog.OnPurchase(i); });
         column.CoinParticle = Celebration(card, {{0, -180}, {200, 20}});
     }
-    kit::Banner(*dialog.Columns[1].Root, "Best", "BEST VALUE", {{0, -196}, {200, 44}}, kit::ButtonColor::Red);
+    kit::Banner(*dialog.ColumnMid, "Best", "BEST VALUE", {{0, -196}, {200, 44}}, kit::ButtonColor::Red);
 }
 
 void BuildSpecialOfferBonusDialog(Object& root) {
