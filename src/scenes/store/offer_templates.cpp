@@ -84,7 +84,9 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
     kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
     Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{0, 0}, {360, 56}});
-    vip.Wrap = true;
+    // The points are in bold, the rest in the regular weight.
+    vip.RichText = true;
+    vip.Style.Face = FontFace::Regular;
     dialog.VipText = vip;
     Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{0, 0}, {360, 80}});
     price.Wrap = true;
@@ -121,6 +123,8 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
     kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
     dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});
+    dialog.VipText->RichText = true;
+    dialog.VipText->Style.Face = FontFace::Regular;
     // The fuse burns along its track from left to right.
     Object& track = kit::Panel(*panel, "Fuse", {{0, 70}, {600, 34}}, kit::Tone::Night);
     Object& bar = kit::Node(track, "Bar", {{10, 0}, {580, 18}, {0, 0.5f}});
@@ -156,6 +160,8 @@ void BuildSpecialOfferTripleDialog(Object& root) {
         column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});
         kit::Text(card, "CoinsLabel", "COINS", kit::Heading(20), {{0, 2}, {160, 26}});
         column.VipText = kit::Text(card, "Vip", "", Tinted(kit::Body(19), 0x7fd8ff), {{0, 40}, {200, 28}});
+        column.VipText->RichText = true;
+        column.VipText->Style.Face = FontFace::Regular;
         column.OldText = kit::Text(card, "Old", "", Tinted(kit::Body(18), 0xb7a6d9), {{0, 70}, {200, 24}});
         column.PurchaseButton =
             kit::MakeButton(card, "Buy", {"", {{0, 128}, {180, 68}}, kit::ButtonColor::Green});

@@ -25,7 +25,7 @@ void Fail(EventsManager& events, const PurchaseResponsePayload& payload) {
 }  // namespace
 
 std::string OfferVipText(std::int32_t points) {
-    return "+" + NumberFormat::Format(points, "#,##0") + " VIP Points";
+    return "<b>+" + NumberFormat::Format(points, "#,##0") + "</b> VIP Points";
 }
 
 void SpecialOfferBlitzDialog::Init() {
