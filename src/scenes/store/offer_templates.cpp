@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "scenes/kit/kit.h"
+#include "scenes/store/gift_parts.h"
 #include "scenes/store/store_templates.h"
 #include "store/offers/special_offer_dialogs.h"
 #include "store/purchase/purchaser.h"
@@ -43,13 +44,7 @@ Image& Face(Object& panel, const std::string& name, Color centre, unsigned seed)
 }
 
 Object& Celebration(Object& parent, const kit::Place& place) {
-    Object& holder = kit::Node(parent, "CoinParticle", place);
-    holder.InputEnabled = false;
-    Particles& coins = kit::Burst(holder, "Coins", {{0, 0}, {place.Size.x, 20}});
-    coins.Count = 40;
-    coins.Gravity = 600;
-    holder.SetActive(false);
-    return holder;
+    return StoreLook::CoinShower(parent, place, 40, 600);
 }
 
 template <class Dialog>
@@ -218,13 +213,7 @@ void BuildPersonalOfferDialog(Object& root) {
     dialog.ContentText =
         kit::Text(panel, "Content", "", Tinted(kit::Body(26), 0xefe6ff), {{0, 40}, {560, 36}});
     dialog.CoinsText = kit::Text(panel, "Coins", "", kit::Money(64), {{0, 100}, {560, 76}});
-    dialog.CollectButton =
-        kit::MakeButton(panel, "Collect", {"", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText = kit::Text(dialog.CollectButton->GetObject(), "Text", "COLLECT", kit::Heading(36),
-                                  {{0, -2}, {260, 56}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });
-    kit::Pulse(dialog.CollectButton->GetObject(), 0.04f, 1.3f);
+    StoreLook::CollectButton(panel, dialog);
     dialog.CoinParticle = Celebration(root, {{0, -260}, {700, 20}});
 }
 
