@@ -173,7 +173,7 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     avatar.Fit = ImageFit::Contain;
     mini.UserImage = avatar;
     // A long name takes two lines rather than shrinking.
-    Label& name = kit::Text(card, "Name", "", kit::Heading(19), {{16, -51}, {120, 44}});
+    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{16, -51}, {122, 44}});
     name.Wrap = true;
     mini.UserName = name;
 
