@@ -64,6 +64,8 @@ MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 a
     scaler.RightSide = right;
     auto& container = strip.Add<MiniMachineContainer>();
     container.SideBarAtMachine = false;
+    container.m_slots_pos_lottery = MiniMachineScaler::Lottery(room, {0, 0}).Position;
+    if (right) container.m_slots_pos_lottery.x = -container.m_slots_pos_lottery.x;
     Object& slider = kit::Node(strip, "Slider", {{0, 0}, Card});
     container.m_slider = slider;
     for (int k = 0; k < count; ++k)
@@ -206,7 +208,12 @@ void MachineRoomLayout::LateUpdate() {
         const glm::vec2 half = extent.Size * s * 0.5f;
         glm::vec2 at{right ? screen.x - Margin - half.x : Margin + half.x, (boxTop + boxBottom) * 0.5f};
         // Beside a lottery panel the mini machines gather round the strip's lottery place.
-        if (scaler && scaler->LotteryPlace()) at = middle + *scaler->LotteryPlace();
+        if (strip->LotteryShown())
+            at = middle + WorldToDesign(strip->m_slots_pos_lottery);
+        else if (scaler && scaler->LotteryPlace())
+            at = middle + *scaler->LotteryPlace();
+        else if (strip->PlacedCentre())
+            at = middle + *strip->PlacedCentre();
         const float low = right ? screen.x - Margin - share : Margin;
         at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + share - half.x));
         at.y = std::clamp(at.y, boxTop + half.y, std::max(boxTop + half.y, boxBottom - half.y));

@@ -85,6 +85,25 @@ TEST(MiniMachineScalerTest, ALotteryMovesTheStripAsideAndGrowsItPastTheArtsWidth
     EXPECT_FLOAT_EQ(place.y, 55.44f);
 }
 
+TEST(MiniMachineContainerTest, TwoMiniMachinesStandAtTheirScreenClasssPlaces) {
+    struct Case {
+        D Device;
+        bool SideBar;
+        float V, First, Second;
+    };
+    for (const Case& c :
+         {Case{D::Tablet, true, 0.20f, 1.7f, -1.87f}, Case{D::Tablet, false, 0.14f, 1.7f, -1.37f},
+          Case{D::OnePluse, true, 0.197f, 2.47f, -1.1f}, Case{D::OnePluse, false, 0.19f, 1.7f, -1.37f},
+          Case{D::iPhoneX, true, 0.213f, 2.47f, -1.1f}, Case{D::iPhoneX, false, 0.20f, 1.7f, -1.37f},
+          Case{D::Phone, true, 0.17f, 1.7f, -1.87f}, Case{D::Unknown, false, 0.135f, 1.7f, -1.37f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(c.Device), c.SideBar));
+        const auto places = MiniMachineContainer::TwoMachinePlaces(c.Device, c.SideBar);
+        for (const auto& place : places) EXPECT_FLOAT_EQ(place.ViewportX, c.V);
+        EXPECT_FLOAT_EQ(places[0].Height, c.First);
+        EXPECT_FLOAT_EQ(places[1].Height, c.Second);
+    }
+}
+
 struct Box {
     glm::vec2 Low, High;
     bool Overlaps(const Box& other) const {
@@ -156,8 +175,21 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                     EXPECT_FLOAT_EQ(scaler->maxLocalScale.x, wanted->x) << "the table's, by the room's count";
                     EXPECT_LE(strip->GetObject().Scale.x, wanted->x + 1e-5f);
                 }
+                if (seats == 3 && !lottery) {
+                    // Two stand still, the table's height apart on the screen at the table's scale,
+                    // or a card and a gap apart where the cards would cover each other.
+                    EXPECT_FALSE(strip->Drags());
+                    EXPECT_EQ(strip->BlockLeft, 0);
+                    EXPECT_EQ(strip->BlockRight, 0);
+                    const auto& minis = canvas.Get<BaseMachineManager>()->MiniMachines;
+                    const float apart = minis[1]->GetObject().Position.y - minis[0]->GetObject().Position.y;
+                    EXPECT_NEAR(apart, std::max(3.07f * 72 / scaler->maxLocalScale.x, 160.0f), 0.01f);
+                    EXPECT_FLOAT_EQ(minis[0]->GetObject().Position.x, minis[1]->GetObject().Position.x);
+                }
                 if (lottery) {
                     EXPECT_TRUE(scaler->LotteryPlace());
+                    EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
+                    EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
                 }
             }
         }
