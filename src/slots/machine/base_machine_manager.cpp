@@ -20,6 +20,7 @@
 #include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/machine_data.h"
+#include "slots/machine/scalers.h"
 #include "slots/reels/spin_manager.h"
 
 namespace Quimbel {
@@ -61,7 +62,12 @@ void BaseMachineManager::InitEvents() {
 void BaseMachineManager::Start() {
     if (_system) _system->KeepScreenAwake(false);
     InitEvents();
-    if (FreeSpinBackground) FreeSpinBackground->SetActive(false);
+    // The free-spin background stands in the middle of the screen, behind the cabinet: its depth
+    // in the art is the canvas's order of drawing here.
+    if (FreeSpinBackground) {
+        FreeSpinBackground->SetActive(false);
+        FreeSpinBackground->Position = WorldToDesign({0, 0, 6.23f});
+    }
     if (PlayerSpinManager) PlayerSpinManager->IsPlayer = true;
     SpinRequestCountdown = 10;
     _lastSpinCountdown = 120;
