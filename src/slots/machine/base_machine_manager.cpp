@@ -56,6 +56,13 @@ void BaseMachineManager::InitEvents() {
     subscribeToEvent<bool>([this](bool clear) { ClearRoomBonus(clear); }, "RoomBonusClearComplete");
     subscribeToEvent<BonusGameResultModel>(
         [this](const BonusGameResultModel& result) { OnBonusGameResult(result); });
+    // An unreadable message names no command: while the spin's reply waits, it may have been that
+    // reply, which will not come now. The spin ends as one whose reply failed.
+    subscribeToEvent<std::string>(
+        [this](const std::string& why) {
+            EndSpinWithoutOutcome("An unreadable message came while the spin waited: " + why);
+        },
+        EventsNames::UnreadableServerMessage);
     InitSeatEvents();
 }
 
