@@ -161,8 +161,11 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                     EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
                     for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
                     cards.push_back(card);
-                    const Label& name = *mini->UserName;
-                    EXPECT_GE(name.Style.Size * Painter::PixelScale(name.GetObject()).y, 13.0f)
+                    // A name of a usual length, on one line.
+                    Label& name = *mini->UserName;
+                    name.SetText("Ava Lindqvist");
+                    const float fit = std::min(1.0f, name.GetObject().Size.x / name.Measure().x);
+                    EXPECT_GE(name.Style.Size * fit * Painter::PixelScale(name.GetObject()).y, 13.0f)
                         << "the name of mini machine " << mini->SeatIndex << " in pixels";
                 }
                 auto* strip = journey.Get("RoomStage/Canvas/MiniMachines").Get<MiniMachineContainer>();
