@@ -119,6 +119,30 @@ TEST_P(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {
     WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr && !journey->Find(Machine); });
 }
 
+// A reply that cannot be read names no command, but the spin waiting for it ends at once, as one
+// whose reply failed, and the next spin plays as ever.
+TEST_P(MachineJourney, AnUnreadableReplyEndsTheSpinAtOnce) {
+    EnterMachine();
+    ExpectFaults();
+    sandbox->ScriptGameServerFault("sr", {.What = Sandbox::Fault::Kind::Malformed});
+    const double balance = Session().Balance();
+    const double bet = static_cast<double>(Bets().FullBet());
+    journey->Tap(Path("BottomBar/Buttons/Spin"));
+    EXPECT_TRUE(Controller()->WaitingForReply());
+    WaitUntil(
+        "the spin's end", [&] { return !Controller()->WaitingForReply() && Controller()->AtRest(); }, 4);
+    EXPECT_FALSE(DialogShows()) << "no time-out";
+    EXPECT_EQ(Session().Balance(), balance - bet) << "the stake paid and nothing credited";
+    // The server played the spin; its money update will say what it paid. Till then the next spin
+    // moves both balances alike.
+    const double apart = Wallet() - Session().Balance();
+    journey->Tap(Path("BottomBar/Buttons/Spin"));
+    WaitUntil(
+        "the next spin",
+        [&] { return !Controller()->WaitingForReply() && Controller()->AtRest() && !DialogShows(); }, 20);
+    EXPECT_EQ(Wallet() - Session().Balance(), apart);
+}
+
 // Every kind: video, sticky wilds with a jackpot, classic, the haunted house, ways, voice chat, lottery
 // and bet rooms.
 INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineJourney,
