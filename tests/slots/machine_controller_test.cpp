@@ -176,33 +176,53 @@ TEST_F(MachineControllerTest, ABonusLevelOnATriggerIsPlayedOnceAtTheTriggersEnd)
 }
 
 // A reply without its outcome, or a refused bet, ends the spin at once: nothing is paid and the
-// machine plays on, with no time-out.
+// machine plays on, with no time-out. A failed reply keeps the stake, as the server may have taken
+// it; a refused bet was not taken, and the stake comes back.
 TEST_F(MachineControllerTest, AFailedReplyEndsTheSpinAtOnceAndPaysNothing) {
     ExpectFaults();
     const double bet = static_cast<double>(Bets().FullBet());
-    const std::function<void()> failures[] = {
-        [] {
-            GameServer::Models::SpinResultResponseModel failed;
-            failed.ErrorMessage = "Parameters not received from server.";
-            EventsManager::Instance().Publish(failed);
-        },
-        [] {
-            GameServer::Models::SpinInProgressResponseModel refused;
-            refused.SeatID = Seat;
-            refused.ErrorMessage = "Bet not allowed";
-            EventsManager::Instance().Publish(refused);
-        },
+    struct Case {
+        const char* Name;
+        std::function<void()> Fail;
+        double Kept;
     };
-    for (const auto& fail : failures) {
+    const Case failures[] = {
+        {"a failed reply",
+         [] {
+             GameServer::Models::SpinResultResponseModel failed;
+             failed.ErrorMessage = "Parameters not received from server.";
+             EventsManager::Instance().Publish(failed);
+         },
+         bet},
+        {"a refused bet",
+         [] {
+             GameServer::Models::SpinInProgressResponseModel refused;
+             refused.SeatID = Seat;
+             refused.ErrorMessage = "Bet not allowed";
+             EventsManager::Instance().Publish(refused);
+         },
+         0},
+    };
+    for (const Case& each : failures) {
+        SCOPED_TRACE(each.Name);
         const double before = Session().Balance();
         Controller().OnSpinRequest(false);
         journey->Step();
-        fail();
+        EXPECT_EQ(Session().Balance(), before - bet);
+        each.Fail();
         journey->WaitUntil(
             "the spin's end", [&] { return Controller().AtRest(); }, 3);
         EXPECT_FALSE(DialogShows("GenericDialog"));
-        EXPECT_EQ(Session().Balance(), before - bet);
+        EXPECT_EQ(Session().Balance(), before - each.Kept);
     }
+    // A refusal that comes after the outcome gives nothing back.
+    const double before = Session().Balance();
+    Play(Outcome(0));
+    GameServer::Models::SpinInProgressResponseModel late;
+    late.SeatID = Seat;
+    EventsManager::Instance().Publish(late);
+    journey->Step();
+    EXPECT_EQ(Session().Balance(), before - bet);
     GameServer::Models::SpinInProgressResponseModel fine;
     fine.IsSuccess = true;
     fine.SeatID = Seat;

@@ -144,6 +144,7 @@ protected:
 
     std::int32_t userSeatID = 0;
     double _lastbet = 0;
+    double _stake = 0;  // the full bet debited for the request that waits for its reply
     std::optional<SpinResultModel> _lastSpinResultData;
     std::optional<BonusGameResultModel> _lastSpinBonus;
     bool _inFreeSpin = false;
@@ -166,7 +167,7 @@ protected:
     bool _bonusPlayed = false;  // the outcome's bonus level has been played
 
     void CheckDailySpinCount();
-    void EndSpinWithoutOutcome(const std::string& why);
+    void EndSpinWithoutOutcome(const std::string& why, bool betTaken);
     void onSpinRequstResponse(const SpinInProgressResponseModel& progress);
     // The reply's common part: the count-down off, the outcome kept, the stop offered, experience.
     void TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome);

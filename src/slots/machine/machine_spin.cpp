@@ -83,6 +83,7 @@ void BaseMachineManager::OnSpinRequest(bool MaxBet) {
     if (gameServer) gameServer->Spin(BetManager->Bet(), _machineInfo ? _machineInfo->WinningLinesAmount : 9);
     Analytics(AnalyticsConsts::UserSpin, "", "");
     _sessionModel->SetBalance(_sessionModel->Balance() - fullBet);
+    _stake = fullBet;
     if (!_inFreeSpin && _machineAudio) {
         PlayMusic(_machineAudio->BackgroundMusicLoop, true);
         PlayEffect(_machineAudio->SpinClick, MasterVolume);
@@ -169,7 +170,9 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
     // A reply that failed names nobody: while the player's own request waits, it is that one's.
     const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
     if (!reply.SpinResult) {
-        if (own) EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"));
+        if (own)
+            EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"),
+                                  true);
         return;
     }
     if (!own) {
@@ -197,11 +200,14 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
     }
 }
 
-// The spin ends at once, as one that won nothing: the reels land filler, nothing is credited and the
-// stake stays paid, as at a time-out; the server's money update sets the balance.
-void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why) {
+// The spin ends at once, as one that won nothing: the reels land filler and nothing is credited. A
+// failed reply leaves the server's state unknown, so its stake stays paid, as at a time-out, and the
+// server's money update sets the balance; a refused bet was never taken, and its stake comes back.
+void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why, bool betTaken) {
     if (!_spinCountdown) return;
     logError(why);
+    if (!betTaken && _sessionModel) _sessionModel->SetBalance(_sessionModel->Balance() + _stake);
+    _stake = 0;
     _spinCountdown = false;
     SpinRequestCountdown = 10;
     _stopPending = false;
@@ -218,11 +224,13 @@ void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why) {
 // bet, and no outcome follows it.
 void BaseMachineManager::onSpinRequstResponse(const SpinInProgressResponseModel& progress) {
     if (progress.IsSuccess || (progress.SeatID != 0 && progress.SeatID != userSeatID)) return;
-    EndSpinWithoutOutcome("The spin was refused: " + progress.ErrorMessage.value_or("no reason given"));
+    EndSpinWithoutOutcome("The spin was refused: " + progress.ErrorMessage.value_or("no reason given"),
+                          false);
 }
 
 void BaseMachineManager::TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome) {
     _spinCountdown = false;
+    _stake = 0;
     SpinRequestCountdown = 10;
     _lastSpinResultData = outcome;
     _bonusPlayed = false;
