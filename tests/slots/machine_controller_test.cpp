@@ -1,9 +1,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <tuple>
 
+#include "core/analytics/apps_flyer_vo.h"
+#include "core/bus/notification_names.h"
 #include "core/models/promotions_model.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/system/system_bridge.h"
 #include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
@@ -132,6 +139,23 @@ TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
     Controller().OnAutoSpin();
     EXPECT_FALSE(Controller().AutoSpin()) << "out of coins ends it";
     EXPECT_FALSE(journey->System().ScreenKeptAwake);
+    EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+// The AUTO button while auto-spin runs only ends it: the spin that runs lands by itself, and no other
+// follows.
+TEST_F(MachineControllerTest, TheAutoButtonEndsAutoSpinAndTheRunningSpinLandsByItself) {
+    Controller().OnAutoSpin();
+    journey->Step();
+    Reply(Outcome(0));
+    journey->Step();
+    journey->Tap(Machine + "/Canvas/BottomBar/Buttons/Auto");
+    EXPECT_FALSE(Controller().AutoSpin());
+    EXPECT_FALSE(journey->System().ScreenKeptAwake);
+    journey->Wait(0.8f);
+    EXPECT_TRUE(Reels().IsSpinning()) << "not slammed to a stop";
+    UntilAtRest();
+    journey->Wait(2);
     EXPECT_FALSE(Controller().WaitingForReply());
 }
 

@@ -66,6 +66,8 @@ public:
     void OnSpinRequest(bool MaxBet);
     void OnStopSpin(bool keepAutoSpin);
     void OnAutoSpin();
+    // The auto-spin button while auto-spin runs.
+    void StopAutoSpin();
 
     bool AutoSpin() const { return _autoSpin; }
     bool InFreeSpin() const { return _inFreeSpin; }

@@ -136,6 +136,14 @@ void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
     PlayerSpinManager->StopSpin();
 }
 
+// Auto-spin ends; a spin that runs lands on its own.
+void BaseMachineManager::StopAutoSpin() {
+    EventsManager::Instance().Publish("SoundManager/PlayGenericClick", true);
+    log("Auto-spin turned off");
+    if (_system) _system->KeepScreenAwake(false);
+    _autoSpin = false;
+}
+
 void BaseMachineManager::OnAutoSpin() {
     if (_autoSpin) {
         logError("AutoSpin is already active");
