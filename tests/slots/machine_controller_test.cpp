@@ -159,6 +159,80 @@ TEST_F(MachineControllerTest, TheAutoButtonEndsAutoSpinAndTheRunningSpinLandsByI
     EXPECT_FALSE(Controller().WaitingForReply());
 }
 
+// Out of coins, every out-of-coins campaign opens, at most once in four hours; otherwise the coin
+// store does. The count of spins of the day runs by the player's own calendar.
+TEST_F(MachineControllerTest, OutOfCoinsOffersEveryCampaignOnceInFourHoursAndTheStoreOtherwise) {
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    promotions.CampaginsList.emplace();
+    for (const auto& [name, type, trigger] :
+         {std::tuple{"Single", Api::CampaignType::OnePackageOffer, Api::CampaignTrigger::outOfCoins},
+          std::tuple{"Blitz", Api::CampaignType::Blitz, Api::CampaignTrigger::outOfCoins},
+          std::tuple{"Other", Api::CampaignType::OnePackageOffer, Api::CampaignTrigger::login}}) {
+        Api::CampaignData campaign;
+        campaign.Name = name;
+        campaign.Type = type;
+        campaign.Trigger = Api::Trigger{trigger};
+        promotions.CampaginsList->push_back(campaign);
+    }
+    const auto start = std::chrono::system_clock::from_time_t(1'800'000'000);
+    struct Case {
+        std::chrono::hours After;
+        std::size_t Dialogs;
+        bool Stamped;
+    };
+    for (const Case& each : {Case{std::chrono::hours(0), 2, true}, Case{std::chrono::hours(4), 1, false},
+                             Case{std::chrono::hours(5), 2, true}}) {
+        SCOPED_TRACE(each.After.count());
+        journey->Step(2);
+        const auto stamp = Session().lastOutOfCoinsCampaign;
+        Time().SetNow(start + each.After);
+        const double poor = static_cast<double>(Bets().GetFullBet(0)) - 1;
+        Session().SetBalance(poor);
+        const std::size_t before = DialogManager::Instance().Queued();
+        Controller().OnSpinRequest(false);
+        EXPECT_EQ(DialogManager::Instance().Queued() - before, each.Dialogs);
+        EXPECT_EQ(Session().lastOutOfCoinsCampaign, each.Stamped ? Time().Now() : stamp);
+        EXPECT_FALSE(Controller().WaitingForReply()) << "nothing sent";
+        EXPECT_EQ(Session().Balance(), poor) << "nothing debited";
+        while (DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0) {
+            DialogManager::Instance().DismissCurretDialog();
+            journey->Step(2);
+        }
+    }
+}
+
+TEST_F(MachineControllerTest, TheFiftiethSpinOfThePlayersDayIsReportedAndTheirMidnightStartsAgain) {
+    // Five hours behind universal time: late on the 1st there, already the 2nd in universal time.
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "EST5", 1);
+    tzset();
+    std::vector<std::string> reported;
+    EventsManager::Instance().Subscribe<AppsFlyerVo>(NotificationNames::SendAppsFlyerEvent,
+                                                     [&](const AppsFlyerVo& vo) {
+                                                         if (vo.EventName == "unity_spin_count")
+                                                             reported.push_back(vo.Value);
+                                                     });
+    const auto lateOnTheFirst =
+        std::chrono::sys_days{std::chrono::January / 2 / 2027} + std::chrono::hours(3);
+    Time().SetNow(lateOnTheFirst);
+    Session().SetSpinCounterDate("1/1/2027");
+    Session().SetSpinCounter(48);
+    Play(Outcome(0));
+    Play(Outcome(0));
+    EXPECT_EQ(Session().SpinCounter(), 50);
+    EXPECT_EQ(reported, std::vector<std::string>{"50"});
+    Time().SetNow(lateOnTheFirst + std::chrono::hours(2));
+    Play(Outcome(0));
+    EXPECT_EQ(Session().SpinCounterDate(), "1/2/2027");
+    EXPECT_EQ(Session().SpinCounter(), 0) << "the day's first spin counts 0";
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 // An out-of-coins offer the machine cannot open is reported once, and the others still show.
 TEST_F(MachineControllerTest, AnOfferThatCannotOpenIsReportedOnce) {
     ExpectFaults();

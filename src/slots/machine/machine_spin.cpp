@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
@@ -43,11 +44,13 @@ void ToLobbyDialog(std::string title, std::string text) {
     })->Show();
 }
 
+// The device's short date, in its own time zone: the daily counter's day ends at the player's
+// midnight.
 std::string Today() {
-    const auto days = std::chrono::floor<std::chrono::days>(Time().Now());
-    const std::chrono::year_month_day date{days};
-    return fmt::format("{}/{}/{}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       static_cast<int>(date.year()));
+    const std::time_t now = std::chrono::system_clock::to_time_t(Time().Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{}/{}/{}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
 }
 
 }  // namespace
