@@ -122,6 +122,9 @@ protected:
                      bool freeSpinBackground = true);
     void OnOtherSpinFinished(std::int32_t seat);
     bool SeatsBeyondMiniMachines(std::int32_t seat);
+    // The "Machine Temporarily Unavailable" notice, whose button leads to the lobby.
+    void MachineUnavailable();
+    void SeatWait(float dt);
     void MuteMiniMachines(bool mute);
     MiniMachineManager* MiniMachineOfSeat(std::int32_t seat) const;
     MiniMachineManager* MiniMachineOfUser(std::int32_t userId) const;
@@ -165,6 +168,7 @@ protected:
     // A stop asked for before the outcome came: applied as soon as it comes.
     bool _stopPending = false;
     bool _seated = false;
+    float _seatWait = 10;  // time left for the player's own seat reply
     bool _bonusShowing = false;
     bool _bonusPlayed = false;  // the outcome's bonus level has been played
 

@@ -164,6 +164,7 @@ void BaseMachineManager::Update() {
         if (SpinRequestCountdown <= 0) SpinTimeout();
     }
     if (!_kickingPlayer && !_inFreeSpin && !RoomBonusActive) IdleStep(dt);
+    SeatWait(dt);
 }
 
 void BaseMachineManager::SpinTimeout() {
