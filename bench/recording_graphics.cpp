@@ -39,6 +39,10 @@ TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes) {
     return Known([&] { return _device.Decode(bytes); });
 }
 
+TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
+    return Known([&] { return _device.Decode(bytes, pixels); });
+}
+
 TextureRef RecordingGraphics::Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                    float wrapPixels) {
     return Known([&] { return _device.Text(utf8, style, pixelsPerUnit, wrapPixels); });

@@ -33,6 +33,7 @@ public:
     TextureRef Picture(std::string_view name, glm::ivec2 pixels) override;
     TextureRef Svg(std::string_view document, glm::ivec2 pixels) override;
     TextureRef Decode(std::span<const std::uint8_t> bytes) override;
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override;
     TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                     float wrapPixels) override;
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,

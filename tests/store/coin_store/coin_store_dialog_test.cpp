@@ -41,7 +41,8 @@ TEST_F(CoinStoreTest, ABuyFromTheTopBarIsPaidOnceAndClosesTheStore) {
                                         "coin_package_19.99", "coin_package_49.99", "coin_package_99.99"}));
     EXPECT_EQ(journey->Text(Line(1, "Coins")), "60,000,000");
     EXPECT_EQ(journey->Text(Line(1, "Buy")), "$4.99");
-    EXPECT_EQ(journey->Text(Line(1, "Vip")), "+50\nVIP");
+    EXPECT_EQ(journey->Text(Line(1, "Vip")), "+<b>50</b>\nVIP");
+    EXPECT_TRUE(journey->Get(Line(1, "Vip")).Get<Label>()->RichText);  // drawn in bold, not as tags
     journey->Tap(Line(1, "Buy"));
     journey->Tap(Line(2, "Buy"));  // the second tap of an impatient player
     ASSERT_EQ(sheetQuestions.size(), 1u);

@@ -103,6 +103,17 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     SDL_Texture* handle = own->Handle();
     SDL_SetTextureColorMod(handle, Byte(tint.R), Byte(tint.G), Byte(tint.B));
     SDL_SetTextureAlphaMod(handle, Byte(tint.A));
+    // The software renderer copies a texture shown at its own size pixel for pixel, but stretches one
+    // of any other size through a scratch surface. A picture rasterised for the size shown comes
+    // within a pixel of it, so upright it is drawn at its own size on whole pixels.
+    const glm::vec2 off = glm::abs(where.Size - glm::vec2(own->Size));
+    if (off.x < 1 && off.y < 1 && std::fmod(where.Angle, 360.0f) == 0 && !where.FlipX) {
+        const SDL_Rect rect{static_cast<int>(std::lround(where.Center.x - own->Size.x / 2.0f)),
+                            static_cast<int>(std::lround(where.Center.y - own->Size.y / 2.0f)), own->Size.x,
+                            own->Size.y};
+        SDL_RenderCopy(_renderer.get(), handle, nullptr, &rect);
+        return;
+    }
     const SDL_FRect rect{where.Center.x - where.Size.x / 2, where.Center.y - where.Size.y / 2, where.Size.x,
                          where.Size.y};
     SDL_RenderCopyExF(_renderer.get(), handle, nullptr, &rect, where.Angle, nullptr,

@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "platform/desktop/content_folder.h"
@@ -37,10 +41,42 @@ Sdl::Surface Rasterise(std::string_view document, glm::ivec2 pixels) {
     return surface;
 }
 
+// A number attribute of the drawing's outermost element, in pixels; none when it has another unit.
+std::optional<float> RootAttribute(std::string_view document, std::string_view name) {
+    const std::size_t root = document.find("<svg");
+    const std::size_t end = document.find('>', root);
+    if (root == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = document.substr(root, end - root);
+    const std::string wanted = " " + std::string(name) + "=\"";
+    const std::size_t at = tag.find(wanted);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view value = tag.substr(at + wanted.size());
+    float number = 0;
+    const auto [next, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || number <= 0) return std::nullopt;
+    const std::string_view unit(next, value.data() + value.size() - next);
+    if (!unit.starts_with('"') && !unit.starts_with("px\"")) return std::nullopt;
+    return number;
+}
+
+// Which size to ask the rasteriser for first, by the drawing's own size: the one its fitting would
+// come to in the end, so that it rasterises once.
+glm::ivec2 FirstAsk(std::string_view document, glm::ivec2 pixels) {
+    const std::optional<float> width = RootAttribute(document, "width"),
+                               height = RootAttribute(document, "height");
+    if (!width || !height) return pixels;
+    // As the rasteriser works it out.
+    const float scale =
+        std::min(static_cast<float>(pixels.x) / *width, static_cast<float>(pixels.y) / *height);
+    if (static_cast<int>(std::ceil(*height * scale)) < pixels.y) return {pixels.x * 64, pixels.y};
+    if (static_cast<int>(std::ceil(*width * scale)) < pixels.x) return {pixels.x, pixels.y * 64};
+    return pixels;
+}
+
 // The rasteriser keeps the drawing's shape and fits it inside the size asked. For another shape it
 // rasterises to cover the size along the other side and then squeezes, which keeps the edges sharp.
 Sdl::Surface RasteriseSvg(std::string_view document, glm::ivec2 pixels) {
-    Sdl::Surface surface = Rasterise(document, pixels);
+    Sdl::Surface surface = Rasterise(document, FirstAsk(document, pixels));
     if (surface && surface->h < pixels.y) surface = Rasterise(document, {pixels.x * 64, pixels.y});
     if (surface && surface->w < pixels.x) surface = Rasterise(document, {pixels.x, pixels.y * 64});
     return Sdl::Scaled(std::move(surface), pixels);

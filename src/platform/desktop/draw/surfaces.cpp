@@ -1,6 +1,7 @@
 #include "platform/desktop/draw/surfaces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quimbel::Sdl {
@@ -15,8 +16,10 @@ Pixel Read(Uint32 value) {
             (value & 0xff) / 255.0f};
 }
 
+// Rounds half away from zero, as std::lround does, without the library call: for a float in
+// 0 .. 255 adding a half is exact in double.
 Uint32 Byte(float channel) {
-    return static_cast<Uint32>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    return static_cast<Uint32>(static_cast<double>(std::clamp(channel, 0.0f, 1.0f) * 255) + 0.5);
 }
 
 Uint32 Write(Pixel p) {
@@ -38,19 +41,37 @@ void EachPixel(SDL_Surface& surface, int top, int bottom, Change change) {
     SDL_UnlockSurface(&surface);
 }
 
+// A channel's byte for each alpha and channel byte, worked out once as Read and Write would.
+class ChannelTable {
+public:
+    template <class Work>
+    explicit ChannelTable(Work work) {
+        for (int alpha = 0; alpha < 256; ++alpha)
+            for (int channel = 0; channel < 256; ++channel)
+                _bytes[alpha * 256 + channel] =
+                    static_cast<Uint8>(Byte(work(channel / 255.0f, alpha / 255.0f)));
+    }
+    // The pixel with each colour channel looked up by the pixel's own alpha.
+    Uint32 operator()(Uint32 value) const {
+        const Uint8* row = &_bytes[(value >> 24) * 256];
+        return (value & 0xff000000) | Uint32{row[(value >> 16) & 0xff]} << 16 |
+               Uint32{row[(value >> 8) & 0xff]} << 8 | row[value & 0xff];
+    }
+
+private:
+    std::array<Uint8, 256 * 256> _bytes{};
+};
+
 // Filtering mixes neighbours; with premultiplied colour a transparent pixel adds no colour of its own.
 void Premultiply(SDL_Surface& surface) {
-    EachPixel(surface, 0, surface.h, [](Uint32& value, int) {
-        const Pixel p = Read(value);
-        value = Write({p.A, p.R * p.A, p.G * p.A, p.B * p.A});
-    });
+    static const ChannelTable table([](float channel, float alpha) { return channel * alpha; });
+    EachPixel(surface, 0, surface.h, [](Uint32& value, int) { value = table(value); });
 }
 
 void Unpremultiply(SDL_Surface& surface) {
-    EachPixel(surface, 0, surface.h, [](Uint32& value, int) {
-        const Pixel p = Read(value);
-        value = p.A > 0 ? Write({p.A, p.R / p.A, p.G / p.A, p.B / p.A}) : 0;
-    });
+    static const ChannelTable table(
+        [](float channel, float alpha) { return alpha > 0 ? channel / alpha : 0; });
+    EachPixel(surface, 0, surface.h, [](Uint32& value, int) { value = value >> 24 ? table(value) : 0; });
 }
 
 Surface Stretched(SDL_Surface& source, glm::ivec2 size) {
