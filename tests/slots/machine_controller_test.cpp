@@ -111,6 +111,7 @@ TEST_F(MachineControllerTest, FreeSpinsArePaidOnceAtTheEndAndExactly) {
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     EXPECT_EQ(journey->Text(std::string(Machine) + "/Canvas/BottomBar/Win/FreeSpins/Count"), "4/3");
     EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435);
+    EXPECT_EQ(Reels().TotalWinText->Text(), "$503,316 WON!") << "the win box tells the series' total";
     UntilAtRest();
     EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435) << "and only once";
 }

@@ -85,6 +85,7 @@ TEST_P(PlainMachineSceneTest, FreeSpinsZoomOntoTheWholeReelWindowAndHideTheTabsU
     journey->WaitUntil(
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     journey->Wait(0.8f);
+    EXPECT_EQ(Reels().TotalWinText->Text(), "BETTER LUCK NEXT TIME!") << "a series that won nothing";
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
     EXPECT_NEAR(box("Cabinet/Window").High.y - box("Cabinet/Window").Low.y, restHeight, 0.5f);
     EXPECT_EQ(tabs.Alpha, 1);
