@@ -56,7 +56,7 @@ Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, c
 
 // The player's own emoji pops up beside their picture on the machine's top-left corner, rising a
 // little while it shows.
-constexpr glm::vec2 OwnBubbleAt{170, 64};
+constexpr glm::vec2 OwnBubbleAt{164, 96};
 
 Animator& BubbleAnimation(Object& bubble) {
     Animator& animator = bubble.Add<Animator>();
