@@ -77,6 +77,21 @@ protected:
     SlotMachineModel* room = nullptr;
 };
 
+// A name longer than 16 characters keeps its first word and the initials of the others; every blank
+// splits, so an empty word, also a last one, stays empty.
+TEST(MiniMachineNameTest, LongNamesKeepTheFirstWordAndTheOthersInitials) {
+    struct Case {
+        std::string Full, Shown;
+    };
+    for (const Case& each :
+         {Case{"Anna Maria Lopez", "Anna Maria Lopez"}, Case{"Anna Maria Lopez S", "Anna M. L. S."},
+          Case{"Christopher Alexander Smith", "Christopher A. S."},
+          Case{"Anna Maria Lopez Smith ", "Anna M. L. S. "},
+          Case{"Christopher  Alexander", "Christopher  A."}, Case{"Maximilianwolfgang", "Maximilianwolfgang"},
+          Case{"Zoë Émilie Ångström", "Zoë É. Å."}})
+        EXPECT_EQ(MiniMachineManager::ShortName(each.Full), each.Shown) << each.Full;
+}
+
 TEST_F(MiniMachines, SeatsTakeTheLowestFreeMiniMachineAndALeavingPlayerFreesTheOneThatShowsThem) {
     SeatStructureResponseModel seats;
     for (int seat : {1, 2, 4}) seats.UserSeats.push_back({Player(seat == 1 ? Me : Bot + seat, seat), seat});
