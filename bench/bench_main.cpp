@@ -23,7 +23,7 @@
 
 #include "app/application.h"
 #include "app/desktop_bridge.h"
-#include "app/sandbox_sign_in.h"
+#include "app/sandbox_game.h"
 #include "bench/recording_graphics.h"
 #include "core/dialogs/dialog_manager.h"
 #include "platform/desktop/audio/mixer_audio.h"
@@ -31,11 +31,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
-#include "platform/net/gameserver/game_network.h"
-#include "platform/net/http/http_client.h"
 #include "sandbox/sandbox.h"
 #include "slots/machine/base_machine_manager.h"
 
@@ -377,26 +374,14 @@ int Main(int trips) {
     Sandbox::Sandbox sandbox(
         {.SaveFolder = home.Path() / "world", .MachinesFolder = ContentFolder() / "machines"});
     const auto ports = sandbox.Start(FullHouse(ContentFolder() / "sandbox", home.Path() / "catalogue"));
-    const Sandbox::Hosts& hosts = sandbox.AnsweredHosts();
-    Net::GameNetwork network;
-    for (const std::string& host : hosts.GameServer) network.MapHost(host, ports.GameServer);
-
     Note(fmt::format("{:.0f} ms: the sandbox is up", MillisecondsSinceProcessStart()));
     Desktop desktop;
     Note(fmt::format("{:.0f} ms: the window is open", MillisecondsSinceProcessStart()));
     auto audio = OpenAudio(ContentFolder() / "sounds");
     DesktopBridge bridge;
     RecordingGraphics graphics(desktop.GetGraphics());
-    Application app(graphics, *audio, bridge, [&](Injector& project) {
-        project.BindInstance<Net::GameNetwork>(network);
-        UseSandboxSocialNetwork(
-            project, [&](const std::string& provider, const std::string& id, const std::string& name) {
-                return sandbox.IssueSocialToken(provider, id, name);
-            });
-        UseSandboxStore(project);
-    });
-    app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
-    app.Project().Get<HttpClient>().MapHost(hosts.Content, ports.Gateway);
+    SandboxGame game(sandbox, ports, graphics, *audio, bridge);
+    Application& app = game.App();
     app.Start();
     Note(fmt::format("{:.0f} ms: the game is made", MillisecondsSinceProcessStart()));
 

@@ -3,16 +3,12 @@
 #include <exception>
 #include <iostream>
 
-#include "app/application.h"
 #include "app/console_log.h"
 #include "app/desktop_bridge.h"
-#include "app/sandbox_sign_in.h"
+#include "app/sandbox_game.h"
 #include "platform/desktop/audio/mixer_audio.h"
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/desktop.h"
-#include "platform/engine/inject/injector.h"
-#include "platform/net/gameserver/game_network.h"
-#include "platform/net/http/http_client.h"
 #include "sandbox/sandbox.h"
 
 int main(int argc, char** argv) {
@@ -23,26 +19,13 @@ int main(int argc, char** argv) {
         const Sandbox::Sandbox::Ports ports = sandbox.Start(ContentFolder() / "sandbox");
         // A machine's files come at the pace of a slow line, so that its download shows on its icon.
         sandbox.PaceContent(2048);
-        const Sandbox::Hosts& hosts = sandbox.AnsweredHosts();
-        Net::GameNetwork network;
-        for (const std::string& host : hosts.GameServer) network.MapHost(host, ports.GameServer);
 
         Desktop desktop;
         auto audio = OpenAudio(ContentFolder() / "sounds");
         DesktopBridge bridge;
-        Application app(desktop.GetGraphics(), *audio, bridge, [&](Injector& project) {
-            project.BindInstance<Net::GameNetwork>(network);
-            UseSandboxSocialNetwork(
-                project, [&](const std::string& provider, const std::string& id, const std::string& name) {
-                    return sandbox.IssueSocialToken(provider, id, name);
-                });
-            UseSandboxStore(project);
-        });
-        app.Project().Get<HttpClient>().MapHost(hosts.Gateway, ports.Gateway);
-        // The content host is served on the gateway's port, under its own path.
-        app.Project().Get<HttpClient>().MapHost(hosts.Content, ports.Gateway);
-        app.Start();
-        desktop.Run(app.GetEngine());
+        SandboxGame game(sandbox, ports, desktop.GetGraphics(), *audio, bridge);
+        game.App().Start();
+        desktop.Run(game.App().GetEngine());
         sandbox.Stop();
     } catch (const std::exception& error) {
         std::cerr << "lumora-sandbox: " << error.what() << "\n";

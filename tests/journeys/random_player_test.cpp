@@ -42,7 +42,8 @@ using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
 
 std::vector<std::uint64_t> Seeds() {
     const char* text = std::getenv("LUMORA_PLAYER_SEEDS");
-    std::string seeds = text && *text ? text : "1-3";
+    // By default a slice for every test run: three seeds, and three whose soaks once ended stuck.
+    std::string seeds = text && *text ? text : "1-3,3013,3047,3049";
     std::vector<std::uint64_t> result;
     for (std::size_t at = 0; at < seeds.size();) {
         std::size_t end = seeds.find(',', at);
@@ -62,7 +63,7 @@ double Minutes() {
     return text && *text ? std::stod(text) : 3.0;
 }
 
-// LUMORA_PLAYER_TRACE=1 prints every action as it is made.
+// LUMORA_PLAYER_TRACE=1 prints every action as it is made, after the game's log lines since the last.
 bool Trace() {
     static const bool trace = std::getenv("LUMORA_PLAYER_TRACE") != nullptr;
     return trace;
@@ -164,7 +165,13 @@ protected:
     // What the player did, with the game time, for the report of a failure.
     void Note(const std::string& what) {
         actions.push_back(fmt::format("{:9.2f} s  {}", now, what));
-        if (Trace()) std::cout << actions.back() << "\n";
+        if (Trace()) {
+            // The game's lines since the last action, then the action.
+            const auto& lines = LogLines();
+            for (; tracedLines < lines.size(); ++tracedLines)
+                std::cout << "             | " << lines[tracedLines].substr(0, 300) << "\n";
+            std::cout << actions.back() << "\n";
+        }
         if (actions.size() > 60) actions.pop_front();
     }
     std::string Report(const std::string& what) {
@@ -468,6 +475,7 @@ protected:
     std::unique_ptr<Journey> journey;
     std::deque<std::string> actions;
     int spins = 0, busy = 0;
+    std::size_t tracedLines = 0;
     Object* lastDialog = nullptr;
     bool failed = false;
 };

@@ -10,6 +10,7 @@
 
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -150,8 +151,11 @@ UnansweredPort::UnansweredPort() {
     // Connections that are never accepted fill the queue; the kernel then drops new handshakes.
     for (int i = 0; i < 3; ++i) {
         const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ::connect(filler, raw, length);
         _fillers.push_back(filler);
+        // A handshake of a socket that does not wait is under way, or done, or dropped by the full
+        // queue; anything else leaves the queue short of a connection.
+        if (filler < 0 || (::connect(filler, raw, length) != 0 && errno != EINPROGRESS))
+            throw std::runtime_error("No connection to fill the loopback queue with");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }

@@ -37,7 +37,9 @@ void BuildLine(Object& cards, CoinStoreDialog& dialog, int index) {
     line.coinText = kit::Text(card, "Coins", "", kit::Money(25), {{0, -16}, {118, 34}});
     kit::Text(card, "CoinsLabel", "COINS", Colored(kit::Body(19), 0xd9c8ff), {{0, 12}, {114, 24}});
     Label& vip = kit::Text(card, "Vip", "", Colored(kit::Body(21), 0x7fd8ff), {{0, 54}, {114, 54}});
-    vip.Wrap = true;
+    // The points are in bold, the rest in the regular weight.
+    vip.RichText = true;
+    vip.Style.Face = FontFace::Regular;
     line.vipText = vip;
     line.buyButton = kit::MakeButton(card, "Buy", {"", {{0, 122}, {128, 56}}, kit::ButtonColor::Green});
     line.priceText =

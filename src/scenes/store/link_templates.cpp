@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
+#include "scenes/store/gift_parts.h"
 #include "scenes/store/store_templates.h"
 #include "scenes/store/vip_tiers.h"
 #include "store/rewards/smart_link_dialogs.h"
@@ -31,20 +32,8 @@ Object& Begin(Object& root, const std::string& title, glm::vec2 size) {
 
 template <class Dialog>
 void Collect(Object& root, Object& panel, Dialog& dialog) {
-    dialog.CollectButton =
-        kit::MakeButton(panel, "Collect", {"", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText = kit::Text(dialog.CollectButton->GetObject(), "Text", "COLLECT", kit::Heading(36),
-                                  {{0, -2}, {260, 56}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });
-    kit::Pulse(dialog.CollectButton->GetObject(), 0.04f, 1.3f);
-    Object& shower = kit::Node(root, "CoinParticle", {{0, -260}, {700, 20}});
-    shower.InputEnabled = false;
-    Particles& coins = kit::Burst(shower, "Coins", {{0, 0}, {700, 20}});
-    coins.Count = 50;
-    coins.Gravity = 620;
-    shower.SetActive(false);
-    dialog.CoinParticle = shower;
+    StoreLook::CollectButton(panel, dialog);
+    dialog.CoinParticle = StoreLook::CoinShower(root, {{0, -260}, {700, 20}}, 50, 620);
 }
 
 void BoostRow(Object& panel, SmartLinkDialogNEW& dialog) {

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "scenes/kit/kit.h"
+#include "scenes/store/gift_parts.h"
 #include "scenes/store/store_templates.h"
 #include "store/offers/special_offer_dialogs.h"
 #include "store/purchase/purchaser.h"
@@ -43,13 +44,7 @@ Image& Face(Object& panel, const std::string& name, Color centre, unsigned seed)
 }
 
 Object& Celebration(Object& parent, const kit::Place& place) {
-    Object& holder = kit::Node(parent, "CoinParticle", place);
-    holder.InputEnabled = false;
-    Particles& coins = kit::Burst(holder, "Coins", {{0, 0}, {place.Size.x, 20}});
-    coins.Count = 40;
-    coins.Gravity = 600;
-    holder.SetActive(false);
-    return holder;
+    return StoreLook::CoinShower(parent, place, 40, 600);
 }
 
 template <class Dialog>
@@ -71,20 +66,23 @@ Dialog& Begin(Object& root, const std::string& title, Object*& panel) {
 void BuildSpecialOfferSingleDialog(Object& root) {
     Object* panel = nullptr;
     auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
-    kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
-    // The texts keep a dark plate of their own over whatever the campaign's picture shows.
-    Object& plate = kit::Panel(*panel, "Plate", {{130, -10}, {430, 270}}, kit::Tone::Night);
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
+    // The texts keep a dark plate of their own over whatever the campaign's picture shows; it reaches
+    // up to the title, so that no piece of a caption of the picture peeks out above it.
+    Object& plate = kit::Panel(*panel, "Plate", {{140, -38}, {400, 326}}, kit::Tone::Night);
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
     // The texts close up when an offer without VIP points hides that line.
-    Object& texts = kit::Stack(*panel, "Texts", {{130, -10}, {430, 270}}, 8);
+    Object& texts = kit::Stack(*panel, "Texts", {{140, -30}, {400, 290}}, 8);
     texts.InputEnabled = false;
-    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {420, 72}});
+    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {380, 72}});
     // The caption goes with the coins when a link offer hides them.
     kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
     kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
     Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{0, 0}, {360, 56}});
-    vip.Wrap = true;
+    // The points are in bold, the rest in the regular weight.
+    vip.RichText = true;
+    vip.Style.Face = FontFace::Regular;
     dialog.VipText = vip;
     Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{0, 0}, {360, 80}});
     price.Wrap = true;
@@ -117,10 +115,14 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
     after.Tint = Color{1, 1, 1, 0};
     dialog.DynamicImageAfter = after;
-    kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
+    // As on the single offer, the texts have a plate of their own over a campaign's picture.
+    kit::Panel(*panel, "Plate", {{120, -86}, {460, 230}}, kit::Tone::Night).InputEnabled = false;
     dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
     kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
     dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});
+    dialog.VipText->RichText = true;
+    dialog.VipText->Style.Face = FontFace::Regular;
     // The fuse burns along its track from left to right.
     Object& track = kit::Panel(*panel, "Fuse", {{0, 70}, {600, 34}}, kit::Tone::Night);
     Object& bar = kit::Node(track, "Bar", {{10, 0}, {580, 18}, {0, 0.5f}});
@@ -149,13 +151,15 @@ void BuildSpecialOfferTripleDialog(Object& root) {
     const char* const names[] = {"Left", "Mid", "Right"};
     const char* const art[] = {"🪙", "💰", "💎"};
     for (int i = 0; i < 3; ++i) {
-        auto& column = dialog.Columns[i];
+        const SpecialOfferTripleDialog::Column column = dialog.ColumnAt(i);
         Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 20}, {220, 360}}, kit::Tone::Night);
-        column.Root = card;
+        column.Card = card;
         kit::Symbol(card, "Art", art[i], {{0, -110}, {90, 90}});
         column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});
         kit::Text(card, "CoinsLabel", "COINS", kit::Heading(20), {{0, 2}, {160, 26}});
         column.VipText = kit::Text(card, "Vip", "", Tinted(kit::Body(19), 0x7fd8ff), {{0, 40}, {200, 28}});
+        column.VipText->RichText = true;
+        column.VipText->Style.Face = FontFace::Regular;
         column.OldText = kit::Text(card, "Old", "", Tinted(kit::Body(18), 0xb7a6d9), {{0, 70}, {200, 24}});
         column.PurchaseButton =
             kit::MakeButton(card, "Buy", {"", {{0, 128}, {180, 68}}, kit::ButtonColor::Green});
@@ -165,7 +169,7 @@ void BuildSpecialOfferTripleDialog(Object& root) {
         column.PurchaseButton->OnClick.Add(dialog, [&dialog, i] { dialog.OnPurchase(i); });
         column.CoinParticle = Celebration(card, {{0, -180}, {200, 20}});
     }
-    kit::Banner(*dialog.Columns[1].Root, "Best", "BEST VALUE", {{0, -196}, {200, 44}}, kit::ButtonColor::Red);
+    kit::Banner(*dialog.ColumnMid, "Best", "BEST VALUE", {{0, -196}, {200, 44}}, kit::ButtonColor::Red);
 }
 
 void BuildSpecialOfferBonusDialog(Object& root) {
@@ -209,13 +213,7 @@ void BuildPersonalOfferDialog(Object& root) {
     dialog.ContentText =
         kit::Text(panel, "Content", "", Tinted(kit::Body(26), 0xefe6ff), {{0, 40}, {560, 36}});
     dialog.CoinsText = kit::Text(panel, "Coins", "", kit::Money(64), {{0, 100}, {560, 76}});
-    dialog.CollectButton =
-        kit::MakeButton(panel, "Collect", {"", {{0, -40}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText = kit::Text(dialog.CollectButton->GetObject(), "Text", "COLLECT", kit::Heading(36),
-                                  {{0, -2}, {260, 56}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.CollectButton->OnClick.Add(dialog, [&dialog] { dialog.OnCollectClick(); });
-    kit::Pulse(dialog.CollectButton->GetObject(), 0.04f, 1.3f);
+    StoreLook::CollectButton(panel, dialog);
     dialog.CoinParticle = Celebration(root, {{0, -260}, {700, 20}});
 }
 

@@ -121,7 +121,9 @@ void Line(Object& cards, CoinStoreDialogOld& dialog, int index) {
     line.coinText = kit::Text(card, "Coins", "", kit::Money(27), {{0, -30}, {180, 34}});
     kit::Text(card, "CoinsLabel", "COINS", Tinted(kit::Body(15), 0xd9c8ff), {{0, -8}, {110, 20}});
     Label& vip = kit::Text(card, "Vip", "", Tinted(kit::Body(17), 0x7fd8ff), {{0, 30}, {176, 44}});
-    vip.Wrap = true;
+    // The points are in bold, the rest in the regular weight.
+    vip.RichText = true;
+    vip.Style.Face = FontFace::Regular;
     line.vipText = vip;
     line.buyButton = kit::MakeButton(card, "Buy", {"", {{0, 88}, {172, 58}}, kit::ButtonColor::Green});
     line.priceText =

@@ -39,9 +39,13 @@ void ConnectionStatusModel::OnCmsLoginFail() {
     ConnectionRetry::Instance().StartReloginCMS();
 }
 
+// A player who has logged out while the notice waited stays on the login screen: a lobby without a
+// session would offer machines that no tap opens.
 void ConnectionStatusModel::KickToLobby() {
-    Kick(_lobbyKick, "CONNECTION TIMEOUT",
-         [] { EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby); });
+    Kick(_lobbyKick, "CONNECTION TIMEOUT", [&session = _sessionModel] {
+        if (session.IsLoginFlowFinished)
+            EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+    });
 }
 
 // The notice stands over a loading view with nothing to press, so each way out of it goes on.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"
@@ -60,6 +62,7 @@ void SpecialOfferBaseDialog<T>::Start() {
         [this](const PurchaseFailedModel& model) { OnPurchaserSetup(model); }, Purchaser::SetupEvent);
     purchaser = this->GetObject().template Get<Purchaser>();
     if (Campaign().ImageTexture) {
+        if (Emblem) Emblem->SetActive(false);
         this->StartRoutine(CampaignsManager::SetImage(Campaign().ImageTexture, DynamicImage));
     } else {
         DialogManager::Instance().DialogDoneLoading();
@@ -70,17 +73,41 @@ void SpecialOfferBaseDialog<T>::Start() {
 
 template <class T>
 void SpecialOfferBaseDialog<T>::SetUpPurchaser() {
-    _diagnostics.Begin("SetUpPurchaser");
+    Networking::ParameterMap dictionary;
+    AddLog(dictionary, "message", "SetUpPurchaser");
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < Packages().size(); ++i) {
         const std::string price = NumberCulture::Current().Localised(
             fmt::format("{:.2f}", static_cast<float>(Packages()[i].Price.ToDouble())));
         ids.push_back(Identity().IsIPhone() ? price + "_coin_package_tarvo" : "coin_package_" + price);
-        _diagnostics.Add(fmt::format("{} SetUpPurchaser: product name ", i), ids.back(), true);
+        AddLog(dictionary, RemoveSpaces(fmt::format("{} SetUpPurchaser: product name ", i)), ids.back());
     }
     packageNames = ids;
     if (purchaser) purchaser->InitializePurchasing(_sessionModel->CmsId(), std::move(ids), _apiService);
-    _diagnostics.Send(_apiService);
+    SendLogz(dictionary);
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::AddLog(Networking::ParameterMap& dictionary, const std::string& key,
+                                       std::string value) {
+    LogHelper::Log(fmt::format("{} {}", key, value));
+    dictionary.Set(key == "message" ? key : "PurchaseIssueSpecialOfferBaseDialog" + key, std::move(value));
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::SendLogz(Networking::ParameterMap& dictionary) {
+    if (!_apiService) {
+        LogHelper::Error("SendLogz: apiService in null - ERROR");
+    } else {
+        _apiService->SendLogzIO(dictionary);
+    }
+    dictionary = {};
+}
+
+template <class T>
+std::string SpecialOfferBaseDialog<T>::RemoveSpaces(std::string text) {
+    std::ranges::replace(text, ' ', '_');
+    return text;
 }
 
 template <class T>

@@ -8,7 +8,7 @@
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "platform/engine/draw/image.h"
 #include "records/api/reward_records.h"
-#include "store/purchase/purchase_diagnostics.h"
+#include "server/api/server_request.h"
 
 namespace Quimbel {
 
@@ -26,6 +26,7 @@ template <class T>
 class SpecialOfferBaseDialog : public BaseDialog<T> {
 public:
     Ref<Image> DynamicImage;  // set by the template's builder
+    Ref<Object> Emblem;       // the template's own art, which the campaign's picture replaces
 
     void Leave() { this->Dismiss(); }
 
@@ -54,11 +55,15 @@ protected:
     Purchaser* purchaser = nullptr;
     std::optional<std::vector<std::string>> packageNames;
 
+    // The client-log record of a step: "message" is kept as it is, every other key carries the
+    // dialog's prefix; each entry also goes to the device log.
+    static void AddLog(Networking::ParameterMap& dictionary, const std::string& key, std::string value);
+    void SendLogz(Networking::ParameterMap& dictionary);
+    static std::string RemoveSpaces(std::string text);
+
 private:
     void OnPurchaserSetup(const PurchaseFailedModel& model);
     void SetUpPurchaser();
-
-    PurchaseDiagnostics _diagnostics{"PurchaseIssueSpecialOfferBaseDialog"};
 };
 
 extern template class SpecialOfferBaseDialog<SpecialOfferBaseDialogData>;

@@ -25,7 +25,7 @@ void Fail(EventsManager& events, const PurchaseResponsePayload& payload) {
 }  // namespace
 
 std::string OfferVipText(std::int32_t points) {
-    return "+" + NumberFormat::Format(points, "#,##0") + " VIP Points";
+    return "<b>+" + NumberFormat::Format(points, "#,##0") + "</b> VIP Points";
 }
 
 void SpecialOfferBlitzDialog::Init() {
@@ -101,13 +101,25 @@ void SpecialOfferBlitzDialog::onPurchaseResponse(const PurchaseResponsePayload& 
     Dismiss();
 }
 
+SpecialOfferTripleDialog::Column SpecialOfferTripleDialog::ColumnAt(int index) {
+    if (index == 0)
+        return {ColumnLeft,     CoinsTextLeft,    VipTextLeft,       OldTextLeft,
+                ButtonTextLeft, CoinParticleLeft, PurchaseButtonLeft};
+    if (index == 1)
+        return {ColumnMid,     CoinsTextMid,    VipTextMid,       OldTextMid,
+                ButtonTextMid, CoinParticleMid, PurchaseButtonMid};
+    return {ColumnRight,     CoinsTextRight,    VipTextRight,       OldTextRight,
+            ButtonTextRight, CoinParticleRight, PurchaseButtonRight};
+}
+
 void SpecialOfferTripleDialog::Init() {
     if (Packages().empty() || !packageNames) return CloseForMissingData("priced packages");
     // A column without its package is not shown.
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        Column& column = Columns[i];
-        if (column.Root) column.Root->SetActive(i < Packages().size());
-        if (i >= Packages().size()) continue;
+    for (int i = 0; i < 3; ++i) {
+        const Column column = ColumnAt(i);
+        const bool shown = i < static_cast<int>(Packages().size());
+        if (column.Card) column.Card->SetActive(shown);
+        if (!shown) continue;
         const Api::StorePackage& p = Packages()[i];
         if (column.CoinsText) column.CoinsText->SetText(CoinsFormat(p.Coins));
         if (column.ButtonText) column.ButtonText->SetText(PriceFormat(p.Price));
@@ -121,16 +133,17 @@ void SpecialOfferTripleDialog::OnPurchase(int index) {
     _buying = true;
     _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     purchaseIndex = index;
-    for (Column& column : Columns)
-        if (column.PurchaseButton) column.PurchaseButton->SetInteractable(false);
-    if (Columns[index].ButtonText) Columns[index].ButtonText->SetText("PROCESSING...");
+    for (Ref<Button>* button : {&PurchaseButtonLeft, &PurchaseButtonMid, &PurchaseButtonRight})
+        if (*button) (*button)->SetInteractable(false);
+    if (const Column column = ColumnAt(index); column.ButtonText) column.ButtonText->SetText("PROCESSING...");
     const Api::StorePackage& p = Packages()[index];
     purchaser->BuyConsumable((*packageNames)[index], p.PackageSignature.value_or(""), p.Price);
 }
 
 void SpecialOfferTripleDialog::onPurchaseResponse(const PurchaseResponsePayload& payload) {
     if (payload.Success) {
-        if (Columns[purchaseIndex].CoinParticle) Columns[purchaseIndex].CoinParticle->SetActive(true);
+        if (const Column column = ColumnAt(purchaseIndex); column.CoinParticle)
+            column.CoinParticle->SetActive(true);
         if (purchaser)
             purchaser->SendAppsflyerSuccessfulPurchase(payload.PurchasePrice.ToString(),
                                                        payload.IsFirstDeposit);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/engine/anim/particles.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/draw/label.h"
@@ -68,13 +66,22 @@ private:
 // Three packages side by side, each with its own buy button.
 class SpecialOfferTripleDialog final : public SpecialOfferBaseDialog<SpecialOfferBaseDialogData> {
 public:
+    Ref<Label> CoinsTextLeft, CoinsTextMid, CoinsTextRight;
+    Ref<Label> VipTextLeft, VipTextMid, VipTextRight;
+    Ref<Label> OldTextLeft, OldTextMid, OldTextRight;
+    Ref<Label> ButtonTextLeft, ButtonTextMid, ButtonTextRight;
+    Ref<Object> CoinParticleLeft, CoinParticleMid, CoinParticleRight;
+    Ref<Button> PurchaseButtonLeft, PurchaseButtonMid, PurchaseButtonRight;
+    Ref<Object> ColumnLeft, ColumnMid, ColumnRight;  // each column's card, hidden without its package
+
+    // One column's parts: 0 left, 1 middle, any other index right.
     struct Column {
-        Ref<Object> Root;
-        Ref<Label> CoinsText, VipText, OldText, ButtonText;
-        Ref<Object> CoinParticle;
-        Ref<Button> PurchaseButton;
+        Ref<Object>& Card;
+        Ref<Label>&CoinsText, &VipText, &OldText, &ButtonText;
+        Ref<Object>& CoinParticle;
+        Ref<Button>& PurchaseButton;
     };
-    std::array<Column, 3> Columns;  // left, middle, right
+    Column ColumnAt(int index);
 
     void OnPurchase(int index);
 

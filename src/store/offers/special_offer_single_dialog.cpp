@@ -49,7 +49,8 @@ void SpecialOfferSingleDialog::Init() {
         if (CoinsText) CoinsText->SetText(CoinsFormat(p.Coins));
         Show(VipText, p.EarnedLoyaltyPoints > 0);
         if (VipText && p.EarnedLoyaltyPoints > 0)
-            VipText->SetText("+" + NumberFormat::Format(p.EarnedLoyaltyPoints, "#,##0") + "\nVIP Points");
+            VipText->SetText("<b>+" + NumberFormat::Format(p.EarnedLoyaltyPoints, "#,##0") +
+                             "</b>\nVIP Points");
         const bool priced = p.Price > Decimal{};
         if (ButtonText) ButtonText->SetText(priced ? "BUY NOW" : "COLLECT");
         if (PriceText) PriceText->SetText(priced ? "FOR ONLY\n" + PriceFormat(p.Price) : "FOR\nFREE");

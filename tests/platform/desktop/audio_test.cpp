@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -15,6 +16,7 @@ namespace Quimbel {
 namespace {
 
 constexpr float BlipLength = 0.25f;
+constexpr float FrameSeconds = 0.02f;  // 20 ms of real time a frame on the sound card
 
 // Runs on the sound card's stand-in, and with no sound card at all: the game must hear the same.
 class DesktopAudio : public testing::TestWithParam<std::string> {
@@ -39,17 +41,18 @@ protected:
     }
     // Lets real time pass in frames, as the game does.
     void Wait(float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.02f) Frame();
+        for (int frame = 0; frame < Frames(seconds); ++frame) Frame();
     }
     // Whether the source falls silent within `seconds`; a busy machine may mix a little late.
     bool EndsWithin(const AudioSource& source, float seconds) {
-        for (float waited = 0; waited < seconds && source.IsPlaying(); waited += 0.02f) Frame();
+        for (int frame = 0; frame < Frames(seconds) && source.IsPlaying(); ++frame) Frame();
         return !source.IsPlaying();
     }
+    static int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / FrameSeconds)); }
     bool Real() const { return GetParam() == "dummy"; }
     void Frame() {
         if (Real()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        Time().Advance(0.02f);
+        Time().Advance(FrameSeconds);
         Device->Update();
     }
 

@@ -283,7 +283,7 @@ TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {
     const TextureRef crown = graphics.Text("👑", symbol, 1, 0);
     ASSERT_TRUE(crown);
     EXPECT_EQ(glm::vec2(crown->Size), graphics.MeasureText("👑", symbol, 1, 0));
-    EXPECT_NEAR(crown->Size.y, 128 * 64 / 109, 1);
+    EXPECT_NEAR(crown->Size.y, 128.0f * 64 / 109, 1);
 
     EXPECT_FALSE(graphics.Text("", plain, 1, 0));
     EXPECT_EQ(graphics.MeasureText("", plain, 1, 0).x, 0);

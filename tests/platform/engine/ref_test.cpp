@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/base/event.h"
 
 namespace Quimbel {
@@ -13,9 +15,10 @@ struct Counter : Tracked {
 };
 
 TEST(Ref, ReadsAsNoneOnceItsTargetIsGone) {
-    auto counter = std::make_unique<Counter>();
+    std::optional<Counter> counter;
+    counter.emplace();
     const Ref<Counter> ref = *counter;
-    EXPECT_EQ(ref.Get(), counter.get());
+    EXPECT_EQ(ref.Get(), &*counter);
 
     counter.reset();
     EXPECT_FALSE(ref);

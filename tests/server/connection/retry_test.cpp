@@ -119,6 +119,21 @@ TEST_F(Retry, ALossInAMachineTakesThePlayerToTheLobbyAndReconnects) {
     EXPECT_EQ(DialogTitle(), "CONNECTION TIMEOUT");
 }
 
+TEST_F(Retry, ATimeoutNoticeFromBeforeALogoutLeavesThePlayerAtTheLogin) {
+    Connect();
+    Session().IsLoginFlowFinished = true;
+    Get<ScreensAndDialogsModel>().IsInMachine = true;
+    carrier.Lose();
+    journey->Step();
+    EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
+    journey->Step(3);
+    ASSERT_EQ(DialogTitle(), "CONNECTION TIMEOUT");
+    journey->Tap(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/PositiveHolder/Positive");
+    journey->Wait(2);
+    EXPECT_TRUE(journey->Find("Login"));
+    EXPECT_FALSE(journey->Find("Lobby")) << "no lobby without a session";
+}
+
 TEST_F(Retry, ARelogInAskedForDuringTheReconnectRunsOnceItHasConnected) {
     Get<ConnectionStatusModel>().TempLoginRequest = Api::ApiLoginRequest{.Id = "dev-1", .LoginType = "guest"};
     Refuse();

@@ -41,7 +41,8 @@ TEST_F(CoinStoreTest, ABuyFromTheTopBarIsPaidOnceAndClosesTheStore) {
                                         "coin_package_19.99", "coin_package_49.99", "coin_package_99.99"}));
     EXPECT_EQ(journey->Text(Line(1, "Coins")), "60,000,000");
     EXPECT_EQ(journey->Text(Line(1, "Buy")), "$4.99");
-    EXPECT_EQ(journey->Text(Line(1, "Vip")), "+50\nVIP");
+    EXPECT_EQ(journey->Text(Line(1, "Vip")), "+<b>50</b>\nVIP");
+    EXPECT_TRUE(journey->Get(Line(1, "Vip")).Get<Label>()->RichText);  // drawn in bold, not as tags
     journey->Tap(Line(1, "Buy"));
     journey->Tap(Line(2, "Buy"));  // the second tap of an impatient player
     ASSERT_EQ(sheetQuestions.size(), 1u);
@@ -69,6 +70,35 @@ TEST_F(CoinStoreTest, ACancelledBuySaysSoAndTheStoreCloses) {
     WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
     EXPECT_EQ(journey->Text(Dialog()), "Purchase Cancelled");
     EXPECT_FALSE(journey->Find(StoreDialog));
+    EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Store"));
+}
+
+// A declined payment, or a store service that did not start: the store goes with one report, and
+// what lies beneath stays as it was.
+TEST_F(CoinStoreTest, AStoreSideFailureOnlyClosesTheStore) {
+    EnterLobby();
+    int backs = 0;
+    EventsManager::Instance().Subscribe<int>(NotificationNames::GoBack, [&](int) { ++backs; });
+    for (const bool buying : {true, false}) {
+        SCOPED_TRACE(buying);
+        analytics.clear();
+        OpenStore();
+        if (buying) {
+            journey->Tap(Line(0, "Buy"));
+            Answer(SandboxChoice::Error);  // DECLINE
+        } else {
+            EventsManager::Instance().Publish(
+                Purchaser::SetupEvent, PurchaseFailedModel{false, Store::PurchaseFailureReason::Unknown});
+        }
+        Step(30);
+        EXPECT_FALSE(journey->Find(StoreDialog));
+        EXPECT_FALSE(DialogManager::Instance().IsShowingDialog());
+        EXPECT_FALSE(journey->App().Project().Get<ScreensAndDialogsModel>().IsBlockedToExit);
+        ASSERT_EQ(analytics.size(), 1u);
+        EXPECT_EQ(analytics[0].TriggerEventName, "Purchase error occurred");
+        EXPECT_EQ(analytics[0].Value, buying ? "PaymentDeclined" : "Unknown");
+    }
+    EXPECT_EQ(backs, 0);
     EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Store"));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/bus/notification_names.h"
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
@@ -127,6 +129,18 @@ TEST_F(OfferTest, TheTripleBuysTheColumnTappedAndHoldsTheOthers) {
               Package("9.99", 150000000, 100, "sandbox-chest")})),
          "SpecialOfferTripleDialog");
     const std::string panel = Root("SpecialOfferTripleDialog") + "/Panel/";
+    // The products it registered went to the client log, one key per package.
+    using Record = std::vector<std::pair<std::string, std::string>>;
+    const Record expected{
+        {"message", "SetUpPurchaser"},
+        {"PurchaseIssueSpecialOfferBaseDialog0_SetUpPurchaser:_product_name_", "coin_package_1.99"},
+        {"PurchaseIssueSpecialOfferBaseDialog1_SetUpPurchaser:_product_name_", "coin_package_4.99"},
+        {"PurchaseIssueSpecialOfferBaseDialog2_SetUpPurchaser:_product_name_", "coin_package_9.99"}};
+    const auto log = sandbox->ClientLog();
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const Record& record) {
+        return std::ranges::all_of(expected,
+                                   [&](const auto& entry) { return std::ranges::count(record, entry); });
+    }));
     journey->Tap(panel + "Mid/Buy");
     EXPECT_EQ(journey->Text(panel + "Mid/Buy"), "PROCESSING...");
     EXPECT_EQ(journey->Text(panel + "Left/Buy"), "$1.99");
@@ -162,6 +176,31 @@ TEST_F(OfferTest, AnOfferWithoutItsPictureShowsItsFaceAndTheBackKeyCloses) {
         Step(30);
         EXPECT_FALSE(journey->Find(Root(dialog)));
         EXPECT_FALSE(DialogManager::Instance().IsShowingLoading);
+    }
+}
+
+// The campaign's own picture takes the place of the template's art.
+TEST_F(OfferTest, AnOfferWithItsPictureShowsItInPlaceOfItsOwnArt) {
+    EnterLobby();
+    for (const char* dialog : {"SpecialOfferSingleDialog", "SpecialOfferBlitzDialog"}) {
+        SCOPED_TRACE(dialog);
+        for (const bool pictured : {false, true}) {
+            Api::CampaignData campaign =
+                Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")});
+            if (pictured)
+                campaign.ImageTexture =
+                    journey->GetEngine().GetGraphics().Picture("welcome_pack", {640, 360});
+            if (dialog == std::string("SpecialOfferSingleDialog")) {
+                Open(MakeDialog<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle,
+                                                            false),
+                     dialog);
+            } else {
+                Open(MakeDialog<SpecialOfferBlitzDialogData>(campaign), dialog);
+            }
+            EXPECT_EQ(journey->Shows(Root(dialog) + "/Panel/Emblem"), !pictured);
+            DialogManager::Instance().DismissCurretDialog();
+            Step(3);
+        }
     }
 }
 

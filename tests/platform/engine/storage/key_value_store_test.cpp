@@ -113,7 +113,8 @@ TEST_F(KeyValueStoreTest, TheApplicationsStoresLiveInTheChosenFolderAndAreReadAg
 }
 
 TEST(Paths, FollowTheBaseDirectoryRules) {
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* homeVariable = std::getenv("HOME");
+    const std::string home = homeVariable ? homeVariable : "";
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string before = saved ? saved : "";
     struct Case {

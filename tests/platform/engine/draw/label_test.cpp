@@ -1,0 +1,133 @@
+#include "platform/engine/draw/label.h"
+
+#include <memory>
+
+#include "tests/platform/engine/engine_fixture.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+using Lines = std::vector<std::vector<TextRun>>;
+
+TEST(BoldRuns, SplitsLinesIntoRunsOfEachWeight) {
+    const TextRun vip{"VIP", false};
+    const struct {
+        const char* markup;
+        Lines lines;
+    } cases[] = {
+        {"+<b>50</b>\nVIP", {{{"+", false}, {"50", true}}, {vip}}},
+        {"<b>+1,000</b> VIP Points", {{{"+1,000", true}, {" VIP Points", false}}}},
+        {"plain", {{{"plain", false}}}},
+        {"", {{}}},
+        {"<b></b>", {{}}},
+        // The weight carries over a line break; an unclosed run is bold to the end.
+        {"<b>a\nb</b>c", {{{"a", true}}, {{"b", true}, {"c", false}}}},
+        {"<b>unclosed", {{{"unclosed", true}}}},
+        {"x</b>y", {{{"xy", false}}}},
+        // Only the bold tag is markup.
+        {"a<i>b</i> < 3", {{{"a<i>b</i> < 3", false}}}},
+        {"Gold\n\rVIP", {{{"Gold", false}}, {vip}}},
+        {"Gold\r\nVIP\r", {{{"Gold", false}}, {vip}}},
+        {"\n", {{}, {}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BoldRuns(c.markup), c.lines) << c.markup;
+}
+
+TEST(BoldRuns, TheBoldFaceIsTheNextHeavierOfTheFamily) {
+    EXPECT_EQ(BoldFace(FontFace::Regular), FontFace::Bold);
+    EXPECT_EQ(BoldFace(FontFace::Bold), FontFace::Black);
+    EXPECT_EQ(BoldFace(FontFace::Black), FontFace::Black);
+    EXPECT_EQ(BoldFace(FontFace::Display), FontFace::Display);
+}
+
+// A device that keeps what it was asked to write; each byte is half the style's size wide.
+class WritingGraphics final : public Graphics {
+public:
+    struct Written {
+        std::string Text;
+        FontFace Face;
+        float Size;
+        bool operator==(const Written&) const = default;
+    };
+    std::vector<Written> Texts;
+
+    glm::ivec2 OutputSize() const override { return {1280, 720}; }
+    TextureRef Picture(std::string_view, glm::ivec2) override { return nullptr; }
+    TextureRef Svg(std::string_view, glm::ivec2) override { return nullptr; }
+    TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
+    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2) override { return nullptr; }
+    TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap) override {
+        Texts.push_back({std::string(text), style.Face, style.Size});
+        auto texture = std::make_shared<Texture>();
+        texture->Size = glm::ivec2(MeasureText(text, style, ppu, wrap));
+        return texture;
+    }
+    glm::vec2 MeasureText(std::string_view text, const TextStyle& style, float ppu, float) override {
+        return {text.size() * style.Size * 0.5f * ppu, style.Size * ppu};
+    }
+    void Clear(Color) override {}
+    void Draw(const Texture&, const Quad&, Color) override { ++Draws; }
+    void Fill(const Quad&, Color) override {}
+    void Clip(std::optional<glm::vec4>) override {}
+    void Present() override {}
+    bool SavePng(const std::filesystem::path&) override { return false; }
+    int Draws = 0;
+};
+
+class RichLabelTest : public ::testing::Test {
+protected:
+    RichLabelTest() : audio(""), engine(std::make_unique<Engine>(graphics, audio)) {}
+    ~RichLabelTest() override {
+        engine.reset();
+        ResetAppLocals();
+    }
+    void TearDown() override { CheckFaults(); }
+
+    Label& Make(const std::string& text, glm::vec2 size) {
+        engine->GetScenes().Register("Test", [](Object&) {});
+        auto load = engine->GetScenes().Load("Test", LoadMode::Additive);
+        Frame();
+        Object& object = load->Scene->AddChild("Text");
+        object.Size = size;
+        return object.Add<Label>(text, TextStyle{.Face = FontFace::Regular, .Size = 20});
+    }
+    void Frame() {
+        engine->Frame(1.0f / 60);
+        engine->Render();
+    }
+
+    WritingGraphics graphics;
+    SilentAudio audio;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(RichLabelTest, MeasuresAndDrawsItsRunsWithoutTheMarkup) {
+    Label& label = Make("+<b>50</b>\nVIP", {200, 60});
+    label.RichText = true;
+    EXPECT_EQ(label.Measure().x, 30);
+    graphics.Draws = 0;
+    Frame();
+    using Written = WritingGraphics::Written;
+    EXPECT_EQ(graphics.Texts,
+              (std::vector<Written>{
+                  {"+", FontFace::Regular, 20}, {"50", FontFace::Bold, 20}, {"VIP", FontFace::Regular, 20}}));
+    EXPECT_EQ(graphics.Draws, 3);
+    // Drawn again as it was, it is not written again.
+    Frame();
+    EXPECT_EQ(graphics.Texts.size(), 3u);
+    EXPECT_EQ(graphics.Draws, 6);
+}
+
+TEST_F(RichLabelTest, ShrinksToFitByItsRunsAndPlainTextKeepsItsTags) {
+    Label& label = Make("<b>+50</b> VIP", {35, 40});
+    label.RichText = true;
+    Frame();
+    ASSERT_EQ(graphics.Texts.size(), 2u);
+    EXPECT_EQ(graphics.Texts[0].Size, 10);
+    label.RichText = false;
+    Frame();
+    EXPECT_EQ(graphics.Texts.back().Text, "<b>+50</b> VIP");
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
