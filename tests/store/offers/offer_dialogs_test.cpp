@@ -106,6 +106,23 @@ TEST_F(OfferTest, APricedPackageWithoutAStoreIsNeverCollectedFree) {
     EXPECT_TRUE(sheetQuestions.empty());
 }
 
+// A purchase finished elsewhere (one handed over again, say) is the open offer's success too.
+TEST_F(OfferTest, APurchaseFinishedElsewhereEndsTheOpenOfferWithItsCelebration) {
+    EnterLobby();
+    Open(MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "sandbox-sack")}, 75),
+                                                DialogViewType::SpecialOfferSingle, false),
+         "SpecialOfferSingleDialog");
+    PurchaseResponsePayload paid;
+    paid.Success = true;
+    paid.PurchasePrice = *Decimal::Parse("1.99");
+    EventsManager::Instance().Publish(paid);
+    Step(2);
+    EXPECT_TRUE(journey->Shows(Root("SpecialOfferSingleDialog") + "/CoinParticle"));
+    Step(int(3.2f * 60));
+    EXPECT_FALSE(journey->Find(Root("SpecialOfferSingleDialog")));
+    EXPECT_TRUE(sheetQuestions.empty());
+}
+
 TEST_F(OfferTest, TheCountdownShowsMinutesAndClosesTheOfferOnTime) {
     EnterLobby();
     MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "sandbox-sack")}, 75),
