@@ -21,7 +21,7 @@ using GameServer::Models::SpinResultModel;
 using GameServer::Models::SpinResultResponseModel;
 using GameServer::Models::TakeSeatResponseModel;
 
-enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, Bonus };
+enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, Bonus, BonusWon };
 
 BaseMachineManager* Controller() {
     for (Object* scene : Engine::Current().GetScenes().Loaded())
@@ -42,7 +42,18 @@ SpinResultModel Outcome(std::int64_t won, bool lines) {
     return outcome;
 }
 
-Routine Play(Moment moment) {
+// Ghost Manor's grid, with three candles along the middle row.
+SpinResultModel HauntedOutcome() {
+    SpinResultModel outcome;
+    outcome.SymbolsList = {"bat",   "candle", "pumpkin", "web", "candle",  "vampire", "skull",  "candle",
+                           "ghost", "moon",   "candle",  "bat", "crystal", "pumpkin", "vampire"};
+    outcome.TotalWon = 60'000;
+    outcome.Lines.push_back(SpinLineResultModel{
+        1, 60'000, 4, {"candle", "candle", "candle", "candle"}, {1, 4, 7, 10}, "candle", 0});
+    return outcome;
+}
+
+Routine Play(Moment moment, std::string machine) {
     co_await NextFrame{};
     co_await NextFrame{};
     auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
@@ -62,25 +73,38 @@ Routine Play(Moment moment) {
     reply.SeatID = 3;
     const bool big = moment == Moment::BigWin;
     reply.SpinResult = Outcome(big ? 90'000'000 : 750'000, true);
-    if (moment == Moment::Bonus) {
+    const bool bonus = moment == Moment::Bonus || moment == Moment::BonusWon;
+    if (bonus) {
         reply.SpinResult = Outcome(0, false);
         reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
         reply.SpinResult->TotalBonusLevel = 1'250'000;
     }
-    if (moment == Moment::FreeSpins) {
+    if (moment == Moment::FreeSpins && machine == "MachineGhostManor") {
+        // A plain machine's series zooms onto its reels.
+        reply.SpinResult = HauntedOutcome();
+        for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(HauntedOutcome());
+    } else if (moment == Moment::FreeSpins) {
         reply.SpinResult->Lines.push_back(
             SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
         for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(Outcome(i % 2 ? 120'000 : 0, i % 2));
     }
     EventsManager::Instance().Publish(reply);
-    if (moment != Moment::Bonus) co_return;
+    if (!bonus) co_return;
     co_await Seconds{3.5f};
-    for (Object* scene : Engine::Current().GetScenes().Loaded()) {
-        auto* game = scene->GetInChildren<HauntedHouseBonusLevel>();
-        if (!game) continue;
-        game->StartGame();
+    HauntedHouseBonusLevel* game = nullptr;
+    for (Object* scene : Engine::Current().GetScenes().Loaded())
+        if (!game) game = scene->GetInChildren<HauntedHouseBonusLevel>();
+    if (!game) co_return;
+    game->StartGame();
+    if (moment == Moment::Bonus) {
         for (const auto& frame : game->Frames)
             if (frame && frame->GetObject().SiblingIndex() % 3 == 0) frame->ImageClicked();
+        co_return;
+    }
+    // Every window in turn, until three alike win.
+    for (const auto& frame : game->Frames) {
+        if (frame) frame->ImageClicked();
+        co_await Seconds{0.7f};
     }
 }
 
@@ -90,7 +114,7 @@ TourStop Stop(std::string name, Moment moment, float settle, std::string machine
                 // The balance is there before the machine, so that the bet panel starts at a fitting bet.
                 Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
                 Engine::Current().GetScenes().Load(machine, LoadMode::Single);
-                CoroutinesManager::Instance().RunCoroutine(Play(moment));
+                CoroutinesManager::Instance().RunCoroutine(Play(moment, machine));
             },
             settle};
 }
@@ -103,6 +127,8 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
     stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 6, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.
     for (const std::string& machine : MachineAddresses()) {
         if (machine == "MachineTreasureCove") continue;
