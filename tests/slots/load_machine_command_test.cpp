@@ -4,6 +4,7 @@
 #include "core/navigation/preloader_manager.h"
 #include "platform/services/system/system_bridge.h"
 #include "server/connection/smart_fox_server_connection.h"
+#include "slots/machine/base_machine_manager.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace Quimbel::Testing {
@@ -60,6 +61,33 @@ TEST_F(LoadMachineJourney, AChatBannedPlayerIsToldAndTheLobbyPlaysOnWithoutThePr
     journey->Tap(Icon("MachineTreasureCove"));
     journey->WaitUntil(
         "the machine", [&] { return journey->Find("MachineTreasureCove/Canvas"); }, 10);
+}
+
+// A seat reply that fails leaves no machine locked behind the preloader: the player hears of it and
+// comes back to a lobby that plays on.
+TEST_F(LoadMachineJourney, AFailedSeatReplyEndsInANoticeAndAWorkingLobby) {
+    EnterLobby();
+    ExpectFaults();
+    sandbox->ScriptGameServerFault("us", {.What = Sandbox::Fault::Kind::Malformed});
+    journey->Tap(Icon("MachineTreasureCove"));
+    const std::string dialog = std::string(DialogRoot) + "/GenericDialog/Panel";
+    journey->WaitUntil(
+        "the notice", [&] { return journey->Shows(dialog); }, 20);
+    EXPECT_EQ(journey->Text(dialog + "/Title"), "Machine Temporarily Unavailable");
+    journey->Tap(dialog + "/PositiveHolder/Positive");
+    journey->WaitUntil(
+        "the lobby", [&] { return journey->Find("Lobby") && !journey->Find("MachineTreasureCove"); }, 10);
+    journey->Wait(1);
+    EXPECT_FALSE(journey->Shows("Lobby/Preloader"));
+    journey->Tap(Icon("MachineTreasureCove"));
+    journey->WaitUntil(
+        "a seat",
+        [&] {
+            Object* canvas = journey->Find("MachineTreasureCove/Canvas");
+            auto* controller = canvas ? canvas->Get<BaseMachineManager>() : nullptr;
+            return controller && controller->AtRest();
+        },
+        20);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <tuple>
 
+#include "core/analytics/apps_flyer_vo.h"
+#include "core/bus/notification_names.h"
 #include "core/models/promotions_model.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/system/system_bridge.h"
 #include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
@@ -104,6 +111,7 @@ TEST_F(MachineControllerTest, FreeSpinsArePaidOnceAtTheEndAndExactly) {
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     EXPECT_EQ(journey->Text(std::string(Machine) + "/Canvas/BottomBar/Win/FreeSpins/Count"), "4/3");
     EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435);
+    EXPECT_EQ(Reels().TotalWinText->Text(), "$503,316 WON!") << "the win box tells the series' total";
     UntilAtRest();
     EXPECT_EQ(Session().Balance(), before - bet + 16'777'217 + 1 + 33'554'435) << "and only once";
 }
@@ -133,6 +141,97 @@ TEST_F(MachineControllerTest, AutoSpinPlaysOnUntilStoppedOrOutOfCoins) {
     EXPECT_FALSE(Controller().AutoSpin()) << "out of coins ends it";
     EXPECT_FALSE(journey->System().ScreenKeptAwake);
     EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+// The AUTO button while auto-spin runs only ends it: the spin that runs lands by itself, and no other
+// follows.
+TEST_F(MachineControllerTest, TheAutoButtonEndsAutoSpinAndTheRunningSpinLandsByItself) {
+    Controller().OnAutoSpin();
+    journey->Step();
+    Reply(Outcome(0));
+    journey->Step();
+    journey->Tap(Machine + "/Canvas/BottomBar/Buttons/Auto");
+    EXPECT_FALSE(Controller().AutoSpin());
+    EXPECT_FALSE(journey->System().ScreenKeptAwake);
+    journey->Wait(0.8f);
+    EXPECT_TRUE(Reels().IsSpinning()) << "not slammed to a stop";
+    UntilAtRest();
+    journey->Wait(2);
+    EXPECT_FALSE(Controller().WaitingForReply());
+}
+
+// Out of coins, every out-of-coins campaign opens, at most once in four hours; otherwise the coin
+// store does. The count of spins of the day runs by the player's own calendar.
+TEST_F(MachineControllerTest, OutOfCoinsOffersEveryCampaignOnceInFourHoursAndTheStoreOtherwise) {
+    auto& promotions = journey->App().Project().Get<PromotionsModel>();
+    promotions.CampaginsList.emplace();
+    for (const auto& [name, type, trigger] :
+         {std::tuple{"Single", Api::CampaignType::OnePackageOffer, Api::CampaignTrigger::outOfCoins},
+          std::tuple{"Blitz", Api::CampaignType::Blitz, Api::CampaignTrigger::outOfCoins},
+          std::tuple{"Other", Api::CampaignType::OnePackageOffer, Api::CampaignTrigger::login}}) {
+        Api::CampaignData campaign;
+        campaign.Name = name;
+        campaign.Type = type;
+        campaign.Trigger = Api::Trigger{trigger};
+        promotions.CampaginsList->push_back(campaign);
+    }
+    const auto start = std::chrono::system_clock::from_time_t(1'800'000'000);
+    struct Case {
+        std::chrono::hours After;
+        std::size_t Dialogs;
+        bool Stamped;
+    };
+    for (const Case& each : {Case{std::chrono::hours(0), 2, true}, Case{std::chrono::hours(4), 1, false},
+                             Case{std::chrono::hours(5), 2, true}}) {
+        SCOPED_TRACE(each.After.count());
+        journey->Step(2);
+        const auto stamp = Session().lastOutOfCoinsCampaign;
+        Time().SetNow(start + each.After);
+        const double poor = static_cast<double>(Bets().GetFullBet(0)) - 1;
+        Session().SetBalance(poor);
+        const std::size_t before = DialogManager::Instance().Queued();
+        Controller().OnSpinRequest(false);
+        EXPECT_EQ(DialogManager::Instance().Queued() - before, each.Dialogs);
+        EXPECT_EQ(Session().lastOutOfCoinsCampaign, each.Stamped ? Time().Now() : stamp);
+        EXPECT_FALSE(Controller().WaitingForReply()) << "nothing sent";
+        EXPECT_EQ(Session().Balance(), poor) << "nothing debited";
+        while (DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0) {
+            DialogManager::Instance().DismissCurretDialog();
+            journey->Step(2);
+        }
+    }
+}
+
+TEST_F(MachineControllerTest, TheFiftiethSpinOfThePlayersDayIsReportedAndTheirMidnightStartsAgain) {
+    // Five hours behind universal time: late on the 1st there, already the 2nd in universal time.
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "EST5", 1);
+    tzset();
+    std::vector<std::string> reported;
+    EventsManager::Instance().Subscribe<AppsFlyerVo>(NotificationNames::SendAppsFlyerEvent,
+                                                     [&](const AppsFlyerVo& vo) {
+                                                         if (vo.EventName == "unity_spin_count")
+                                                             reported.push_back(vo.Value);
+                                                     });
+    const auto lateOnTheFirst =
+        std::chrono::sys_days{std::chrono::January / 2 / 2027} + std::chrono::hours(3);
+    Time().SetNow(lateOnTheFirst);
+    Session().SetSpinCounterDate("1/1/2027");
+    Session().SetSpinCounter(48);
+    Play(Outcome(0));
+    Play(Outcome(0));
+    EXPECT_EQ(Session().SpinCounter(), 50);
+    EXPECT_EQ(reported, std::vector<std::string>{"50"});
+    Time().SetNow(lateOnTheFirst + std::chrono::hours(2));
+    Play(Outcome(0));
+    EXPECT_EQ(Session().SpinCounterDate(), "1/2/2027");
+    EXPECT_EQ(Session().SpinCounter(), 0) << "the day's first spin counts 0";
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 // An out-of-coins offer the machine cannot open is reported once, and the others still show.
@@ -176,33 +275,53 @@ TEST_F(MachineControllerTest, ABonusLevelOnATriggerIsPlayedOnceAtTheTriggersEnd)
 }
 
 // A reply without its outcome, or a refused bet, ends the spin at once: nothing is paid and the
-// machine plays on, with no time-out.
+// machine plays on, with no time-out. A failed reply keeps the stake, as the server may have taken
+// it; a refused bet was not taken, and the stake comes back.
 TEST_F(MachineControllerTest, AFailedReplyEndsTheSpinAtOnceAndPaysNothing) {
     ExpectFaults();
     const double bet = static_cast<double>(Bets().FullBet());
-    const std::function<void()> failures[] = {
-        [] {
-            GameServer::Models::SpinResultResponseModel failed;
-            failed.ErrorMessage = "Parameters not received from server.";
-            EventsManager::Instance().Publish(failed);
-        },
-        [] {
-            GameServer::Models::SpinInProgressResponseModel refused;
-            refused.SeatID = Seat;
-            refused.ErrorMessage = "Bet not allowed";
-            EventsManager::Instance().Publish(refused);
-        },
+    struct Case {
+        const char* Name;
+        std::function<void()> Fail;
+        double Kept;
     };
-    for (const auto& fail : failures) {
+    const Case failures[] = {
+        {"a failed reply",
+         [] {
+             GameServer::Models::SpinResultResponseModel failed;
+             failed.ErrorMessage = "Parameters not received from server.";
+             EventsManager::Instance().Publish(failed);
+         },
+         bet},
+        {"a refused bet",
+         [] {
+             GameServer::Models::SpinInProgressResponseModel refused;
+             refused.SeatID = Seat;
+             refused.ErrorMessage = "Bet not allowed";
+             EventsManager::Instance().Publish(refused);
+         },
+         0},
+    };
+    for (const Case& each : failures) {
+        SCOPED_TRACE(each.Name);
         const double before = Session().Balance();
         Controller().OnSpinRequest(false);
         journey->Step();
-        fail();
+        EXPECT_EQ(Session().Balance(), before - bet);
+        each.Fail();
         journey->WaitUntil(
             "the spin's end", [&] { return Controller().AtRest(); }, 3);
         EXPECT_FALSE(DialogShows("GenericDialog"));
-        EXPECT_EQ(Session().Balance(), before - bet);
+        EXPECT_EQ(Session().Balance(), before - each.Kept);
     }
+    // A refusal that comes after the outcome gives nothing back.
+    const double before = Session().Balance();
+    Play(Outcome(0));
+    GameServer::Models::SpinInProgressResponseModel late;
+    late.SeatID = Seat;
+    EventsManager::Instance().Publish(late);
+    journey->Step();
+    EXPECT_EQ(Session().Balance(), before - bet);
     GameServer::Models::SpinInProgressResponseModel fine;
     fine.IsSuccess = true;
     fine.SeatID = Seat;

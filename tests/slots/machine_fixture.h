@@ -24,6 +24,7 @@ namespace Quimbel::Testing {
 // publishing its replies on the bus, as the connection does.
 class MachineTest : public JourneyTest {
 protected:
+    explicit MachineTest(Journey::Options options = {}) : JourneyTest(options) {}
     using SpinResultModel = GameServer::Models::SpinResultModel;
     using SpinLineResultModel = GameServer::Models::SpinLineResultModel;
     std::string Machine = "MachineTreasureCove";

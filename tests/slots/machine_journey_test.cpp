@@ -1,11 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
 #include "slots/bets/bet_manager.h"
-#include "slots/machine/base_machine_manager.h"
 #include "slots/reels/spin_manager.h"
-#include "tests/login/login_fixture.h"
+#include "tests/slots/machine_seat.h"
 
 // A seat at a machine against the sandbox: a hundred seeded spins with stops, bet changes and
 // auto-spin, the balance always the wallet's whenever the machine is at rest, and a reply that never
@@ -15,27 +13,13 @@ namespace {
 
 const std::string Dialogs = DialogRoot;
 
-class MachineJourney : public LoginTest, public ::testing::WithParamInterface<std::string> {
+class MachineJourney : public MachineSeatTest, public ::testing::WithParamInterface<std::string> {
 protected:
     std::string Server = GetParam().empty() ? "TreasureCove" : GetParam();
     std::string Machine = "Machine" + Server;
 
-    void EnterMachine() {
-        Run(true);
-        const std::string guest = std::string(Buttons) + "/GuestButton";
-        journey->WaitFor(guest);
-        journey->Tap(guest);
-        WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
-        EventsManager::Instance().Publish(NotificationNames::LoadMachine,
-                                          StartMachineModel{Server, Machine, true, false});
-        // The lobby's preloader has come in over the lobby.
-        EventsManager::Instance().Publish(PreloaderEvent{"EnterAnimationEnded"});
-        WaitUntil("the seat", [&] { return Controller() && Controller()->AtRest(); });
-    }
-    BaseMachineManager* Controller() const {
-        Object* canvas = journey->Find(Machine + "/Canvas");
-        return canvas ? canvas->Get<BaseMachineManager>() : nullptr;
-    }
+    void EnterMachine() { MachineSeatTest::EnterMachine(Server); }
+    BaseMachineManager* Controller() const { return ControllerOf(Server); }
     BetManager& Bets() const { return *journey->Find(Path("BottomBar"))->Get<BetManager>(); }
     std::string Path(const std::string& part) const { return Machine + "/Canvas/" + part; }
     bool DialogShows() const {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -20,10 +22,11 @@ namespace {
 
 using MachineSceneTest = MachineTest;
 
-// A plain machine, whose free spins zoom the camera where a video machine swaps its background.
-class PlainMachineSceneTest : public MachineTest {
+// A plain machine, whose free spins zoom the camera where a video machine swaps its background, at
+// each of the tour's screen shapes.
+class PlainMachineSceneTest : public MachineTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
-    PlainMachineSceneTest() { Machine = "MachineMoonRocket"; }
+    PlainMachineSceneTest() : MachineTest({.Size = GetParam()}) { Machine = "MachineGhostManor"; }
 };
 
 TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
@@ -46,15 +49,18 @@ TEST_F(MachineSceneTest, ThePaytableEntryOpensTheMachinesOwnPaytable) {
     EXPECT_EQ(dialog.PageTitle->Text(), "WILD TRIDENT") << "then the file's own pages";
 }
 
-TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirEnd) {
+TEST_P(PlainMachineSceneTest, FreeSpinsZoomOntoTheWholeReelWindowAndHideTheTabsUntilTheirEnd) {
     const Camera& camera = *journey->Get(Machine).Get<Camera>();
     const float before = camera.OrthographicSize;
     const glm::vec2 screen(Screen::Size());
-    auto width = [&] {
-        const Object& reels = Reels().GetObject();
-        return reels.ToWorld(reels.Size).x - reels.ToWorld({0, 0}).x;
+    struct Box {
+        glm::vec2 Low, High;
     };
-    const float restWidth = width();
+    auto box = [&](const std::string& path) {
+        const Object& node = journey->Get(Machine + "/Canvas/" + path);
+        return Box{node.ToWorld({0, 0}), node.ToWorld(node.Size)};
+    };
+    const float restHeight = box("Cabinet/Window").High.y - box("Cabinet/Window").Low.y;
     Controller().OnSpinRequest(false);
     journey->Step();
     Reply(Outcome(0), {Outcome(0), Outcome(0), Outcome(0)});
@@ -65,22 +71,31 @@ TEST_F(PlainMachineSceneTest, FreeSpinsZoomOntoTheReelsAndHideTheTabsUntilTheirE
     EXPECT_EQ(tabs.Alpha, 0) << "chat and tournaments hidden through the series";
     EXPECT_FALSE(tabs.InputEnabled);
     EXPECT_NEAR(camera.OrthographicSize, std::abs(screen.x / screen.y - 1.77f) / 0.44f * 0.92f + 3.4f, 1e-3f);
-    const Object& reels = Reels().GetObject();
-    const glm::vec2 middle = camera.WorldToScreen(camera.Position);
-    const glm::vec2 centre = reels.ToWorld(reels.Size * 0.5f);
-    EXPECT_NEAR(middle.x, centre.x, 2) << "the reels in the middle of the view";
-    EXPECT_NEAR(middle.y, centre.y, 2);
-    EXPECT_NEAR(width(), restWidth * before / camera.OrthographicSize, 2) << "the reels are seen zoomed";
+    const Box window = box("Cabinet/Window"), title = box("Title");
+    const float barTop = box("BottomBar").Low.y;
+    EXPECT_GT(window.High.y - window.Low.y, restHeight * 1.1f) << "the reels are seen zoomed";
+    EXPECT_LE(window.High.y, barTop) << "the bottom row above the bottom bar";
+    EXPECT_GE(title.Low.y, 0) << "the title whole";
+    for (const Box& whole : {window, title}) {
+        EXPECT_GE(whole.Low.x, 0);
+        EXPECT_LE(whole.High.x, screen.x);
+    }
     EXPECT_EQ(journey->Get(Machine).Get<Animator>()->State(), "FreeSpin");
 
     journey->WaitUntil(
         "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
     journey->Wait(0.8f);
+    EXPECT_EQ(Reels().TotalWinText->Text(), "BETTER LUCK NEXT TIME!") << "a series that won nothing";
     EXPECT_FLOAT_EQ(camera.OrthographicSize, before);
-    EXPECT_NEAR(width(), restWidth, 0.5f);
+    EXPECT_NEAR(box("Cabinet/Window").High.y - box("Cabinet/Window").Low.y, restHeight, 0.5f);
     EXPECT_EQ(tabs.Alpha, 1);
     EXPECT_TRUE(tabs.InputEnabled);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, PlainMachineSceneTest,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768},
+                                           glm::ivec2{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 // Treasure Cove is a video machine: its free spins swap the background, over the whole screen and
 // behind the cabinet, even where the scene had put it elsewhere.

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <fmt/format.h>
 
+#include <fstream>
+#include <functional>
+
+#include "platform/engine/world/camera.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/lines/line_manager.h"
 #include "slots/machine/machine_data.h"
 #include "slots/machine/machine_file.h"
 #include "slots/machine/scalers.h"
+#include "tests/platform/engine/engine_fixture.h"
 #include "tests/test_support.h"
 
 namespace Quimbel::Testing {
 namespace {
+
+using ScreenScalerTest = EngineTest;
 
 // A ways line names grid positions, whose symbols its list holds; a payline names its streak.
 TEST(LineSoundTest, AWaysLineSoundsTheSymbolsAtItsPositions) {
@@ -74,6 +81,65 @@ TEST(ScalerTest, A16By9BackgroundStretchesToTheScreen) {
     const glm::vec2 wide = BackgroundScale({1, 1}, 2340.0f / 1080.0f, 5);
     EXPECT_NEAR(wide.x, 1.21875, 1e-4);
     EXPECT_NEAR(wide.y, 1, 1e-6);
+}
+
+// Each scaler on a piece of art of a 2340 x 1080 screen under a camera of half-height 5: what it
+// makes of the editor's scale when first enabled, and whether it follows the camera afterwards. A
+// hide and show, a later zoom or a new screen size leave the once-only ones alone.
+TEST_F(ScreenScalerTest, EachScalerActsWhenFirstEnabledAndOnlyTheBackgroundFollowsTheCamera) {
+    struct Case {
+        const char* Name;
+        std::function<void(Object&)> Add;
+        glm::vec2 Editor, Expected;
+        bool Follows = false;
+    };
+    const Case cases[] = {
+        {"background", [](Object& art) { art.Add<backgroundScaler>(); }, {1, 1}, {1.21875f, 1}, true},
+        {"background once", [](Object& art) { art.Add<backgroundScalerZazar>(); }, {1, 1}, {1.21875f, 1}},
+        {"by width", [](Object& art) { art.Add<objectScaler>(); }, {3, 3}, {1.21875f, 1.21875f}},
+        {"bonus backdrop",
+         [](Object& art) { art.Add<DadarevozeDurazBonusLevelScaler>(); },
+         {2, 0.5f},
+         {2.4375f, 0.5f}},
+        {"bonus backdrop, free",
+         [](Object& art) { art.Add<ZadadovBonusLevelScaler>(); },
+         {1, 1},
+         {1.21875f, 1}},
+        {"bonus backdrop, proportional",
+         [](Object& art) { art.Add<ZadadovBonusLevelScaler>().constrainProportions = true; },
+         {1, 1},
+         {1, 1}},
+    };
+    int n = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        graphics.Pixels = {2340, 1080};
+        Object& scene = Scene(fmt::format("Machine{}", n++));
+        auto& camera = scene.Add<Camera>();
+        Object& art = scene.AddChild("Art");
+        art.Scale = each.Editor;
+        // Set up as the editor leaves it, before it is first enabled.
+        art.SetActive(false);
+        each.Add(art);
+        art.SetActive(true);
+        Frames();
+        EXPECT_NEAR(art.Scale.x, each.Expected.x, 1e-4f);
+        EXPECT_NEAR(art.Scale.y, each.Expected.y, 1e-4f);
+        art.SetActive(false);
+        Frames();
+        art.SetActive(true);
+        Frames();
+        EXPECT_NEAR(art.Scale.x, each.Expected.x, 1e-4f) << "a second enable applies nothing again";
+        EXPECT_NEAR(art.Scale.y, each.Expected.y, 1e-4f);
+        camera.OrthographicSize = 4;
+        graphics.Pixels = {1920, 1080};
+        Frames();
+        const glm::vec2 later = each.Follows ? each.Expected * 0.8f : each.Expected;
+        EXPECT_NEAR(art.Scale.x, later.x, 1e-4f) << "the zoom followed, the first screen ratio kept";
+        EXPECT_NEAR(art.Scale.y, later.y, 1e-4f);
+        scene.Destroy();
+        Frames();
+    }
 }
 
 TEST(SymbolTableTest, BadAndRepeatedEntriesAreDroppedAndLaterOrdinalsMoveDown) {

@@ -122,7 +122,7 @@ BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& con
     lampOn.IsOn = [&controller] { return controller.AutoSpin(); };
     autoSpin.OnClick.Add(controller, [&controller] {
         if (controller.AutoSpin())
-            controller.OnStopSpin(false);
+            controller.StopAutoSpin();
         else
             controller.OnAutoSpin();
     });

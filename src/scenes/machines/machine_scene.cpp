@@ -23,11 +23,17 @@
 #include "slots/dialogs/machine_dialog_data.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
+#include "slots/machine/scalers.h"
 #include "slots/machine/sticky_wild_machine_manager.h"
 #include "slots/reels/spin_manager.h"
 
 namespace Quimbel {
 namespace {
+
+// The machine's backdrop in world units: the art's 16:9 view under a camera of half-height 5, and a
+// little more.
+constexpr glm::vec2 BackdropWorldSize{10 * 16.0f / 9.0f, 10};
+constexpr float BackdropOverscan = 1.3f;
 
 // The machines' own bonus games, by the kind that a data file names under "bonus".
 using BonusGameBuilder = void (*)(Object& canvas, MachineInfoData& info);
@@ -208,13 +214,18 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     root.Add<CameraSizeController>();
     // The back key leads out of the machine, once the lobby that had it is gone.
     root.Add<HardwareListener>();
+    // The backdrop is art of the world, stretched to the screen and to the camera's zoom; a little
+    // larger than the view, so that the camera's way to the reels through free spins finds it still
+    // behind them.
+    Object& backdrop = root.AddChild("Backdrop");
+    backdrop.Size = BackdropWorldSize;
+    backdrop.Scale = {BackdropOverscan, BackdropOverscan};
+    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop(
+        {1560, 720}, palette.BackdropTop, palette.BackdropBottom, palette.Glow.WithAlpha(0.18f), 11)));
+    backdrop.Add<backgroundScaler>();
     Object& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
     canvas.Stretch = Insets{};
-
-    Object& backdrop = kit::FullScreen(canvas, "Backdrop");
-    backdrop.Add<Image>(Sprite::Document(Svg::Backdrop(
-        {1560, 720}, palette.BackdropTop, palette.BackdropBottom, palette.Glow.WithAlpha(0.18f), 11)));
     Object& freeSpins = kit::FullScreen(canvas, "FreeSpinBackground");
     freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
         {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));

@@ -42,7 +42,18 @@ SpinResultModel Outcome(std::int64_t won, bool lines) {
     return outcome;
 }
 
-Routine Play(Moment moment) {
+// Ghost Manor's grid, with three candles along the middle row.
+SpinResultModel HauntedOutcome() {
+    SpinResultModel outcome;
+    outcome.SymbolsList = {"bat",   "candle", "pumpkin", "web", "candle",  "vampire", "skull",  "candle",
+                           "ghost", "moon",   "candle",  "bat", "crystal", "pumpkin", "vampire"};
+    outcome.TotalWon = 60'000;
+    outcome.Lines.push_back(SpinLineResultModel{
+        1, 60'000, 4, {"candle", "candle", "candle", "candle"}, {1, 4, 7, 10}, "candle", 0});
+    return outcome;
+}
+
+Routine Play(Moment moment, std::string machine) {
     co_await NextFrame{};
     co_await NextFrame{};
     auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
@@ -68,7 +79,11 @@ Routine Play(Moment moment) {
         reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
         reply.SpinResult->TotalBonusLevel = 1'250'000;
     }
-    if (moment == Moment::FreeSpins) {
+    if (moment == Moment::FreeSpins && machine == "MachineGhostManor") {
+        // A plain machine's series zooms onto its reels.
+        reply.SpinResult = HauntedOutcome();
+        for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(HauntedOutcome());
+    } else if (moment == Moment::FreeSpins) {
         reply.SpinResult->Lines.push_back(
             SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
         for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(Outcome(i % 2 ? 120'000 : 0, i % 2));
@@ -99,7 +114,7 @@ TourStop Stop(std::string name, Moment moment, float settle, std::string machine
                 // The balance is there before the machine, so that the bet panel starts at a fitting bet.
                 Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
                 Engine::Current().GetScenes().Load(machine, LoadMode::Single);
-                CoroutinesManager::Instance().RunCoroutine(Play(moment));
+                CoroutinesManager::Instance().RunCoroutine(Play(moment, machine));
             },
             settle};
 }
@@ -113,6 +128,7 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
     stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 6, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.
     for (const std::string& machine : MachineAddresses()) {
         if (machine == "MachineTreasureCove") continue;

@@ -33,6 +33,8 @@ namespace {
 constexpr glm::vec2 Card = MachineLook::MiniCardSize;
 constexpr float Gap = 10;
 constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Margin = 12;
+// The player's picture stands above the cabinet's corner, a little higher than the title.
+constexpr float ZoomedHeadroom = 8;
 
 // Puts a strip's mini machines in `columns` columns, row by row, from the top.
 void Arrange(Object& strip, Object& slider, int columns) {
@@ -153,16 +155,52 @@ void MachineRoomLayout::Start() {
     _startPosition = _camera->Position;
 }
 
-void MachineRoomLayout::FollowCamera(Object& node, glm::vec2 canvasSize) const {
-    if (!_camera || _startZoom <= 0) return;
+MachineRoomLayout::View MachineRoomLayout::CameraView(glm::vec2 canvasSize) const {
+    if (!_camera || _startZoom <= 0) return {};
     const float zoom = _camera->Zoom();
-    const float s = zoom / _startZoom;
-    if (std::abs(s - 1) < 1e-4f && _camera->Position == _startPosition) return;
+    View view{zoom / _startZoom, (_startPosition - _camera->Position) * zoom};
+    if (view.Scale <= 1 + 1e-4f) return view;
+    // The cabinet and its title as the layout placed them.
+    glm::vec2 low(canvasSize), high(0, 0);
+    for (const Object* node : {Cabinet.Get(), Title.Get()}) {
+        if (!node) continue;
+        const glm::vec2 at = canvasSize * node->Anchor + node->Position;
+        const glm::vec2 half = node->Size * node->Scale * 0.5f;
+        low = glm::min(low, at - half);
+        high = glm::max(high, at + half);
+    }
+    if (high.x <= low.x || high.y <= low.y) return view;
+    // The top bar goes through free spins; the bottom bar stays.
+    const glm::vec2 bandLow{Margin, Margin + ZoomedHeadroom};
+    const glm::vec2 bandHigh{canvasSize.x - Margin, canvasSize.y - BottomBarHeight - Margin};
+    const glm::vec2 room = (bandHigh - bandLow) / (high - low);
+    const float fit = std::max(1.0f, std::min(room.x, room.y));
+    if (view.Scale > fit) {
+        // The camera's way towards the reels shortens with its zoom.
+        view.Shift *= (fit - 1) / (view.Scale - 1);
+        view.Scale = fit;
+    }
+    const glm::vec2 centre = canvasSize * 0.5f;
+    const glm::vec2 from = centre + (low - centre) * view.Scale + view.Shift;
+    const glm::vec2 to = centre + (high - centre) * view.Scale + view.Shift;
+    for (int axis : {0, 1}) {
+        if (to[axis] - from[axis] > bandHigh[axis] - bandLow[axis])
+            view.Shift[axis] += (bandLow[axis] + bandHigh[axis] - from[axis] - to[axis]) * 0.5f;
+        else if (from[axis] < bandLow[axis])
+            view.Shift[axis] += bandLow[axis] - from[axis];
+        else if (to[axis] > bandHigh[axis])
+            view.Shift[axis] -= to[axis] - bandHigh[axis];
+    }
+    return view;
+}
+
+void MachineRoomLayout::FollowCamera(Object& node, glm::vec2 canvasSize, const View& view) {
+    if (std::abs(view.Scale - 1) < 1e-4f && view.Shift == glm::vec2(0, 0)) return;
     const glm::vec2 anchor = canvasSize * node.Anchor;
     const glm::vec2 centre = canvasSize * 0.5f;
     const glm::vec2 at = anchor + node.Position;
-    node.Position = centre + (_startPosition - _camera->Position) * zoom + (at - centre) * s - anchor;
-    node.Scale *= s;
+    node.Position = centre + view.Shift + (at - centre) * view.Scale - anchor;
+    node.Scale *= view.Scale;
 }
 
 // Widths are shares of the screen, so a 4:3 screen shrinks everything a little and a wide one keeps
@@ -269,9 +307,10 @@ void MachineRoomLayout::LateUpdate() {
         Title->Position = {_titleAt.x + centre,
                            _cabinetAt.y + (_titleAt.y - _cabinetAt.y) * s + (1 - s) * 20};
     }
+    const View view = CameraView(screen);
     for (Object* node : {Cabinet.Get(), Title.Get(), Decorations.Get(), LotteryHolder.Get(),
                          Left ? &Left->GetObject() : nullptr, Right ? &Right->GetObject() : nullptr})
-        if (node) FollowCamera(*node, screen);
+        if (node) FollowCamera(*node, screen, view);
 }
 
 }  // namespace Quimbel

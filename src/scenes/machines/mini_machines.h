@@ -43,9 +43,16 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Places a node of the canvas as the camera, zoomed away from where it stood at the start, would
-    // see it: the room in front of the reels zooms with them through free spins.
-    void FollowCamera(Object& node, glm::vec2 canvasSize) const;
+    // How the camera, zoomed away from where it stood at the start, sees the canvas: a point p shows
+    // at centre + (p - centre) * Scale + Shift. The room in front of the reels zooms with them
+    // through free spins, but never so near that the cabinet or its title leave the screen above the
+    // bottom bar.
+    struct View {
+        float Scale = 1;
+        glm::vec2 Shift{0, 0};
+    };
+    View CameraView(glm::vec2 canvasSize) const;
+    static void FollowCamera(Object& node, glm::vec2 canvasSize, const View& view);
 
     glm::vec2 _cabinetAt{0, 0};
     glm::vec2 _titleAt{0, 0};

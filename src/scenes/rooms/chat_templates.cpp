@@ -54,13 +54,18 @@ Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, c
     return button.GetObject();
 }
 
+// The player's own emoji pops up beside their picture on the machine's top-left corner, rising a
+// little while it shows.
+constexpr glm::vec2 OwnBubbleAt{164, 96};
+
 Animator& BubbleAnimation(Object& bubble) {
     Animator& animator = bubble.Add<Animator>();
     Clip hidden{.Name = "Hidden", .Loop = true, .Length = 1};
     hidden.Add("", Channel::Scale, Curve{{0, 0.6f}});
     Clip show{.Name = "Show", .Length = 3};
     show.Add("", Channel::Scale, Curve{{0, 0.2f, Ease::OutBack}, {0.35f, 1.1f, Ease::InOutQuad}, {0.5f, 1}});
-    show.Add("", Channel::Y, Curve{{0, 20, Ease::OutQuad}, {0.4f, 0}, {2.6f, -10}});
+    const float y = bubble.Position.y;
+    show.Add("", Channel::Y, Curve{{0, y + 20, Ease::OutQuad}, {0.4f, y}, {2.6f, y - 10}});
     animator.AddClip(std::move(hidden)).AddClip(std::move(show));
     return animator;
 }
@@ -108,7 +113,7 @@ void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
     grid.Add<EmojiGrid>();
 
     Object& bubble =
-        kit::Panel(ownMachine, "UserMessageBubble", {{-80, 80}, {120, 120}, {1, 0}}, kit::Tone::Gold);
+        kit::Panel(ownMachine, "UserMessageBubble", {OwnBubbleAt, {120, 120}, {0, 0}}, kit::Tone::Gold);
     bubble.Alpha = 0;
     bubble.InputEnabled = false;
     chat.userMessageBubble = bubble;

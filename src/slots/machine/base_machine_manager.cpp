@@ -60,7 +60,7 @@ void BaseMachineManager::InitEvents() {
     // reply, which will not come now. The spin ends as one whose reply failed.
     subscribeToEvent<std::string>(
         [this](const std::string& why) {
-            EndSpinWithoutOutcome("An unreadable message came while the spin waited: " + why);
+            EndSpinWithoutOutcome("An unreadable message came while the spin waited: " + why, true);
         },
         EventsNames::UnreadableServerMessage);
     InitSeatEvents();

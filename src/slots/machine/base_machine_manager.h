@@ -66,6 +66,8 @@ public:
     void OnSpinRequest(bool MaxBet);
     void OnStopSpin(bool keepAutoSpin);
     void OnAutoSpin();
+    // The auto-spin button while auto-spin runs.
+    void StopAutoSpin();
 
     bool AutoSpin() const { return _autoSpin; }
     bool InFreeSpin() const { return _inFreeSpin; }
@@ -120,6 +122,9 @@ protected:
                      bool freeSpinBackground = true);
     void OnOtherSpinFinished(std::int32_t seat);
     bool SeatsBeyondMiniMachines(std::int32_t seat);
+    // The "Machine Temporarily Unavailable" notice, whose button leads to the lobby.
+    void MachineUnavailable();
+    void SeatWait(float dt);
     void MuteMiniMachines(bool mute);
     MiniMachineManager* MiniMachineOfSeat(std::int32_t seat) const;
     MiniMachineManager* MiniMachineOfUser(std::int32_t userId) const;
@@ -144,6 +149,7 @@ protected:
 
     std::int32_t userSeatID = 0;
     double _lastbet = 0;
+    double _stake = 0;  // the full bet debited for the request that waits for its reply
     std::optional<SpinResultModel> _lastSpinResultData;
     std::optional<BonusGameResultModel> _lastSpinBonus;
     bool _inFreeSpin = false;
@@ -162,11 +168,12 @@ protected:
     // A stop asked for before the outcome came: applied as soon as it comes.
     bool _stopPending = false;
     bool _seated = false;
+    float _seatWait = 10;  // time left for the player's own seat reply
     bool _bonusShowing = false;
     bool _bonusPlayed = false;  // the outcome's bonus level has been played
 
     void CheckDailySpinCount();
-    void EndSpinWithoutOutcome(const std::string& why);
+    void EndSpinWithoutOutcome(const std::string& why, bool betTaken);
     void onSpinRequstResponse(const SpinInProgressResponseModel& progress);
     // The reply's common part: the count-down off, the outcome kept, the stop offered, experience.
     void TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome);

@@ -22,7 +22,10 @@ namespace Quimbel {
 namespace {
 
 // The mini-machine index of a seat: the one it has, or the lowest that no seat has; -1 when all are taken.
+// An index past this machine's mini machines (left by a machine with more) is given up.
 std::int32_t MapSeat(std::map<std::int32_t, std::int32_t>& map, std::int32_t seat, std::size_t count) {
+    std::erase_if(map,
+                  [count](const auto& entry) { return entry.second >= static_cast<std::int32_t>(count); });
     if (const auto found = map.find(seat); found != map.end()) return found->second;
     for (std::int32_t index = 0; index < static_cast<std::int32_t>(count); ++index) {
         const bool taken =
@@ -72,11 +75,28 @@ bool BaseMachineManager::SeatsBeyondMiniMachines(std::int32_t seat) {
     EventsManager::Instance().Publish(NotificationNames::SendAnalytics,
                                       AnalyticsVo(std::string(AnalyticsConsts::ErrorNoAvailableSeats),
                                                   "No Available Seats", "Bad seat configuration"));
+    MachineUnavailable();
+    return true;
+}
+
+void BaseMachineManager::MachineUnavailable() {
     MakeDialog<GenericDialogData>(
         "Machine Temporarily Unavailable", "We're looking into this issue.\r\nPlease try again later", "OK",
         [] { EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby); })
         ->Show();
-    return true;
+}
+
+// A seat reply that failed, or never came, leaves the player's machine locked behind the preloader:
+// after as long as a spin's reply may take, the player hears of it and goes back to the lobby.
+void BaseMachineManager::SeatWait(float dt) {
+    if (_seated || _seatWait <= 0) return;
+    _seatWait -= dt;
+    if (_seatWait > 0) return;
+    logError("No seat in the room " + (_slotMachineModel ? _slotMachineModel->MachineServerName : ""));
+    EventsManager::Instance().Publish(
+        NotificationNames::SendAnalytics,
+        AnalyticsVo(std::string(AnalyticsConsts::ErrorNoAvailableSeats), "No Seat", "The seat reply failed"));
+    MachineUnavailable();
 }
 
 // The player's own seat takes no mini machine.

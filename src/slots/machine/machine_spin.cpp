@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
@@ -43,11 +44,13 @@ void ToLobbyDialog(std::string title, std::string text) {
     })->Show();
 }
 
+// The device's short date, in its own time zone: the daily counter's day ends at the player's
+// midnight.
 std::string Today() {
-    const auto days = std::chrono::floor<std::chrono::days>(Time().Now());
-    const std::chrono::year_month_day date{days};
-    return fmt::format("{}/{}/{}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       static_cast<int>(date.year()));
+    const std::time_t now = std::chrono::system_clock::to_time_t(Time().Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{}/{}/{}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ void BaseMachineManager::OnSpinRequest(bool MaxBet) {
     if (gameServer) gameServer->Spin(BetManager->Bet(), _machineInfo ? _machineInfo->WinningLinesAmount : 9);
     Analytics(AnalyticsConsts::UserSpin, "", "");
     _sessionModel->SetBalance(_sessionModel->Balance() - fullBet);
+    _stake = fullBet;
     if (!_inFreeSpin && _machineAudio) {
         PlayMusic(_machineAudio->BackgroundMusicLoop, true);
         PlayEffect(_machineAudio->SpinClick, MasterVolume);
@@ -135,6 +139,14 @@ void BaseMachineManager::OnStopSpin(bool keepAutoSpin) {
     PlayerSpinManager->StopSpin();
 }
 
+// Auto-spin ends; a spin that runs lands on its own.
+void BaseMachineManager::StopAutoSpin() {
+    EventsManager::Instance().Publish("SoundManager/PlayGenericClick", true);
+    log("Auto-spin turned off");
+    if (_system) _system->KeepScreenAwake(false);
+    _autoSpin = false;
+}
+
 void BaseMachineManager::OnAutoSpin() {
     if (_autoSpin) {
         logError("AutoSpin is already active");
@@ -152,6 +164,7 @@ void BaseMachineManager::Update() {
         if (SpinRequestCountdown <= 0) SpinTimeout();
     }
     if (!_kickingPlayer && !_inFreeSpin && !RoomBonusActive) IdleStep(dt);
+    SeatWait(dt);
 }
 
 void BaseMachineManager::SpinTimeout() {
@@ -169,7 +182,9 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
     // A reply that failed names nobody: while the player's own request waits, it is that one's.
     const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
     if (!reply.SpinResult) {
-        if (own) EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"));
+        if (own)
+            EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"),
+                                  true);
         return;
     }
     if (!own) {
@@ -197,11 +212,14 @@ void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& rep
     }
 }
 
-// The spin ends at once, as one that won nothing: the reels land filler, nothing is credited and the
-// stake stays paid, as at a time-out; the server's money update sets the balance.
-void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why) {
+// The spin ends at once, as one that won nothing: the reels land filler and nothing is credited. A
+// failed reply leaves the server's state unknown, so its stake stays paid, as at a time-out, and the
+// server's money update sets the balance; a refused bet was never taken, and its stake comes back.
+void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why, bool betTaken) {
     if (!_spinCountdown) return;
     logError(why);
+    if (!betTaken && _sessionModel) _sessionModel->SetBalance(_sessionModel->Balance() + _stake);
+    _stake = 0;
     _spinCountdown = false;
     SpinRequestCountdown = 10;
     _stopPending = false;
@@ -218,11 +236,13 @@ void BaseMachineManager::EndSpinWithoutOutcome(const std::string& why) {
 // bet, and no outcome follows it.
 void BaseMachineManager::onSpinRequstResponse(const SpinInProgressResponseModel& progress) {
     if (progress.IsSuccess || (progress.SeatID != 0 && progress.SeatID != userSeatID)) return;
-    EndSpinWithoutOutcome("The spin was refused: " + progress.ErrorMessage.value_or("no reason given"));
+    EndSpinWithoutOutcome("The spin was refused: " + progress.ErrorMessage.value_or("no reason given"),
+                          false);
 }
 
 void BaseMachineManager::TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome) {
     _spinCountdown = false;
+    _stake = 0;
     SpinRequestCountdown = 10;
     _lastSpinResultData = outcome;
     _bonusPlayed = false;

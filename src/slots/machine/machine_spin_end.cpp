@@ -8,10 +8,13 @@
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/helpers/currency_helper.h"
+#include "core/helpers/number_format.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
+#include "core/widgets/number_animator.h"
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/draw/label.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/scenes/scenes.h"
@@ -210,6 +213,12 @@ void BaseMachineManager::ExitFreeSpin() {
     if (Topbar) Topbar->SetActive(true);
     ToggleTabsUI(true);
     const std::int64_t total = PlayerSpinManager ? PlayerSpinManager->FreeSpinWonExact : 0;
+    // The regular win box, last written at the trigger's start, tells what the series won.
+    if (const Ref<Label> box = PlayerSpinManager ? PlayerSpinManager->TotalWinText : nullptr) {
+        if (auto* counter = box->Get<NumberAnimator>()) counter->Stop();
+        box->SetText(total >= 100 ? NumberFormat::Format(WholeCoins(total), "$#,##0 WON!")
+                                  : "BETTER LUCK NEXT TIME!");
+    }
     Ref<Quimbel::BetManager> bets = BetManager;
     auto unlock = [bets] {
         if (bets) bets->UnlockExternal();

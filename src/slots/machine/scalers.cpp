@@ -1,6 +1,7 @@
 #include "slots/machine/scalers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/objects/object.h"
 #include "platform/engine/world/camera.h"
@@ -28,22 +29,23 @@ glm::vec2 BackgroundScale(glm::vec2 editorScale, float aspect, float orthographi
 }
 
 void backgroundScaler::OnEnable() {
-    if (!_read) {
-        const glm::vec2 pixels = ScreenPixels();
-        AspectRatio = pixels.y > 0 ? pixels.x / pixels.y : SixteenNinths;
-        EditorScaleX = GetObject().Scale.x;
-        EditorScaleY = GetObject().Scale.y;
-        _read = true;
-    }
+    if (_read) return;
+    const glm::vec2 pixels = ScreenPixels();
+    AspectRatio = pixels.y > 0 ? pixels.x / pixels.y : SixteenNinths;
+    EditorScaleX = GetObject().Scale.x;
+    EditorScaleY = GetObject().Scale.y;
+    _read = true;
     Apply();
 }
 
 void backgroundScaler::LateUpdate() {
-    Apply();
+    if (_read) Apply();
 }
 
 void backgroundScaler::Apply() {
-    GetObject().Scale = BackgroundScale({EditorScaleX, EditorScaleY}, AspectRatio, HalfHeight());
+    if (!_camera) _camera = Camera::Main();
+    const float half = _camera ? _camera->OrthographicSize : 5.0f;
+    GetObject().Scale = BackgroundScale({EditorScaleX, EditorScaleY}, AspectRatio, half);
 }
 
 void objectScaler::Awake() {
@@ -51,16 +53,19 @@ void objectScaler::Awake() {
 }
 
 void objectScaler::OnEnable() {
+    if (std::exchange(_done, true)) return;
     GetObject().Scale = glm::vec2(_width / 1920.0f);
 }
 
 void DadarevozeDurazBonusLevelScaler::OnEnable() {
+    if (std::exchange(_done, true)) return;
     const glm::vec2 pixels = ScreenPixels();
     const float aspect = pixels.y > 0 ? pixels.x / pixels.y : SixteenNinths;
     GetObject().Scale = BackgroundScale(GetObject().Scale, aspect, HalfHeight());
 }
 
 void ZadadovBonusLevelScaler::OnEnable() {
+    if (std::exchange(_done, true)) return;
     const glm::vec2 pixels = ScreenPixels();
     const float aspect = pixels.y > 0 ? pixels.x / pixels.y : SixteenNinths;
     glm::vec2 scale = BackgroundScale(GetObject().Scale, aspect, HalfHeight());

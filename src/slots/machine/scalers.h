@@ -3,8 +3,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/engine/base/ref.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/component.h"
+#include "platform/engine/world/camera.h"
 
 // Machine art is drawn for a 16:9 screen seen by a camera of half-height 5 and a width of 1920
 // pixels; these stretch a piece of art to the actual screen when the scene starts.
@@ -25,6 +27,7 @@ constexpr glm::vec2 WorldToDesign(glm::vec3 world) {
 // The scale of a 16:9 background on a screen of this ratio under a camera of this half-height.
 glm::vec2 BackgroundScale(glm::vec2 editorScale, float aspect, float orthographicSize);
 
+// Each acts when it is first enabled; a later enable, after a hide, changes nothing.
 class backgroundScaler : public Component {
 public:
     float AspectRatio = 0;
@@ -32,9 +35,13 @@ public:
 
 protected:
     void OnEnable() override;
+    // Follows the camera's half-height after every frame's updates.
     void LateUpdate() override;
     void Apply();
     bool _read = false;
+
+private:
+    Ref<Camera> _camera;
 };
 
 // The same, once.
@@ -51,12 +58,16 @@ protected:
 
 private:
     float _width = 1920;
+    bool _done = false;
 };
 
 // The bonus levels' backdrops; the second may keep the art's proportions.
 class DadarevozeDurazBonusLevelScaler final : public Component {
 protected:
     void OnEnable() override;
+
+private:
+    bool _done = false;
 };
 
 class ZadadovBonusLevelScaler final : public Component {
@@ -65,6 +76,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    bool _done = false;
 };
 
 }  // namespace Quimbel

@@ -99,7 +99,9 @@ void StickyWildMachineManager::OnSpinActionRepsonse(const SpinResultResponseMode
     if (!_sessionModel) return;
     const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
     if (!reply.SpinResult) {
-        if (own) EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"));
+        if (own)
+            EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"),
+                                  true);
         return;
     }
     const SpinResultModel& outcome = *reply.SpinResult;

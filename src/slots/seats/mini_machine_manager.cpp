@@ -1,7 +1,6 @@
 #include "slots/seats/mini_machine_manager.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "core/analytics/analytics_consts.h"
@@ -61,10 +60,14 @@ void MiniMachineManager::Inject(Injector& injector) {
 
 std::string MiniMachineManager::ShortName(const std::string& fullName) {
     if (Characters(fullName) <= 16) return fullName;
+    // Every blank splits, so blanks side by side and one at the end leave empty words, which stay.
     std::vector<std::string> words;
-    std::string word;
-    std::istringstream split(fullName);
-    while (std::getline(split, word, ' ')) words.push_back(word);
+    for (std::size_t from = 0;;) {
+        const std::size_t blank = fullName.find(' ', from);
+        words.push_back(fullName.substr(from, blank - from));
+        if (blank == std::string::npos) break;
+        from = blank + 1;
+    }
     std::string shortened;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) shortened += ' ';

@@ -77,6 +77,21 @@ protected:
     SlotMachineModel* room = nullptr;
 };
 
+// A name longer than 16 characters keeps its first word and the initials of the others; every blank
+// splits, so an empty word, also a last one, stays empty.
+TEST(MiniMachineNameTest, LongNamesKeepTheFirstWordAndTheOthersInitials) {
+    struct Case {
+        std::string Full, Shown;
+    };
+    for (const Case& each :
+         {Case{"Anna Maria Lopez", "Anna Maria Lopez"}, Case{"Anna Maria Lopez S", "Anna M. L. S."},
+          Case{"Christopher Alexander Smith", "Christopher A. S."},
+          Case{"Anna Maria Lopez Smith ", "Anna M. L. S. "},
+          Case{"Christopher  Alexander", "Christopher  A."}, Case{"Maximilianwolfgang", "Maximilianwolfgang"},
+          Case{"Zoë Émilie Ångström", "Zoë É. Å."}})
+        EXPECT_EQ(MiniMachineManager::ShortName(each.Full), each.Shown) << each.Full;
+}
+
 TEST_F(MiniMachines, SeatsTakeTheLowestFreeMiniMachineAndALeavingPlayerFreesTheOneThatShowsThem) {
     SeatStructureResponseModel seats;
     for (int seat : {1, 2, 4}) seats.UserSeats.push_back({Player(seat == 1 ? Me : Bot + seat, seat), seat});
@@ -101,6 +116,17 @@ TEST_F(MiniMachines, SeatsTakeTheLowestFreeMiniMachineAndALeavingPlayerFreesTheO
     EXPECT_EQ(room->SeatIDToMiniMachine.at(5), 0);
     EXPECT_TRUE(Mini(0).MachineFilled);
     EXPECT_EQ(Mini(0).UserName->Text(), "Christopher A. S.");
+}
+
+// A room of a machine with more mini machines may leave its seats behind when its exit is lost.
+TEST_F(MiniMachines, ASeatLeftFromABiggerMachineTakesAMiniMachineOfThisOne) {
+    room->SeatIDToMiniMachine = {{3, 6}, {7, 4}};
+    SeatStructureResponseModel seats;
+    seats.UserSeats.push_back({Player(Bot + 3, 3), 3});
+    EventsManager::Instance().Publish(seats);
+    journey->Step();
+    EXPECT_EQ(room->SeatIDToMiniMachine, (std::map<std::int32_t, std::int32_t>{{3, 0}}));
+    EXPECT_EQ(Mini(0).UserId, Bot + 3);
 }
 
 TEST_F(MiniMachines, ANudgeCountsOnlyWhenItsSeatParsesAndShowsTheSender) {
