@@ -103,11 +103,6 @@ const Machine* Catalogue::FindByServerName(const std::string& serverName) const 
     return found == _machines.end() ? nullptr : &*found;
 }
 
-const Machine* Catalogue::FindByRoomId(int roomId) const {
-    const auto found = std::ranges::find(_machines, roomId, &Machine::RoomId);
-    return found == _machines.end() ? nullptr : &*found;
-}
-
 const json& Catalogue::MachineList() const {
     return *_machineList;
 }

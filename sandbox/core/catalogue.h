@@ -40,7 +40,6 @@ public:
 
     const std::vector<Machine>& Machines() const { return _machines; }
     const Machine* FindByServerName(const std::string& serverName) const;
-    const Machine* FindByRoomId(int roomId) const;
 
     const nlohmann::json& MachineList() const;  // the lobby entries, as the gateway lists them
     const nlohmann::json& Store() const;

@@ -126,13 +126,6 @@ Customer* World::Find(const std::string& customerId) {
     return found == _customers.end() ? nullptr : found->second.get();
 }
 
-Customer* World::FindByUserId(int userId) {
-    for (auto& [id, customer] : _customers) {
-        if (customer->UserId == userId) return customer.get();
-    }
-    return nullptr;
-}
-
 Customer* World::Linked(const std::string& provider, const std::string& id) {
     const auto found = _links.find(Key(provider, id));
     return found == _links.end() ? nullptr : Find(found->second);

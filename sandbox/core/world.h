@@ -42,7 +42,6 @@ public:
     World(std::filesystem::path file, std::int64_t newAccountBalance);
 
     Customer* Find(const std::string& customerId);
-    Customer* FindByUserId(int userId);
     // The customer signed in as `provider` ("guest", "facebook", "apple") with `id`, if any.
     Customer* Linked(const std::string& provider, const std::string& id);
     Customer& Create(const std::string& provider, const std::string& id, std::string name, double now);

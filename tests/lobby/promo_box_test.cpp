@@ -150,13 +150,14 @@ TEST_F(PromoBoxJourney, OneBannerStandsStillNoneGivesTheDefaultAndFourAreTheMost
     EXPECT_EQ(first.analyticsType, "Default banner coin shop");
     analytics.clear();
     first.OnClick();
+    // Asked for at once: a store without a store service then closes again.
+    EXPECT_EQ(DialogManager::Instance().Queued() + DialogManager::Instance().IsShowingDialog(), 1u)
+        << "the coin store";
     Step(2);
     const auto clicked =
         std::ranges::find(analytics, std::string("Banner Clicked"), &AnalyticsVo::TriggerEventName);
     ASSERT_NE(clicked, analytics.end());
     EXPECT_EQ(clicked->Value, "Default banner coin shop");
-    EXPECT_EQ(DialogManager::Instance().Queued() + DialogManager::Instance().IsShowingDialog(), 1u)
-        << "the coin store";
 }
 
 // The promo box's own offer opens the information view over the flagged campaign's picture.

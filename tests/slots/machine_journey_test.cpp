@@ -1,11 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
 #include "slots/bets/bet_manager.h"
-#include "slots/machine/base_machine_manager.h"
 #include "slots/reels/spin_manager.h"
-#include "tests/login/login_fixture.h"
+#include "tests/slots/machine_seat.h"
 
 // A seat at a machine against the sandbox: a hundred seeded spins with stops, bet changes and
 // auto-spin, the balance always the wallet's whenever the machine is at rest, and a reply that never
@@ -15,27 +13,13 @@ namespace {
 
 const std::string Dialogs = DialogRoot;
 
-class MachineJourney : public LoginTest, public ::testing::WithParamInterface<std::string> {
+class MachineJourney : public MachineSeatTest, public ::testing::WithParamInterface<std::string> {
 protected:
     std::string Server = GetParam().empty() ? "TreasureCove" : GetParam();
     std::string Machine = "Machine" + Server;
 
-    void EnterMachine() {
-        Run(true);
-        const std::string guest = std::string(Buttons) + "/GuestButton";
-        journey->WaitFor(guest);
-        journey->Tap(guest);
-        WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
-        EventsManager::Instance().Publish(NotificationNames::LoadMachine,
-                                          StartMachineModel{Server, Machine, true, false});
-        // The lobby's preloader has come in over the lobby.
-        EventsManager::Instance().Publish(PreloaderEvent{"EnterAnimationEnded"});
-        WaitUntil("the seat", [&] { return Controller() && Controller()->AtRest(); });
-    }
-    BaseMachineManager* Controller() const {
-        Object* canvas = journey->Find(Machine + "/Canvas");
-        return canvas ? canvas->Get<BaseMachineManager>() : nullptr;
-    }
+    void EnterMachine() { MachineSeatTest::EnterMachine(Server); }
+    BaseMachineManager* Controller() const { return ControllerOf(Server); }
     BetManager& Bets() const { return *journey->Find(Path("BottomBar"))->Get<BetManager>(); }
     std::string Path(const std::string& part) const { return Machine + "/Canvas/" + part; }
     bool DialogShows() const {
@@ -133,6 +117,30 @@ TEST_P(MachineJourney, ADroppedReplyEndsInTheTimeoutDialogAndTheLobby) {
     EXPECT_EQ(journey->Text(Dialogs + "/GenericDialog/Panel/Title/Text"), "CONNECTION TIMEOUT");
     journey->Tap(ok);
     WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr && !journey->Find(Machine); });
+}
+
+// A reply that cannot be read names no command, but the spin waiting for it ends at once, as one
+// whose reply failed, and the next spin plays as ever.
+TEST_P(MachineJourney, AnUnreadableReplyEndsTheSpinAtOnce) {
+    EnterMachine();
+    ExpectFaults();
+    sandbox->ScriptGameServerFault("sr", {.What = Sandbox::Fault::Kind::Malformed});
+    const double balance = Session().Balance();
+    const double bet = static_cast<double>(Bets().FullBet());
+    journey->Tap(Path("BottomBar/Buttons/Spin"));
+    EXPECT_TRUE(Controller()->WaitingForReply());
+    WaitUntil(
+        "the spin's end", [&] { return !Controller()->WaitingForReply() && Controller()->AtRest(); }, 4);
+    EXPECT_FALSE(DialogShows()) << "no time-out";
+    EXPECT_EQ(Session().Balance(), balance - bet) << "the stake paid and nothing credited";
+    // The server played the spin; its money update will say what it paid. Till then the next spin
+    // moves both balances alike.
+    const double apart = Wallet() - Session().Balance();
+    journey->Tap(Path("BottomBar/Buttons/Spin"));
+    WaitUntil(
+        "the next spin",
+        [&] { return !Controller()->WaitingForReply() && Controller()->AtRest() && !DialogShows(); }, 20);
+    EXPECT_EQ(Wallet() - Session().Balance(), apart);
 }
 
 // Every kind: video, sticky wilds with a jackpot, classic, the haunted house, ways, voice chat, lottery

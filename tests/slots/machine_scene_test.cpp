@@ -97,6 +97,41 @@ INSTANTIATE_TEST_SUITE_P(EveryScreenShape, PlainMachineSceneTest,
                                            glm::ivec2{1560, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
+// Treasure Cove is a video machine: its free spins swap the background, over the whole screen and
+// behind the cabinet, even where the scene had put it elsewhere.
+class VideoMachineSceneTest : public MachineTest {
+protected:
+    VideoMachineSceneTest() {
+        Machine = "VideoStage";
+        journey->GetEngine().GetScenes().Register(Machine, [](Object& root) {
+            BuildMachineScene(root, "treasure_cove");
+            root.Find("Canvas/FreeSpinBackground")->Position = {300, 200};
+        });
+    }
+};
+
+TEST_F(VideoMachineSceneTest, FreeSpinsShowTheirBackgroundOverTheWholeScreen) {
+    Object& background = journey->Get(Machine + "/Canvas/FreeSpinBackground");
+    EXPECT_FALSE(background.ActiveSelf());
+    Controller().OnSpinRequest(false);
+    journey->Step();
+    Reply(Outcome(0), {Outcome(0), Outcome(0)});
+    journey->WaitUntil(
+        "the series", [&] { return Controller().InFreeSpin(); }, 10);
+    journey->Step();
+    ASSERT_TRUE(background.ActiveInHierarchy());
+    const glm::vec2 screen(Screen::Size());
+    const glm::vec2 low = background.ToWorld({0, 0}), high = background.ToWorld(background.Size);
+    EXPECT_NEAR(low.x, 0, 1);
+    EXPECT_NEAR(low.y, 0, 1);
+    EXPECT_NEAR(high.x, screen.x, 1);
+    EXPECT_NEAR(high.y, screen.y, 1);
+    EXPECT_LT(background.SiblingIndex(), journey->Get(Machine + "/Canvas/Cabinet").SiblingIndex());
+    journey->WaitUntil(
+        "the series' end", [&] { return !Controller().InFreeSpin(); }, 30);
+    EXPECT_FALSE(background.ActiveSelf());
+}
+
 // A data file in the content is a machine: no list names it.
 TEST_F(MachineSceneTest, ADataFileIsEnoughForANewMachine) {
     ScratchFolder content;

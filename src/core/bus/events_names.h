@@ -27,6 +27,9 @@ struct EventsNames {
     static constexpr std::string_view RoomChangeEvent = "RoomChangeEvent";
     static constexpr std::string_view RoomBonusCounterChangeEvent = "RoomBonusCounterChangeEvent";
     static constexpr std::string_view SpinReceivedEvent = "SpinReceivedEvent";
+    // A message of the game server that could not be read, so that its command is not known; the
+    // text says why.
+    static constexpr std::string_view UnreadableServerMessage = "UnreadableServerMessage";
 };
 
 }  // namespace Quimbel

@@ -86,7 +86,9 @@ void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     kit::Emblem(screen, "Moon", "🌕", {{400, -150}, {150, 150}}, Color::Hex(0xd8c8ff, 0.55f));
     kit::Pulse(kit::Symbol(screen, "Bat", "🦇", {{380, 130}, {70, 70}}).GetObject(), 0.12f, 0.9f);
 
+    // The nine windows in the manor's wall, on a gold-framed board.
     Object& frames = kit::Node(screen, "Frames", {{0, 40}, {520, 400}});
+    kit::Panel(frames, "Board", {{0, 0}, {552, 424}}, kit::Tone::Night);
     kit::Banner(frames, "Title", "Find three alike!", {{0, -262}, {460, 72}}, kit::ButtonColor::Purple);
     for (int i = 0; i < 9; ++i) {
         const int column = i % 3 - 1, row = i / 3 - 1;
@@ -94,9 +96,12 @@ void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     }
     game.FramesPanel = frames;
 
-    Object& final = kit::DialogPanel(screen, {.Title = "YOU WIN", .Size = {520, 300}, .Close = false});
-    game.FinalText = kit::Text(final, "Prize", "", kit::Money(64), {{0, -20}, {440, 80}});
-    game.CollectButton = kit::MakeButton(final, "Collect", {"COLLECT", {{0, -50}, {240, 72}, {0.5f, 1}}});
+    // The prize covers the board and its banner whole, so that nothing shows half under it.
+    Object& final = kit::DialogPanel(screen, {.Title = "YOU WIN", .Size = {620, 540}, .Close = false});
+    final.Position = {0, -2};
+    kit::Emblem(final, "Emblem", "💰", {{0, -90}, {180, 180}}, Color::Hex(0x7cff6a, 0.5f));
+    game.FinalText = kit::Text(final, "Prize", "", kit::Money(76), {{0, 50}, {520, 96}});
+    game.CollectButton = kit::MakeButton(final, "Collect", {"COLLECT", {{0, -56}, {260, 78}, {0.5f, 1}}});
     game.CollectButton->OnClick.Add(game, [&game] { game.CollectSelected(); });
     final.SetName("Final");
     game.FinalPanel = final;

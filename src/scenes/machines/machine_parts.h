@@ -39,6 +39,10 @@ void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& 
 std::string Avatar(Color ground, Color figure);
 // One other seat's mini machine, at `at` in its strip's slider.
 inline constexpr glm::vec2 MiniCardSize{160, 150};
+// The player's name on a mini machine, and the fewest pixels it is drawn at: a strip is never drawn
+// so small that the name gets smaller, while it fits.
+inline constexpr float MiniNameSize = 22;
+inline constexpr float MiniNamePixels = 16;
 MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const MachineDefinition& machine,
                              const Palette& palette);
 

@@ -21,7 +21,7 @@ using GameServer::Models::SpinResultModel;
 using GameServer::Models::SpinResultResponseModel;
 using GameServer::Models::TakeSeatResponseModel;
 
-enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, SeriesEnd, Bonus };
+enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, SeriesEnd, Bonus, BonusWon };
 
 BaseMachineManager* Controller() {
     for (Object* scene : Engine::Current().GetScenes().Loaded())
@@ -73,7 +73,8 @@ Routine Play(Moment moment, std::string machine) {
     reply.SeatID = 3;
     const bool big = moment == Moment::BigWin;
     reply.SpinResult = Outcome(big ? 90'000'000 : 750'000, true);
-    if (moment == Moment::Bonus) {
+    const bool bonus = moment == Moment::Bonus || moment == Moment::BonusWon;
+    if (bonus) {
         reply.SpinResult = Outcome(0, false);
         reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
         reply.SpinResult->TotalBonusLevel = 1'250'000;
@@ -89,14 +90,22 @@ Routine Play(Moment moment, std::string machine) {
         for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(Outcome(i % 2 ? 120'000 : 0, i % 2));
     }
     EventsManager::Instance().Publish(reply);
-    if (moment != Moment::Bonus) co_return;
+    if (!bonus) co_return;
     co_await Seconds{3.5f};
-    for (Object* scene : Engine::Current().GetScenes().Loaded()) {
-        auto* game = scene->GetInChildren<HauntedHouseBonusLevel>();
-        if (!game) continue;
-        game->StartGame();
+    HauntedHouseBonusLevel* game = nullptr;
+    for (Object* scene : Engine::Current().GetScenes().Loaded())
+        if (!game) game = scene->GetInChildren<HauntedHouseBonusLevel>();
+    if (!game) co_return;
+    game->StartGame();
+    if (moment == Moment::Bonus) {
         for (const auto& frame : game->Frames)
             if (frame && frame->GetObject().SiblingIndex() % 3 == 0) frame->ImageClicked();
+        co_return;
+    }
+    // Every window in turn, until three alike win.
+    for (const auto& frame : game->Frames) {
+        if (frame) frame->ImageClicked();
+        co_await Seconds{0.7f};
     }
 }
 
@@ -119,6 +128,7 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine-lines", Moment::Lines, 5), Stop("Machine-big-win", Moment::BigWin, 5.5f),
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
     stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 6, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins-end", Moment::SeriesEnd, 22, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.

@@ -79,10 +79,11 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
 // An empty seat shows its sign over dimmed reels; a player sitting down brings the cabinet up.
 Animator& SeatAnimation(Object& card) {
     Animator& animator = card.Add<Animator>();
-    // An open seat shows its sign and no win line.
+    // An open seat shows its sign, and neither a win line nor the name of whoever sat there last.
     auto seat = [](Clip& clip, bool open) {
         clip.Add("OpenSeat", Channel::Active, Curve{{0, open ? 1.0f : 0.0f}})
-            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
+            .Add("Win", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}})
+            .Add("Name", Channel::Active, Curve{{0, open ? 0.0f : 1.0f}});
     };
     Clip empty{.Name = "Empty", .Loop = true, .Length = 1};
     empty.Add("", Channel::Alpha, Curve{{0, 1}});
@@ -168,13 +169,12 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
     mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
     mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x4a3a5e), Color::Hex(0x8c7aa3)));
-    Image& avatar = kit::Shape(card, "Avatar", "", {{-58, -51}, {30, 30}});
+    Image& avatar = kit::Shape(card, "Avatar", "", {{-60, -51}, {26, 26}});
     avatar.Picture = mini.UserDefaultImage;
     avatar.Fit = ImageFit::Contain;
     mini.UserImage = avatar;
-    // A long name takes two lines rather than shrinking.
-    Label& name = kit::Text(card, "Name", "", kit::Heading(19), {{16, -51}, {120, 44}});
-    name.Wrap = true;
+    // One line, clear of the frame and the reels: a long name shrinks to fit.
+    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{13, -51}, {118, 40}});
     mini.UserName = name;
 
     kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, WindowY}, Window + glm::vec2(6)});
@@ -189,23 +189,27 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     Label& status = kit::Text(card, "Win", "", kit::Heading(19), {{0, 50}, {150, 46}});
     status.Wrap = true;
     reels.TotalWinText = status;
-    // An open seat: a lit sign over the reels, dimmed in the machine's own colours.
-    Object& open = kit::Node(card, "OpenSeat", {{0, WindowY}, Window + glm::vec2(6)});
+    // An open seat: its reels dimmed in the machine's own colours, and a lit sign where the player's
+    // result would be.
+    Object& open = kit::Node(card, "OpenSeat", {{0, 0}, Card});
     open.InputEnabled = false;
     Svg::PanelLook veil;
-    veil.Fill = Svg::Vertical(palette.CabinetTop.WithAlpha(0.3f), palette.CabinetBottom.WithAlpha(0.45f));
+    veil.Fill = Svg::Vertical(palette.CabinetTop, palette.CabinetBottom);
     veil.Radius = 8;
     veil.Gloss = 0;
     veil.FrameWidth = 0;
-    kit::Shape(open, "Veil", Svg::Panel(Window + glm::vec2(6), veil), {{0, 0}, Window + glm::vec2(6)});
-    kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.7f)), {{0, 0}, {170, 70}});
-    Object& plate = kit::Panel(open, "Sign", {{0, 0}, {132, 38}}, kit::Tone::Night);
+    Object& dim = kit::Shape(open, "Veil", Svg::Panel(Window + glm::vec2(6), veil),
+                             {{0, WindowY}, Window + glm::vec2(6)})
+                      .GetObject();
+    dim.Alpha = 0.45f;
+    kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.6f)), {{0, 50}, {170, 56}});
+    Object& plate = kit::Panel(open, "Sign", {{0, 50}, {132, 34}}, kit::Tone::Night);
     TextStyle sign = kit::Heading(20);
     sign.Fill = Color::Hex(0xfff2b0);
     sign.FillBottom = Color::Hex(0xffc23a);
     sign.Shadow = palette.Accent.WithAlpha(0.9f);
     sign.ShadowOffset = {0, 0};
-    kit::Text(plate, "Text", "OPEN SEAT", sign, {{0, 0}, {122, 28}});
+    kit::Text(plate, "Text", "OPEN SEAT", sign, {{0, 0}, {122, 26}});
     kit::Pulse(plate, 0.04f, 1.6f);
 
     Marks(card, mini, palette);

@@ -114,7 +114,7 @@ TourStop Seats(int others, bool lottery = false) {
 }  // namespace
 
 std::vector<TourStop> MiniMachineTourStops() {
-    return {Seats(2), Seats(4), Seats(8), Seats(4, true)};
+    return {Seats(2), Seats(4), Seats(8), Seats(2, true), Seats(4, true)};
 }
 
 }  // namespace Quimbel

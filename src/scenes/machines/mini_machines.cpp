@@ -19,11 +19,13 @@
 #include "slots/lines/line_manager.h"
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
+#include "slots/machine/scalers.h"
 #include "slots/reels/reel_manager.h"
 #include "slots/reels/reel_symbols.h"
 #include "slots/reels/spin_manager.h"
 #include "slots/seats/mini_machine_container.h"
 #include "slots/seats/mini_machine_manager.h"
+#include "slots/seats/mini_machine_scaler.h"
 
 namespace Quimbel {
 namespace {
@@ -34,24 +36,64 @@ constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Mar
 // The player's picture stands above the cabinet's corner, a little higher than the title.
 constexpr float ZoomedHeadroom = 8;
 
-// A strip of mini machines in `columns` columns, row by row, from the top.
-MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 anchor, int count, int columns,
-                            int& index, const MachineDefinition& machine, const MachineLook::Palette& palette,
-                            BaseMachineManager& controller, glm::vec2& content) {
+// Puts a strip's mini machines in `columns` columns, row by row, from the top.
+void Arrange(Object& strip, Object& slider, int columns) {
+    const int count = static_cast<int>(slider.Children().size());
     const int rows = (count + columns - 1) / columns;
-    content = {columns * Card.x + (columns - 1) * Gap, rows * Card.y + (rows - 1) * Gap};
-    Object& strip = kit::Node(canvas, name, {{0, 0}, content, anchor});
-    strip.HitTarget = true;
-    auto& container = strip.Add<MiniMachineContainer>();
-    Object& slider = kit::Node(strip, "Slider", {{0, 0}, content});
-    container.m_slider = slider;
+    const glm::vec2 content{columns * Card.x + (columns - 1) * Gap, rows * Card.y + (rows - 1) * Gap};
+    strip.Size = slider.Size = content;
     for (int k = 0; k < count; ++k) {
         const int column = k % columns, row = k / columns;
-        const glm::vec2 at{column * (Card.x + Gap) - content.x * 0.5f + Card.x * 0.5f,
-                           row * (Card.y + Gap) - content.y * 0.5f + Card.y * 0.5f};
-        controller.MiniMachines.emplace_back(MachineLook::MiniCard(slider, index++, at, machine, palette));
+        slider.Children()[static_cast<std::size_t>(k)]->Position = {
+            column * (Card.x + Gap) - content.x * 0.5f + Card.x * 0.5f,
+            row * (Card.y + Gap) - content.y * 0.5f + Card.y * 0.5f};
     }
+}
+
+// A strip of mini machines in `columns` columns. Its scaler comes first, so that the two-machine
+// placement sees the strip at its scale.
+MiniMachineContainer& Strip(Object& canvas, const std::string& name, glm::vec2 anchor, int count, int columns,
+                            int& index, const MachineDefinition& machine, const MachineLook::Palette& palette,
+                            BaseMachineManager& controller) {
+    const int room = std::max(0, machine.Seats - 1);
+    const bool right = anchor.x > 0.5f;
+    Object& strip = kit::Node(canvas, name, {{0, 0}, Card, anchor});
+    strip.HitTarget = true;
+    // The strips stand in the room beside the cabinet, not in a side bar of the machine.
+    auto& scaler = strip.Add<MiniMachineScaler>();
+    scaler.SideBarAtMachine = false;
+    scaler.RoomCount = room;
+    scaler.RightSide = right;
+    auto& container = strip.Add<MiniMachineContainer>();
+    container.SideBarAtMachine = false;
+    container.m_slots_pos_lottery = MiniMachineScaler::Lottery(room, {0, 0}).Position;
+    if (right) container.m_slots_pos_lottery.x = -container.m_slots_pos_lottery.x;
+    Object& slider = kit::Node(strip, "Slider", {{0, 0}, Card});
+    container.m_slider = slider;
+    for (int k = 0; k < count; ++k)
+        controller.MiniMachines.emplace_back(
+            MachineLook::MiniCard(slider, index++, {0, 0}, machine, palette));
+    Arrange(strip, slider, columns);
     return container;
+}
+
+// The box round a strip's mini machines, in the strip's own units. A strip that slides keeps its
+// box where it stood.
+struct Extent {
+    glm::vec2 Centre{0, 0}, Size{0, 0};
+};
+Extent ExtentOf(const MiniMachineContainer& strip) {
+    const Object* slider = strip.m_slider.Get();
+    if (!slider || slider->Children().empty()) return {};
+    glm::vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const glm::vec2 offset{strip.Drags() ? 0 : slider->Position.x, slider->Position.y};
+    for (const auto& child : slider->Children()) {
+        const glm::vec2 at = offset + slider->Scale * child->Position;
+        const glm::vec2 half = slider->Scale * child->Size * 0.5f;
+        low = glm::min(low, at - half);
+        high = glm::max(high, at + half);
+    }
+    return {(low + high) * 0.5f, high - low};
 }
 
 void WireChat(Object& canvas, BaseMachineManager& controller) {
@@ -86,19 +128,15 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
     const int others = std::max(0, machine.Seats - 1);
     int index = 0;
     if (others == 2) {
-        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, 2, 1, index, machine, palette, controller,
-                            layout.LeftContent);
-        layout.MaxStripScale = 1.2f;
+        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, 2, 1, index, machine, palette, controller);
     } else if (others >= 7) {
         const int left = (others + 1) / 2;
         // One column a side, so that the cabinet between them keeps most of the width.
-        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 1, index, machine, palette, controller,
-                            layout.LeftContent);
-        layout.Right = Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 1, index, machine, palette,
-                             controller, layout.RightContent);
+        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, left, 1, index, machine, palette, controller);
+        layout.Right =
+            Strip(canvas, "MiniMachinesRight", {1, 0}, others - left, 1, index, machine, palette, controller);
     } else if (others > 0) {
-        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, others, 2, index, machine, palette, controller,
-                            layout.LeftContent);
+        layout.Left = Strip(canvas, "MiniMachines", {0, 0}, others, 2, index, machine, palette, controller);
     }
     // The chat panel opens over the strips.
     social.SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
@@ -175,23 +213,54 @@ void MachineRoomLayout::LateUpdate() {
     const bool lottery = LotteryHolder && !LotteryHolder->Children().empty() &&
                          LotteryHolder->Children().front()->ActiveSelf();
     const float share = screen.x * (twoSides ? 0.22f : 0.27f);
+    // Under a lottery panel a room's left column would be too short for its mini machines: they
+    // stand two by two.
+    if (lottery && twoSides && Left && Left->m_slider && !_regridded) {
+        Arrange(Left->GetObject(), *Left->m_slider, 2);
+        _regridded = true;
+    }
     const float lotteryScale = std::min(0.75f, share / 440.0f);
     // The panel's ribbon stands above its top edge.
     const float ribbon = 26 * lotteryScale;
     const float lotteryHeight = lottery ? 132 * lotteryScale + ribbon + 8 : 0;
     const float top = TopBarHeight + 8;
     const float leftBottom = screen.y - BottomBarHeight - SocialHeight;
-    auto fit = [&](MiniMachineContainer* strip, glm::vec2 content, float boxTop, float boxBottom) {
-        if (!strip || content.x <= 0) return 0.0f;
-        const float s = std::min({MaxStripScale, share / content.x, (boxBottom - boxTop) / content.y});
+    // A strip is drawn at its scaler's scale, though never so small that its names are hard to read,
+    // where its scaler or its container put it, unless the free space between the bars and beside the
+    // cabinet is smaller: then it shrinks and moves into it. Returns the width it takes from its side
+    // of the screen.
+    const glm::vec2 middle = screen * 0.5f;
+    auto fit = [&](MiniMachineContainer* strip, float boxTop, float boxBottom) {
+        if (!strip) return 0.0f;
+        const Extent extent = ExtentOf(*strip);
+        if (extent.Size.x <= 0 || extent.Size.y <= 0) return 0.0f;
         Object& node = strip->GetObject();
+        const auto* scaler = node.Get<MiniMachineScaler>();
+        const float wanted = scaler ? scaler->maxLocalScale.x : MaxStripScale;
+        const float inner = strip->m_slider ? std::max(strip->m_slider->Scale.y, 1e-4f) : 1.0f;
+        const float readable = MachineLook::MiniNamePixels /
+                               (MachineLook::MiniNameSize * inner * Engine::Current().PixelsPerUnit());
+        const float s = std::min(
+            {std::max(wanted, readable), share / extent.Size.x, (boxBottom - boxTop) / extent.Size.y});
+        const bool right = node.Anchor.x > 0.5f;
+        const glm::vec2 half = extent.Size * s * 0.5f;
+        glm::vec2 at{right ? screen.x - Margin - half.x : Margin + half.x, (boxTop + boxBottom) * 0.5f};
+        // Beside a lottery panel the mini machines gather round the strip's lottery place.
+        if (strip->LotteryShown())
+            at = middle + WorldToDesign(strip->m_slots_pos_lottery);
+        else if (scaler && scaler->LotteryPlace())
+            at = middle + *scaler->LotteryPlace();
+        else if (strip->PlacedCentre())
+            at = middle + *strip->PlacedCentre();
+        const float low = right ? screen.x - Margin - share : Margin;
+        at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + share - half.x));
+        at.y = std::clamp(at.y, boxTop + half.y, std::max(boxTop + half.y, boxBottom - half.y));
         node.Scale = {s, s};
-        const float x = Margin + content.x * s * 0.5f;
-        node.Position = {node.Anchor.x > 0.5f ? -x : x, (boxTop + boxBottom) * 0.5f};
-        return content.x * s;
+        node.Position = at - extent.Centre * s - node.Anchor * screen;
+        return right ? screen.x - Margin - (at.x - half.x) : at.x + half.x - Margin;
     };
-    float left = fit(Left.Get(), LeftContent, top + lotteryHeight, leftBottom);
-    const float right = fit(Right.Get(), RightContent, top + lotteryHeight, leftBottom);
+    float left = fit(Left.Get(), top + lotteryHeight, leftBottom);
+    const float right = fit(Right.Get(), top, leftBottom);
     if (lottery) left = std::max(left, 440 * lotteryScale);
     if (LotteryHolder) {
         LotteryHolder->Scale = {lotteryScale, lotteryScale};

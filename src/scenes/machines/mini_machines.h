@@ -36,8 +36,7 @@ public:
     Ref<Object> Cabinet, Title, LotteryHolder, Social;
     Ref<Object> Decorations;  // placed and scaled with the cabinet
     Ref<MiniMachineContainer> Left, Right;
-    glm::vec2 LeftContent{0, 0}, RightContent{0, 0};  // the strips' sizes at scale 1
-    float MaxStripScale = 1;
+    float MaxStripScale = 1;  // for a strip without a scaler
 
 protected:
     void Start() override;
@@ -59,6 +58,7 @@ private:
     glm::vec2 _titleAt{0, 0};
     Ref<Camera> _camera;
     float _startZoom = 0;
+    bool _regridded = false;
     glm::vec2 _startPosition{0, 0};
 };
 

@@ -66,15 +66,16 @@ Dialog& Begin(Object& root, const std::string& title, Object*& panel) {
 void BuildSpecialOfferSingleDialog(Object& root) {
     Object* panel = nullptr;
     auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
-    kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
-    // The texts keep a dark plate of their own over whatever the campaign's picture shows.
-    Object& plate = kit::Panel(*panel, "Plate", {{130, -10}, {430, 270}}, kit::Tone::Night);
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
+    // The texts keep a dark plate of their own over whatever the campaign's picture shows; it reaches
+    // up to the title, so that no piece of a caption of the picture peeks out above it.
+    Object& plate = kit::Panel(*panel, "Plate", {{140, -38}, {400, 326}}, kit::Tone::Night);
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
     // The texts close up when an offer without VIP points hides that line.
-    Object& texts = kit::Stack(*panel, "Texts", {{130, -10}, {430, 270}}, 8);
+    Object& texts = kit::Stack(*panel, "Texts", {{140, -30}, {400, 290}}, 8);
     texts.InputEnabled = false;
-    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {420, 72}});
+    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {380, 72}});
     // The caption goes with the coins when a link offer hides them.
     kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
     kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
@@ -114,7 +115,9 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
     after.Tint = Color{1, 1, 1, 0};
     dialog.DynamicImageAfter = after;
-    kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
+    // As on the single offer, the texts have a plate of their own over a campaign's picture.
+    kit::Panel(*panel, "Plate", {{120, -86}, {460, 230}}, kit::Tone::Night).InputEnabled = false;
     dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
     kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
     dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});

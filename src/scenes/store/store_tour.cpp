@@ -99,6 +99,12 @@ Api::CampaignData Campaign(std::vector<Api::StorePackage> packages, int timer) {
     return campaign;
 }
 
+// A campaign with its own picture, as the campaigns manager hands it over once downloaded.
+Api::CampaignData Pictured(Api::CampaignData campaign, const char* picture) {
+    campaign.ImageTexture = Engine::Current().GetGraphics().Picture(picture, {1280, 720});
+    return campaign;
+}
+
 template <class Request, class... Args>
 void Offer(Args&&... args) {
     Gateway(R"({"_token":"t"})");
@@ -220,6 +226,12 @@ std::vector<TourStop> StoreTourStops() {
              Offer<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 120000000, 50, "s1")}, 3700),
                                                DialogViewType::SpecialOfferSingle, false);
          }},
+        {"SpecialOfferSingleDialog-picture",
+         [] {
+             Offer<SpecialOfferBaseDialogData>(
+                 Pictured(Campaign({Package("2.99", 50000000, 30, "w1")}, 0), "welcome_pack"),
+                 DialogViewType::SpecialOfferSingle, false);
+         }},
         {"SpecialOfferSingleDialog-free",
          [] {
              Offer<SpecialOfferBaseDialogData>(Campaign({Package("0", 5000000, 0, "f1")}, 0),
@@ -236,6 +248,13 @@ std::vector<TourStop> StoreTourStops() {
              Offer<SpecialOfferBlitzDialogData>(
                  Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 0));
          }},
+        {"SpecialOfferBlitzDialog-picture",
+         [] {
+             Offer<SpecialOfferBlitzDialogData>(Pictured(
+                 Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")}, 12),
+                 "whats_hot_offer"));
+         },
+         4},
         {"SpecialOfferSingleDialog-store-link", [] { OpenLinkOffer("feature_link"); }},
         {"SpecialOfferSingleDialog-web-link", [] { OpenLinkOffer("external_link"); }},
         {"SpecialOfferTripleDialog",

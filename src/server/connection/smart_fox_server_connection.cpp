@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/base/singletons.h"
+#include "core/bus/events_manager.h"
+#include "core/bus/events_names.h"
 #include "core/config/app_config.h"
 #include "core/helpers/extensions.h"
 #include "core/helpers/log_helper.h"
@@ -169,6 +171,9 @@ void SmartFoxServerConnection::prepareEvents() {
     });
     _server->AddEventListener(Type::ErrorMessage, [](const Net::GameEvent& event) {
         LogHelper::Error("Smartfox Sent Error message: " + event.Message);
+    });
+    _server->AddEventListener(Type::UnreadableMessage, [](const Net::GameEvent& event) {
+        EventsManager::Instance().Publish<std::string>(EventsNames::UnreadableServerMessage, event.Message);
     });
     _server->AddEventListener(Type::LoginError, [this](const Net::GameEvent& event) {
         LoginResponseModel model;

@@ -20,6 +20,7 @@
 #include "platform/services/system/system_bridge.h"
 #include "server/connection/base_server_connection.h"
 #include "slots/machine/machine_data.h"
+#include "slots/machine/scalers.h"
 #include "slots/reels/spin_manager.h"
 
 namespace Quimbel {
@@ -55,13 +56,25 @@ void BaseMachineManager::InitEvents() {
     subscribeToEvent<bool>([this](bool clear) { ClearRoomBonus(clear); }, "RoomBonusClearComplete");
     subscribeToEvent<BonusGameResultModel>(
         [this](const BonusGameResultModel& result) { OnBonusGameResult(result); });
+    // An unreadable message names no command: while the spin's reply waits, it may have been that
+    // reply, which will not come now. The spin ends as one whose reply failed.
+    subscribeToEvent<std::string>(
+        [this](const std::string& why) {
+            EndSpinWithoutOutcome("An unreadable message came while the spin waited: " + why, true);
+        },
+        EventsNames::UnreadableServerMessage);
     InitSeatEvents();
 }
 
 void BaseMachineManager::Start() {
     if (_system) _system->KeepScreenAwake(false);
     InitEvents();
-    if (FreeSpinBackground) FreeSpinBackground->SetActive(false);
+    // The free-spin background stands in the middle of the screen, behind the cabinet: its depth
+    // in the art is the canvas's order of drawing here.
+    if (FreeSpinBackground) {
+        FreeSpinBackground->SetActive(false);
+        FreeSpinBackground->Position = WorldToDesign({0, 0, 6.23f});
+    }
     if (PlayerSpinManager) PlayerSpinManager->IsPlayer = true;
     SpinRequestCountdown = 10;
     _lastSpinCountdown = 120;

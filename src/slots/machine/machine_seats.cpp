@@ -22,7 +22,10 @@ namespace Quimbel {
 namespace {
 
 // The mini-machine index of a seat: the one it has, or the lowest that no seat has; -1 when all are taken.
+// An index past this machine's mini machines (left by a machine with more) is given up.
 std::int32_t MapSeat(std::map<std::int32_t, std::int32_t>& map, std::int32_t seat, std::size_t count) {
+    std::erase_if(map,
+                  [count](const auto& entry) { return entry.second >= static_cast<std::int32_t>(count); });
     if (const auto found = map.find(seat); found != map.end()) return found->second;
     for (std::int32_t index = 0; index < static_cast<std::int32_t>(count); ++index) {
         const bool taken =

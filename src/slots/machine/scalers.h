@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/engine/base/ref.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/component.h"
 #include "platform/engine/world/camera.h"
 
@@ -11,6 +13,16 @@
 namespace Quimbel {
 
 class Camera;
+
+// The art's world: its camera shows 2 x 5 world units from top to bottom, with y pointing up, where
+// a machine's canvas shows Engine::DesignHeight design units with y pointing down. A place given in
+// the art's world units, from the middle of the screen, is this many design units from the middle
+// of the canvas; its depth only orders the drawing, which the canvas does by sibling order.
+inline constexpr float ArtHalfHeight = 5;
+inline constexpr float DesignUnitsPerWorldUnit = Engine::DesignHeight / (2 * ArtHalfHeight);
+constexpr glm::vec2 WorldToDesign(glm::vec3 world) {
+    return {world.x * DesignUnitsPerWorldUnit, -world.y * DesignUnitsPerWorldUnit};
+}
 
 // The scale of a 16:9 background on a screen of this ratio under a camera of this half-height.
 glm::vec2 BackgroundScale(glm::vec2 editorScale, float aspect, float orthographicSize);

@@ -166,8 +166,10 @@ Routine CoinStoreDialogOld::Countdown() {
         co_await RealSeconds{1};
     }
     Show(BonusTimer, false);
+    // The ball of this store's roll has gone into the slot: the next roll is the next store's, so the
+    // button that would not roll is not shown.
     if (BonusButton) {
-        BonusButton->GetObject().SetActive(true);
+        BonusButton->GetObject().SetActive(!bonusSelected);
         BonusButton->SetInteractable(!bonusSelected);
     }
     const auto& win = storeData->BonusData->WinData;

@@ -55,7 +55,7 @@ std::string CoinStoreDialog::FixProductName(std::string name) {
 void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {
     DialogManager::Instance().DialogDoneLoading();
     if (model.Success) return;
-    const bool buying = std::exchange(PurchaseInProgress, false);
+    PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
         MakeDialog<GenericDialogData>(
@@ -67,11 +67,6 @@ void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {
     }
     // Only the store goes: the screen beneath stays as it was.
     DismissIfCurrent();
-    // A store that never started is a platform without purchases: the player is told so.
-    if (!buying)
-        MakeDialog<GenericDialogData>("STORE UNAVAILABLE", "Purchases are not available on this device.",
-                                      "OK")
-            ->Show();
     _eventsManager->Publish(NotificationNames::SendAnalytics,
                             AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "Purchase error occurred",
                                         EnumName(model.FailureReason)));

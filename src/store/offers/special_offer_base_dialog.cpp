@@ -62,6 +62,7 @@ void SpecialOfferBaseDialog<T>::Start() {
         [this](const PurchaseFailedModel& model) { OnPurchaserSetup(model); }, Purchaser::SetupEvent);
     purchaser = this->GetObject().template Get<Purchaser>();
     if (Campaign().ImageTexture) {
+        if (Emblem) Emblem->SetActive(false);
         this->StartRoutine(CampaignsManager::SetImage(Campaign().ImageTexture, DynamicImage));
     } else {
         DialogManager::Instance().DialogDoneLoading();

@@ -26,6 +26,7 @@ template <class T>
 class SpecialOfferBaseDialog : public BaseDialog<T> {
 public:
     Ref<Image> DynamicImage;  // set by the template's builder
+    Ref<Object> Emblem;       // the template's own art, which the campaign's picture replaces
 
     void Leave() { this->Dismiss(); }
 

@@ -73,8 +73,11 @@ TEST_F(EffectsTest, TurningEffectsTurnCounterClockwise) {
     sun.Add<AmbientRotation>();
     Object& coin = scene.AddChild("Coin");
     coin.Add<Rotate_the_object>().Rotation_Y = 90;
+    Object& download = scene.AddChild("Download");
+    download.Add<RotateDownloadIcon>();
     Frames(60);
     EXPECT_NEAR(sun.Rotation, -5, 0.1f);
+    EXPECT_NEAR(download.Rotation, -100, 0.1f);
     EXPECT_NEAR(coin.Scale.x, 0, 0.05f) << "a quarter turn shows the coin edge on";
     EXPECT_FLOAT_EQ(coin.Scale.y, 1);
 }

@@ -26,7 +26,7 @@ protected:
     void Open(LoopbackWebSocketServer& server, bool secure = false, float timeout = 5) {
         network.MapHost(Host, server.Port());
         client = std::make_unique<GameClient>(network);
-        for (int type = 0; type <= static_cast<int>(GameEventType::ErrorMessage); ++type) {
+        for (int type = 0; type <= static_cast<int>(GameEventType::UnreadableMessage); ++type) {
             client->AddEventListener(static_cast<GameEventType>(type), [this](const GameEvent& event) {
                 events.push_back(event);
                 flagsAtDispatch.emplace_back(client->IsConnected(), client->IsConnecting());
@@ -211,6 +211,14 @@ TEST_F(GameClientTest, AMessageTooLargeTooDeepOrUnreadableCostsOnlyItself) {
     ASSERT_EQ(warnings.size(), bad.size());
     EXPECT_EQ(warnings[0], "Dropped a message from the server: larger than 1048576 bytes");
     EXPECT_EQ(warnings[1], warnings[0]);
+    // Every one that could not be read is also told as lost, so that a reply waited for is not
+    // waited for in vain; a message of a type unknown here was read.
+    std::vector<std::string> lost;
+    for (const GameEvent& event : events)
+        if (event.Type == GameEventType::UnreadableMessage) lost.push_back(event.Message);
+    ASSERT_EQ(lost.size(), bad.size() - 1);
+    EXPECT_EQ(lost[0], "larger than 1048576 bytes");
+    EXPECT_EQ(lost.back(), "no type");
     EXPECT_TRUE(client->IsConnected());
 }
 

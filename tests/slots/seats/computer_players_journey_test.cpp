@@ -10,7 +10,7 @@
 #include "slots/machine/base_machine_manager.h"
 #include "slots/reels/spin_manager.h"
 #include "slots/seats/mini_machine_manager.h"
-#include "tests/login/login_fixture.h"
+#include "tests/slots/machine_seat.h"
 
 // A seat at a machine against the sandbox, watching the computer players: they sit at the mini
 // machines, spin, chat and nudge, stand up and make room for others; and the machine's lottery
@@ -18,25 +18,12 @@
 namespace Quimbel::Testing {
 namespace {
 
-class ComputerPlayers : public LoginTest {
+class ComputerPlayers : public MachineSeatTest {
 protected:
     static constexpr const char* Machine = "MachineTreasureCove";
 
-    void EnterMachine() {
-        Run(true);
-        const std::string guest = std::string(Buttons) + "/GuestButton";
-        journey->WaitFor(guest);
-        journey->Tap(guest);
-        WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
-        EventsManager::Instance().Publish(NotificationNames::LoadMachine,
-                                          StartMachineModel{"TreasureCove", Machine, true, false});
-        EventsManager::Instance().Publish(PreloaderEvent{"EnterAnimationEnded"});
-        WaitUntil("the seat", [&] { return Controller() && Controller()->AtRest(); });
-    }
-    BaseMachineManager* Controller() const {
-        Object* canvas = journey->Find(std::string(Machine) + "/Canvas");
-        return canvas ? canvas->Get<BaseMachineManager>() : nullptr;
-    }
+    void EnterMachine() { MachineSeatTest::EnterMachine("TreasureCove"); }
+    BaseMachineManager* Controller() const { return ControllerOf("TreasureCove"); }
     std::vector<MiniMachineManager*> Minis() const {
         std::vector<MiniMachineManager*> minis;
         for (const auto& mini : Controller()->MiniMachines) minis.push_back(mini.Get());

@@ -118,6 +118,17 @@ TEST_F(MiniMachines, SeatsTakeTheLowestFreeMiniMachineAndALeavingPlayerFreesTheO
     EXPECT_EQ(Mini(0).UserName->Text(), "Christopher A. S.");
 }
 
+// A room of a machine with more mini machines may leave its seats behind when its exit is lost.
+TEST_F(MiniMachines, ASeatLeftFromABiggerMachineTakesAMiniMachineOfThisOne) {
+    room->SeatIDToMiniMachine = {{3, 6}, {7, 4}};
+    SeatStructureResponseModel seats;
+    seats.UserSeats.push_back({Player(Bot + 3, 3), 3});
+    EventsManager::Instance().Publish(seats);
+    journey->Step();
+    EXPECT_EQ(room->SeatIDToMiniMachine, (std::map<std::int32_t, std::int32_t>{{3, 0}}));
+    EXPECT_EQ(Mini(0).UserId, Bot + 3);
+}
+
 TEST_F(MiniMachines, ANudgeCountsOnlyWhenItsSeatParsesAndShowsTheSender) {
     Sit(Player(Bot + 2, 2));
     Sit(Player(Bot + 3, 3));

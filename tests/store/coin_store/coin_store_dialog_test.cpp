@@ -73,6 +73,35 @@ TEST_F(CoinStoreTest, ACancelledBuySaysSoAndTheStoreCloses) {
     EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Store"));
 }
 
+// A declined payment, or a store service that did not start: the store goes with one report, and
+// what lies beneath stays as it was.
+TEST_F(CoinStoreTest, AStoreSideFailureOnlyClosesTheStore) {
+    EnterLobby();
+    int backs = 0;
+    EventsManager::Instance().Subscribe<int>(NotificationNames::GoBack, [&](int) { ++backs; });
+    for (const bool buying : {true, false}) {
+        SCOPED_TRACE(buying);
+        analytics.clear();
+        OpenStore();
+        if (buying) {
+            journey->Tap(Line(0, "Buy"));
+            Answer(SandboxChoice::Error);  // DECLINE
+        } else {
+            EventsManager::Instance().Publish(
+                Purchaser::SetupEvent, PurchaseFailedModel{false, Store::PurchaseFailureReason::Unknown});
+        }
+        Step(30);
+        EXPECT_FALSE(journey->Find(StoreDialog));
+        EXPECT_FALSE(DialogManager::Instance().IsShowingDialog());
+        EXPECT_FALSE(journey->App().Project().Get<ScreensAndDialogsModel>().IsBlockedToExit);
+        ASSERT_EQ(analytics.size(), 1u);
+        EXPECT_EQ(analytics[0].TriggerEventName, "Purchase error occurred");
+        EXPECT_EQ(analytics[0].Value, buying ? "PaymentDeclined" : "Unknown");
+    }
+    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(journey->Shows("Lobby/Lobby/TopBar/Store"));
+}
+
 TEST_F(CoinStoreTest, AFailedVerificationOffersARetryWhoseStoreFinishesThePurchase) {
     EnterLobby();
     Session().closeShopCounter = 1;  // a close that offers nothing

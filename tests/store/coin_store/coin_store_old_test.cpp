@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/models/promotions_model.h"
 #include "platform/engine/scenes/scenes.h"
@@ -20,7 +21,7 @@ protected:
         return std::string(StoreDialog) + "/Panel/Machine/" + part;
     }
 
-    CoinStoreDialogOld& Open() {
+    CoinStoreDialogOld& Open(std::optional<int> cooldownDuration = std::nullopt) {
         EnterLobby();
         journey->GetEngine().GetScenes().RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialogOld);
         auto& promotions = journey->App().Project().Get<PromotionsModel>();
@@ -32,6 +33,7 @@ protected:
         Step(2);
         EXPECT_TRUE(DialogManager::Instance().IsShowingLoading) << "it waits for its reply";
         auto* store = journey->Get(StoreDialog).Get<CoinStoreDialogOld>();
+        if (cooldownDuration) promotions.StoreResponse->BonusData->CooldownDuration = *cooldownDuration;
         store->init(*promotions.StoreResponse);
         WaitUntil("the store ready", [&] { return !DialogManager::Instance().IsShowingLoading; });
         return *store;
@@ -80,7 +82,7 @@ TEST_F(OldStoreTest, ItOpensWithTheRepliesLinesAndBallsWhichSettleOnTheFloor) {
 // The wind lifts the balls; the server's ball (index 2, "x3") flies into the slot, the bonus counts up
 // to its total and is collected, and only then may the store close.
 TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
-    CoinStoreDialogOld& store = Open();
+    CoinStoreDialogOld& store = Open(30);
     const auto balls = Balls(store);
     WaitUntil(
         "the balls at rest", [&] { return AtRest(balls); }, 8);
@@ -107,6 +109,10 @@ TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
     EXPECT_FALSE(journey->Shows(Machine("Roll")));
     store.OnBonusButton();
     EXPECT_FALSE(store.BonusInProgress) << "one roll per store";
+    // Its cooldown over, the store that has rolled offers no button that would not roll.
+    journey->Wait(31);
+    EXPECT_FALSE(journey->Shows(Machine("Timer")));
+    EXPECT_FALSE(journey->Shows(Machine("Roll")));
 }
 
 TEST_F(OldStoreTest, ABuyGoesThroughThePurchaserAndCreditsOnce) {

@@ -179,6 +179,31 @@ TEST_F(OfferTest, AnOfferWithoutItsPictureShowsItsFaceAndTheBackKeyCloses) {
     }
 }
 
+// The campaign's own picture takes the place of the template's art.
+TEST_F(OfferTest, AnOfferWithItsPictureShowsItInPlaceOfItsOwnArt) {
+    EnterLobby();
+    for (const char* dialog : {"SpecialOfferSingleDialog", "SpecialOfferBlitzDialog"}) {
+        SCOPED_TRACE(dialog);
+        for (const bool pictured : {false, true}) {
+            Api::CampaignData campaign =
+                Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")});
+            if (pictured)
+                campaign.ImageTexture =
+                    journey->GetEngine().GetGraphics().Picture("welcome_pack", {640, 360});
+            if (dialog == std::string("SpecialOfferSingleDialog")) {
+                Open(MakeDialog<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle,
+                                                            false),
+                     dialog);
+            } else {
+                Open(MakeDialog<SpecialOfferBlitzDialogData>(campaign), dialog);
+            }
+            EXPECT_EQ(journey->Shows(Root(dialog) + "/Panel/Emblem"), !pictured);
+            DialogManager::Instance().DismissCurretDialog();
+            Step(3);
+        }
+    }
+}
+
 TEST_F(OfferTest, AnOfferMissingItsPackagesCloses) {
     EnterLobby();
     MakeDialog<SpecialOfferBlitzDialogData>(Campaign({Package("2.99", 80000000, 30, "b1")}, 10))->Show();

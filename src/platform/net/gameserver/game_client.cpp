@@ -123,8 +123,7 @@ void GameClient::Handle(const Arrival& arrival) {
             event.Reason = arrival.Text;
             break;
         case Arrival::Kind::Text: return HandleText(arrival.Text);
-        case Arrival::Kind::Dropped:
-            return Note(GameEventType::WarningMessage, "Dropped a message from the server: " + arrival.Text);
+        case Arrival::Kind::Dropped: return Unreadable(arrival.Text);
     }
     Dispatch(event);
 }
@@ -132,12 +131,9 @@ void GameClient::Handle(const Arrival& arrival) {
 void GameClient::HandleText(const std::string& text) {
     Tree message;
     std::string error;
-    if (!Wire::Parse(text, message, error)) {
-        return Note(GameEventType::WarningMessage, "Dropped a message from the server: " + error);
-    }
+    if (!Wire::Parse(text, message, error)) return Unreadable(error);
     const std::string type = Wire::TextOf(message, "t");
-    if (type.empty())
-        return Note(GameEventType::WarningMessage, "Dropped a message from the server without a type");
+    if (type.empty()) return Unreadable("no type");
     HandleMessage(type, message);
 }
 
@@ -188,6 +184,16 @@ void GameClient::Note(GameEventType level, std::string line) {
     }
 }
 
+// A message that could not be read names no command, so that nobody waiting for a reply would
+// hear of it: its listeners are told that one was lost.
+void GameClient::Unreadable(std::string why) {
+    Note(GameEventType::WarningMessage, "Dropped a message from the server: " + why);
+    GameEvent event;
+    event.Type = GameEventType::UnreadableMessage;
+    event.Message = std::move(why);
+    Dispatch(event);
+}
+
 void GameClient::Send(const std::string& what, std::string text) {
     if (!_connected || !_transport) return Note(GameEventType::InfoMessage, what + " dropped: not connected");
     _transport->Send(std::move(text));
@@ -231,7 +237,7 @@ std::string GameEvent::ToString() const {
                                             "RoomVariablesUpdate", "UserVariablesUpdate",
                                             "PublicMessage",       "ExtensionResponse",
                                             "InfoMessage",         "WarningMessage",
-                                            "ErrorMessage"};
+                                            "ErrorMessage",        "UnreadableMessage"};
     std::string text = names[static_cast<int>(Type)];
     if (Command) text += " cmd=" + *Command;
     if (RoomId) text += " room=" + std::to_string(*RoomId);

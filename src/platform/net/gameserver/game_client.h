@@ -41,6 +41,7 @@ enum class GameEventType {
     InfoMessage,          // Message: the library's own log lines
     WarningMessage,
     ErrorMessage,
+    UnreadableMessage,  // Message: why a message of the server could not be read; it also warns
 };
 
 // One event of the client, queued until ProcessEvents hands it over.
@@ -117,6 +118,7 @@ private:
     void HandleMessage(const std::string& type, const Tree& message);
     void Dispatch(const GameEvent& event);
     void Note(GameEventType level, std::string line);
+    void Unreadable(std::string why);
     void Send(const std::string& what, std::string text);
     void Forget();
 

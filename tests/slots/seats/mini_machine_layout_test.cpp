@@ -1,0 +1,203 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/application.h"
+#include "core/bus/events_manager.h"
+#include "core/bus/notification_names.h"
+#include "core/models/slot_machine_model.h"
+#include "core/screen/screen_ratio_helper.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/draw/label.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/inject/injector.h"
+#include "platform/engine/scenes/scenes.h"
+#include "records/game/models/hourly_models.h"
+#include "scenes/machines/machine_scene.h"
+#include "slots/lottery/lottery_helper.h"
+#include "slots/machine/base_machine_manager.h"
+#include "slots/machine/scalers.h"
+#include "slots/seats/mini_machine_container.h"
+#include "slots/seats/mini_machine_manager.h"
+#include "slots/seats/mini_machine_scaler.h"
+#include "tests/journeys/journey_test.h"
+
+namespace Quimbel::Testing {
+namespace {
+
+using D = DeviceTypes;
+
+TEST(MiniMachineScalerTest, TheStripsScaleFollowsTheCountOfMiniMachinesAndTheScreensClass) {
+    struct Case {
+        int N;
+        D Device;
+        bool SideBar;
+        std::optional<glm::vec3> Scale;
+        float Limit = -1;
+        bool UseLimit = false;
+    };
+    const Case cases[] = {
+        {2, D::iPhoneX, true, glm::vec3(1.5f, 1.5f, 1)},
+        {2, D::iPhoneX, false, glm::vec3(1.7f, 1.7f, 1)},
+        {2, D::OnePluse, false, glm::vec3(1.6f, 1.6f, 1)},
+        {2, D::Tablet, true, glm::vec3(1.0f, 1.0f, 1)},
+        {2, D::Phone, false, glm::vec3(1.25f, 1.25f, 1.1f)},
+        {2, D::Unknown, true, glm::vec3(1.1f, 1.1f, 1.1f)},
+        {7, D::iPhoneX, false, glm::vec3(1.10f, 1.10f, 1)},
+        {9, D::Tablet, true, glm::vec3(0.85f, 0.85f, 1)},
+        {8, D::Phone, false, glm::vec3(0.90f, 0.90f, 1)},
+        {7, D::OnePluse, true, glm::vec3(0.95f, 0.95f, 1)},
+        {7, D::Unknown, true, std::nullopt},
+        {4, D::iPhoneX, true, glm::vec3(1.05f, 1.05f, 1)},
+        {4, D::iPhoneX, true, glm::vec3(1.05f, 1.05f, 1), 1.3f, false},
+        {4, D::iPhoneX, false, glm::vec3(1.3f, 1.3f, 1), 1.3f, true},
+        {4, D::iPhoneX, false, glm::vec3(1.10f, 1.10f, 1), -1, true},
+        {3, D::Phone, true, glm::vec3(0.78f, 0.78f, 1)},
+        {6, D::Phone, false, glm::vec3(0.83f, 0.83f, 1)},
+        {1, D::Tablet, false, glm::vec3(0.90f, 0.90f, 1)},
+        {0, D::OnePluse, false, glm::vec3(1.0f, 1.0f, 1)},
+        {5, D::Unknown, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} on {} {}", c.N, static_cast<int>(c.Device), c.SideBar));
+        const auto scale = MiniMachineScaler::StripScale(c.N, c.Device, c.SideBar, c.Limit, c.UseLimit);
+        ASSERT_EQ(scale.has_value(), c.Scale.has_value());
+        if (!scale) continue;
+        EXPECT_FLOAT_EQ(scale->x, c.Scale->x);
+        EXPECT_FLOAT_EQ(scale->y, c.Scale->y);
+        EXPECT_FLOAT_EQ(scale->z, c.Scale->z);
+    }
+}
+
+TEST(MiniMachineScalerTest, ALotteryMovesTheStripAsideAndGrowsItPastTheArtsWidth) {
+    const auto two = MiniMachineScaler::Lottery(2, {1920, 1080});
+    EXPECT_EQ(two.Position, glm::vec3(-8, -0.77f, 4.1f));
+    EXPECT_EQ(two.Scale, glm::vec3(0.94f));
+    const auto wide = MiniMachineScaler::Lottery(5, {2340, 1080});
+    const float k = 420.0f / 1080 + 1;
+    EXPECT_EQ(wide.Position, glm::vec3(-6.5f, -0.735f, 4.861f));
+    EXPECT_NEAR(wide.Scale.x, 0.6f * k, 1e-5);
+    EXPECT_NEAR(wide.Scale.z, 0.7f * k, 1e-5);
+    // The art's world units, y up, to the canvas's design units, y down.
+    const glm::vec2 place = WorldToDesign(two.Position);
+    EXPECT_FLOAT_EQ(place.x, -576);
+    EXPECT_FLOAT_EQ(place.y, 55.44f);
+}
+
+TEST(MiniMachineContainerTest, TwoMiniMachinesStandAtTheirScreenClasssPlaces) {
+    struct Case {
+        D Device;
+        bool SideBar;
+        float V, First, Second;
+    };
+    for (const Case& c :
+         {Case{D::Tablet, true, 0.20f, 1.7f, -1.87f}, Case{D::Tablet, false, 0.14f, 1.7f, -1.37f},
+          Case{D::OnePluse, true, 0.197f, 2.47f, -1.1f}, Case{D::OnePluse, false, 0.19f, 1.7f, -1.37f},
+          Case{D::iPhoneX, true, 0.213f, 2.47f, -1.1f}, Case{D::iPhoneX, false, 0.20f, 1.7f, -1.37f},
+          Case{D::Phone, true, 0.17f, 1.7f, -1.87f}, Case{D::Unknown, false, 0.135f, 1.7f, -1.37f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(c.Device), c.SideBar));
+        const auto places = MiniMachineContainer::TwoMachinePlaces(c.Device, c.SideBar);
+        for (const auto& place : places) EXPECT_FLOAT_EQ(place.ViewportX, c.V);
+        EXPECT_FLOAT_EQ(places[0].Height, c.First);
+        EXPECT_FLOAT_EQ(places[1].Height, c.Second);
+    }
+}
+
+struct Box {
+    glm::vec2 Low, High;
+    bool Overlaps(const Box& other) const {
+        return Low.x < other.High.x - 0.5f && other.Low.x < High.x - 0.5f && Low.y < other.High.y - 0.5f &&
+               other.Low.y < High.y - 0.5f;
+    }
+};
+Box BoxOf(const Object& object) {
+    const glm::vec2 a = object.ToWorld({0, 0}), b = object.ToWorld(object.Size);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+void RunningLottery() {
+    GameServer::Models::LotteryResponseModel reply;
+    reply.LotteryActive = true;
+    reply.MachineList = {"TreasureCove"};
+    reply.TotalTimeLeftInSecs = 3600;
+    reply.TimeTillNextMilestone = 600;
+    reply.CurrentReward = 2'450'000;
+    reply.NextMilestoneReward = 2'510'000;
+    LotteryHelper::Instance().lotteryDataResponse(reply);
+}
+
+// Every room, at every window shape the game is played at: the mini machines stand clear of each
+// other, of the cabinet and of the bars, wholly on the screen, and their names stay readable.
+TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1560, 720)}) {
+        for (const int seats : {3, 5, 9}) {
+            for (const bool lottery : {false, true}) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{}, {} seats{}", size.x, size.y, seats, lottery ? ", lottery" : ""));
+                Journey journey({.Size = size});
+                if (lottery) RunningLottery();
+                journey.App().Project().Get<SlotMachineModel>().MachineServerName = "TreasureCove";
+                Scenes& scenes = journey.GetEngine().GetScenes();
+                scenes.Register("RoomStage",
+                                [seats](Object& root) { BuildMachineScene(root, "treasure_cove", seats); });
+                scenes.Load("RoomStage", LoadMode::Single);
+                journey.WaitFor("RoomStage/Canvas/MiniMachines");
+                // The lottery panel comes a moment after the machine.
+                journey.Wait(lottery ? 1.8f : 0.1f);
+                Object& canvas = journey.Get("RoomStage/Canvas");
+                // In pixels, between the top bar and the bottom bar.
+                const float ppu = journey.GetEngine().PixelsPerUnit();
+                const glm::vec2 screen(size);
+                const Box cabinet = BoxOf(journey.Get("RoomStage/Canvas/Cabinet"));
+                const Box room{{0, 64 * ppu}, {screen.x, screen.y - 112 * ppu}};
+                std::vector<Box> cards;
+                for (const auto& mini : canvas.Get<BaseMachineManager>()->MiniMachines) {
+                    const Box card = BoxOf(mini->GetObject());
+                    EXPECT_GE(card.Low.x, room.Low.x);
+                    EXPECT_GE(card.Low.y, room.Low.y);
+                    EXPECT_LE(card.High.x, room.High.x);
+                    EXPECT_LE(card.High.y, room.High.y);
+                    EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
+                    for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
+                    cards.push_back(card);
+                    // A name of a usual length, on one line.
+                    Label& name = *mini->UserName;
+                    name.SetText("Ava Lindqvist");
+                    const float fit = std::min(1.0f, name.GetObject().Size.x / name.Measure().x);
+                    EXPECT_GE(name.Style.Size * fit * Painter::PixelScale(name.GetObject()).y, 13.0f)
+                        << "the name of mini machine " << mini->SeatIndex << " in pixels";
+                }
+                auto* strip = journey.Get("RoomStage/Canvas/MiniMachines").Get<MiniMachineContainer>();
+                const auto* scaler = strip->GetObject().Get<MiniMachineScaler>();
+                ASSERT_TRUE(scaler);
+                if (!lottery && seats != 5) {
+                    const auto wanted = MiniMachineScaler::StripScale(
+                        seats - 1, ScreenRatioHelper::GetScreenRatio(), false, -1, false);
+                    ASSERT_TRUE(wanted);
+                    EXPECT_FLOAT_EQ(scaler->maxLocalScale.x, wanted->x) << "the table's, by the room's count";
+                    EXPECT_LE(strip->GetObject().Scale.x, wanted->x + 1e-5f);
+                }
+                if (seats == 3 && !lottery) {
+                    // Two stand still, the table's height apart on the screen at the table's scale,
+                    // or a card and a gap apart where the cards would cover each other.
+                    EXPECT_FALSE(strip->Drags());
+                    EXPECT_EQ(strip->BlockLeft, 0);
+                    EXPECT_EQ(strip->BlockRight, 0);
+                    const auto& minis = canvas.Get<BaseMachineManager>()->MiniMachines;
+                    const float apart = minis[1]->GetObject().Position.y - minis[0]->GetObject().Position.y;
+                    EXPECT_NEAR(apart, std::max(3.07f * 72 / scaler->maxLocalScale.x, 160.0f), 0.01f);
+                    EXPECT_FLOAT_EQ(minis[0]->GetObject().Position.x, minis[1]->GetObject().Position.x);
+                }
+                if (lottery) {
+                    EXPECT_TRUE(scaler->LotteryPlace());
+                    EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
+                    EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Quimbel::Testing
