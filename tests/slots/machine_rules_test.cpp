@@ -81,6 +81,34 @@ TEST_F(MachineRulesTest, TheReelsLandTheOutcomeWheneverItComesAndHoweverTheyAreS
     EXPECT_FALSE(landed[4].empty()) << "a symbol of the machine's own";
 }
 
+// Anticipation reels spin on for the anticipation time each, and every reel after them waits as
+// long as the last of them.
+TEST_F(MachineRulesTest, AnticipationHoldsItsReelsAndTheReelsAfterThem) {
+    auto stopTimes = [&](SpinResultModel outcome) {
+        std::vector<float> at(Reels().reels.size(), -1);
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        Reply(std::move(outcome));
+        for (float t = 0; t < 30 && std::ranges::count(at, -1.0f) > 0; t += Journey::FrameSeconds) {
+            journey->Step();
+            for (std::size_t i = 0; i < at.size(); ++i)
+                if (at[i] < 0 && Reels().reels[i]->Idle()) at[i] = t;
+        }
+        UntilAtRest();
+        return at;
+    };
+    const std::vector<float> plain = stopTimes(Outcome(0));
+    auto near = Outcome(0);
+    near.StartAnticipation = 2;
+    near.EndAnticipation = 3;
+    const std::vector<float> held = stopTimes(near);
+    const float extra = Reels().anticipationTime;
+    const float expected[] = {0, 0, extra, 2 * extra, 2 * extra};
+    ASSERT_EQ(held.size(), std::size(expected));
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_NEAR(held[i] - plain[i], expected[i], 0.35f) << "reel " << i;
+}
+
 // Each reel's stop sounds at half volume on the player's reels and barely on a mini machine's.
 TEST_F(MachineRulesTest, ReelStopsSoundLoudOnThePlayersReelsAndQuietOnAMiniMachine) {
     const auto& stops = Canvas().GetInjector().Get<MachineAudioData>().ReelStopEffect;
