@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/bus/events_manager.h"
+#include "core/bus/payloads.h"
 #include "slots/dialogs/idle_dialogs.h"
 #include "slots/machine/machine_data.h"
 #include "slots/reels/reel_manager.h"
@@ -78,6 +79,65 @@ TEST_F(MachineRulesTest, TheReelsLandTheOutcomeWheneverItComesAndHoweverTheyAreS
     const std::vector<std::string> landed = Landed();
     EXPECT_NE(landed[4], "kraken");
     EXPECT_FALSE(landed[4].empty()) << "a symbol of the machine's own";
+}
+
+// Anticipation reels spin on for the anticipation time each, and every reel after them waits as
+// long as the last of them.
+TEST_F(MachineRulesTest, AnticipationHoldsItsReelsAndTheReelsAfterThem) {
+    auto stopTimes = [&](SpinResultModel outcome) {
+        std::vector<float> at(Reels().reels.size(), -1);
+        Controller().OnSpinRequest(false);
+        journey->Step();
+        Reply(std::move(outcome));
+        for (float t = 0; t < 30 && std::ranges::count(at, -1.0f) > 0; t += Journey::FrameSeconds) {
+            journey->Step();
+            for (std::size_t i = 0; i < at.size(); ++i)
+                if (at[i] < 0 && Reels().reels[i]->Idle()) at[i] = t;
+        }
+        UntilAtRest();
+        return at;
+    };
+    const std::vector<float> plain = stopTimes(Outcome(0));
+    auto near = Outcome(0);
+    near.StartAnticipation = 2;
+    near.EndAnticipation = 3;
+    const std::vector<float> held = stopTimes(near);
+    const float extra = Reels().anticipationTime;
+    const float expected[] = {0, 0, extra, 2 * extra, 2 * extra};
+    ASSERT_EQ(held.size(), std::size(expected));
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_NEAR(held[i] - plain[i], expected[i], 0.35f) << "reel " << i;
+}
+
+// Each reel's stop sounds at half volume on the player's reels and barely on a mini machine's.
+TEST_F(MachineRulesTest, ReelStopsSoundLoudOnThePlayersReelsAndQuietOnAMiniMachine) {
+    const auto& stops = Canvas().GetInjector().Get<MachineAudioData>().ReelStopEffect;
+    ASSERT_FALSE(stops.empty());
+    std::vector<float> volumes;
+    EventsManager::Instance().Subscribe<AudioRequestPayload>(
+        "SoundManager/PlayAudio", [&](const AudioRequestPayload& sound) {
+            if (std::ranges::find(stops, sound.Clip) != stops.end())
+                volumes.push_back(sound.VolumeMultiplyer);
+        });
+    Play(Outcome(0));
+    EXPECT_EQ(volumes, std::vector<float>(Reels().reels.size(), 0.5f));
+
+    volumes.clear();
+    GameServer::Models::TakeSeatResponseModel other;
+    other.Player.emplace();
+    other.Player->ID = Session().ID + 7;
+    other.Player->SeatID = Seat + 1;
+    other.Player->FullName = "Ava";
+    EventsManager::Instance().Publish(other);
+    journey->Step(2);
+    GameServer::Models::SpinResultResponseModel reply;
+    reply.UserID = Session().ID + 7;
+    reply.SeatID = Seat + 1;
+    reply.SpinResult = Outcome(0);
+    EventsManager::Instance().Publish(reply);
+    journey->Wait(6);
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_TRUE(std::ranges::all_of(volumes, [](float volume) { return volume == 0.02f; }));
 }
 
 // A request is ignored while the machine is busy: nothing is debited and nothing is sent.

@@ -20,6 +20,9 @@
 namespace Quimbel::MachineLook {
 namespace {
 
+// The player's picture sits this far in from the cabinet's left edge, and reaches this far in.
+constexpr float SeatInset = 78, SeatReach = SeatInset + 42 + 8;
+
 struct Grid {
     int Reels, Rows;
     glm::vec2 Cell;
@@ -206,7 +209,9 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
     painter.Stroke = palette.Accent;
     painter.Watch(lines);
 
-    kit::Banner(parent, "Title", machine.Title, {{0, -8 - size.y * 0.5f - 6}, {440, 66}});
+    // A narrow cabinet's title keeps clear of the player's picture on its corner.
+    const float titleWidth = std::clamp(size.x - 2 * SeatReach, 260.0f, 440.0f);
+    kit::Banner(parent, "Title", machine.Title, {{0, -8 - size.y * 0.5f - 6}, {titleWidth, 66}});
     RoomBonusSymbol(cabinet, reels, palette);
     return reels;
 }
@@ -219,7 +224,7 @@ void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& 
     for (const auto& [ground, figure] : guests)
         controller.GuestImages.push_back(Sprite::Document(Avatar(Color::Hex(ground), Color::Hex(figure))));
     const glm::vec2 corner = -cabinet.Size * 0.5f;
-    Object& seat = kit::Node(cabinet, "Seat", {{corner.x + 78, corner.y - 4}, {84, 84}});
+    Object& seat = kit::Node(cabinet, "Seat", {{corner.x + SeatInset, corner.y - 4}, {84, 84}});
     kit::Shape(seat, "Glow", Svg::Glow(110, palette.Glow.WithAlpha(0.5f)), {{0, 0}, {110, 110}});
     Image& picture = kit::Shape(seat, "Picture", "", {{0, 0}, {72, 72}});
     picture.Picture = controller.GuestImages.front();

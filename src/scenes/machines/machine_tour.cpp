@@ -21,7 +21,7 @@ using GameServer::Models::SpinResultModel;
 using GameServer::Models::SpinResultResponseModel;
 using GameServer::Models::TakeSeatResponseModel;
 
-enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, Bonus, BonusWon };
+enum class Moment { Rest, Spinning, Lines, BigWin, FreeSpins, SeriesEnd, Bonus, BonusWon };
 
 BaseMachineManager* Controller() {
     for (Object* scene : Engine::Current().GetScenes().Loaded())
@@ -79,10 +79,11 @@ Routine Play(Moment moment, std::string machine) {
         reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
         reply.SpinResult->TotalBonusLevel = 1'250'000;
     }
-    if (moment == Moment::FreeSpins && machine == "MachineGhostManor") {
-        // A plain machine's series zooms onto its reels.
+    if ((moment == Moment::FreeSpins || moment == Moment::SeriesEnd) && machine == "MachineGhostManor") {
+        // A plain machine's series zooms onto its reels; a short one has ended by the picture.
         reply.SpinResult = HauntedOutcome();
-        for (int i = 0; i < 8; ++i) reply.FreeSpinsResults.push_back(HauntedOutcome());
+        for (int i = 0; i < (moment == Moment::SeriesEnd ? 2 : 8); ++i)
+            reply.FreeSpinsResults.push_back(HauntedOutcome());
     } else if (moment == Moment::FreeSpins) {
         reply.SpinResult->Lines.push_back(
             SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
@@ -129,6 +130,7 @@ std::vector<TourStop> MachineTourStops() {
     stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 6, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-free-spins-end", Moment::SeriesEnd, 22, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.
     for (const std::string& machine : MachineAddresses()) {
         if (machine == "MachineTreasureCove") continue;

@@ -100,8 +100,10 @@ void SpecialOfferSingleDialog::OnPurchase() {
         _acted = true;
         if (FreeButton) FreeButton->SetInteractable(false);
         const Api::StorePackage& p = Packages().front();
-        if (p.Price > Decimal{} && packageNames && purchaser) {
-            purchaser->BuyConsumable(packageNames->front(), p.PackageSignature.value_or(""), p.Price);
+        if (p.Price > Decimal{}) {
+            // A package on sale is only ever bought: without a store it is not handed out free.
+            if (packageNames && purchaser)
+                purchaser->BuyConsumable(packageNames->front(), p.PackageSignature.value_or(""), p.Price);
         } else {
             _eventsManager->Publish(NotificationNames::CollectCampaignBonusRequest,
                                     p.PackageSignature.value_or(""));

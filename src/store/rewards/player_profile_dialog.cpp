@@ -115,7 +115,9 @@ void PlayerProfileDialog::ShowSession() {
         if (xpbar) xpbar->Value = _sessionModel->XPPercentage();
     }
     Show(TotalSpins, "");
-    const auto level = static_cast<std::size_t>(VipLevel());
+    const int tier = VipLevel();
+    if (tier < 0) return;
+    const auto level = static_cast<std::size_t>(tier);
     if (UserFrame && level < userpicFrames.size()) UserFrame->Picture = userpicFrames[level];
     if (VipMedal && level < medals.size()) VipMedal->Picture = medals[level];
     if (level < medalNames.size()) Show(MedalText, medalNames[level]);
@@ -129,11 +131,12 @@ void PlayerProfileDialog::ShowName(const std::string& profileName) {
     Show(UserName, profileName.empty() ? "Guest" : profileName);
 }
 
-// A tier outside the seven the card knows shows the first.
+// A tier outside the seven the card knows, or none, is -1: the card keeps its own medal and frame and
+// names no tier, rather than a wrong one.
 int PlayerProfileDialog::VipLevel() const {
-    if (!_promotionsModel || !_promotionsModel->LoyaltyParams) return 0;
+    if (!_promotionsModel || !_promotionsModel->LoyaltyParams) return -1;
     const int level = _promotionsModel->LoyaltyParams->VipLevel;
-    return level >= 0 && level <= 6 ? level : 0;
+    return level >= 0 && level <= 6 ? level : -1;
 }
 
 void PlayerProfileDialog::ReportLoaded() {

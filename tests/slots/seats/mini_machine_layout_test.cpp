@@ -17,6 +17,7 @@
 #include "scenes/machines/machine_scene.h"
 #include "slots/lottery/lottery_helper.h"
 #include "slots/machine/base_machine_manager.h"
+#include "slots/machine/machine_file.h"
 #include "slots/machine/scalers.h"
 #include "slots/seats/mini_machine_container.h"
 #include "slots/seats/mini_machine_manager.h"
@@ -129,71 +130,81 @@ void RunningLottery() {
 
 // Every room, at every window shape the game is played at: the mini machines stand clear of each
 // other, of the cabinet and of the bars, wholly on the screen, and their names stay readable.
+// Treasure Cove with two, four and eight other seats, with and without a lottery, and every machine
+// of the content as its file seats it.
 TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
+    struct Room {
+        std::string Machine;
+        int Seats;  // 0: the file's
+        bool Lottery = false;
+    };
+    std::vector<Room> rooms;
+    for (const int seats : {3, 5, 9})
+        for (const bool lottery : {false, true}) rooms.push_back({"treasure_cove", seats, lottery});
+    for (const std::string& name : MachineFiles::Names()) rooms.push_back({name, 0});
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1560, 720)}) {
-        for (const int seats : {3, 5, 9}) {
-            for (const bool lottery : {false, true}) {
-                SCOPED_TRACE(
-                    fmt::format("{}x{}, {} seats{}", size.x, size.y, seats, lottery ? ", lottery" : ""));
-                Journey journey({.Size = size});
-                if (lottery) RunningLottery();
-                journey.App().Project().Get<SlotMachineModel>().MachineServerName = "TreasureCove";
-                Scenes& scenes = journey.GetEngine().GetScenes();
-                scenes.Register("RoomStage",
-                                [seats](Object& root) { BuildMachineScene(root, "treasure_cove", seats); });
-                scenes.Load("RoomStage", LoadMode::Single);
-                journey.WaitFor("RoomStage/Canvas/MiniMachines");
-                // The lottery panel comes a moment after the machine.
-                journey.Wait(lottery ? 1.8f : 0.1f);
-                Object& canvas = journey.Get("RoomStage/Canvas");
-                // In pixels, between the top bar and the bottom bar.
-                const float ppu = journey.GetEngine().PixelsPerUnit();
-                const glm::vec2 screen(size);
-                const Box cabinet = BoxOf(journey.Get("RoomStage/Canvas/Cabinet"));
-                const Box room{{0, 64 * ppu}, {screen.x, screen.y - 112 * ppu}};
-                std::vector<Box> cards;
-                for (const auto& mini : canvas.Get<BaseMachineManager>()->MiniMachines) {
-                    const Box card = BoxOf(mini->GetObject());
-                    EXPECT_GE(card.Low.x, room.Low.x);
-                    EXPECT_GE(card.Low.y, room.Low.y);
-                    EXPECT_LE(card.High.x, room.High.x);
-                    EXPECT_LE(card.High.y, room.High.y);
-                    EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
-                    for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
-                    cards.push_back(card);
-                    // A name of a usual length, on one line.
-                    Label& name = *mini->UserName;
-                    name.SetText("Ava Lindqvist");
-                    const float fit = std::min(1.0f, name.GetObject().Size.x / name.Measure().x);
-                    EXPECT_GE(name.Style.Size * fit * Painter::PixelScale(name.GetObject()).y, 13.0f)
-                        << "the name of mini machine " << mini->SeatIndex << " in pixels";
-                }
-                auto* strip = journey.Get("RoomStage/Canvas/MiniMachines").Get<MiniMachineContainer>();
-                const auto* scaler = strip->GetObject().Get<MiniMachineScaler>();
-                ASSERT_TRUE(scaler);
-                if (!lottery && seats != 5) {
-                    const auto wanted = MiniMachineScaler::StripScale(
-                        seats - 1, ScreenRatioHelper::GetScreenRatio(), false, -1, false);
-                    ASSERT_TRUE(wanted);
-                    EXPECT_FLOAT_EQ(scaler->maxLocalScale.x, wanted->x) << "the table's, by the room's count";
-                    EXPECT_LE(strip->GetObject().Scale.x, wanted->x + 1e-5f);
-                }
-                if (seats == 3 && !lottery) {
-                    // Two stand still, the table's height apart on the screen at the table's scale,
-                    // or a card and a gap apart where the cards would cover each other.
-                    EXPECT_FALSE(strip->Drags());
-                    EXPECT_EQ(strip->BlockLeft, 0);
-                    EXPECT_EQ(strip->BlockRight, 0);
-                    const auto& minis = canvas.Get<BaseMachineManager>()->MiniMachines;
-                    const float apart = minis[1]->GetObject().Position.y - minis[0]->GetObject().Position.y;
-                    EXPECT_NEAR(apart, std::max(3.07f * 72 / scaler->maxLocalScale.x, 160.0f), 0.01f);
-                    EXPECT_FLOAT_EQ(minis[0]->GetObject().Position.x, minis[1]->GetObject().Position.x);
-                }
-                if (lottery) {
-                    EXPECT_TRUE(scaler->LotteryPlace());
-                    EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
-                    EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
-                }
+        for (const Room& r : rooms) {
+            const bool lottery = r.Lottery;
+            const int seats = r.Seats;
+            SCOPED_TRACE(fmt::format("{}x{}, {} with {} seats{}", size.x, size.y, r.Machine, seats,
+                                     lottery ? ", lottery" : ""));
+            Journey journey({.Size = size});
+            if (lottery) RunningLottery();
+            journey.App().Project().Get<SlotMachineModel>().MachineServerName = "TreasureCove";
+            Scenes& scenes = journey.GetEngine().GetScenes();
+            scenes.Register("RoomStage", [r](Object& root) { BuildMachineScene(root, r.Machine, r.Seats); });
+            scenes.Load("RoomStage", LoadMode::Single);
+            journey.WaitFor("RoomStage/Canvas/MiniMachines");
+            // The lottery panel comes a moment after the machine.
+            journey.Wait(lottery ? 1.8f : 0.1f);
+            Object& canvas = journey.Get("RoomStage/Canvas");
+            // In pixels, between the top bar and the bottom bar.
+            const float ppu = journey.GetEngine().PixelsPerUnit();
+            const glm::vec2 screen(size);
+            const Box cabinet = BoxOf(journey.Get("RoomStage/Canvas/Cabinet"));
+            const Box room{{0, 64 * ppu}, {screen.x, screen.y - 112 * ppu}};
+            std::vector<Box> cards;
+            for (const auto& mini : canvas.Get<BaseMachineManager>()->MiniMachines) {
+                const Box card = BoxOf(mini->GetObject());
+                EXPECT_GE(card.Low.x, room.Low.x);
+                EXPECT_GE(card.Low.y, room.Low.y);
+                EXPECT_LE(card.High.x, room.High.x);
+                EXPECT_LE(card.High.y, room.High.y);
+                EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
+                for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
+                cards.push_back(card);
+                // A name of a usual length, on one line.
+                Label& name = *mini->UserName;
+                name.SetText("Ava Lindqvist");
+                const float fit = std::min(1.0f, name.GetObject().Size.x / name.Measure().x);
+                EXPECT_GE(name.Style.Size * fit * Painter::PixelScale(name.GetObject()).y, 13.0f)
+                    << "the name of mini machine " << mini->SeatIndex << " in pixels";
+            }
+            auto* strip = journey.Get("RoomStage/Canvas/MiniMachines").Get<MiniMachineContainer>();
+            const auto* scaler = strip->GetObject().Get<MiniMachineScaler>();
+            ASSERT_TRUE(scaler);
+            if (!lottery && (seats == 3 || seats == 9)) {
+                const auto wanted = MiniMachineScaler::StripScale(
+                    seats - 1, ScreenRatioHelper::GetScreenRatio(), false, -1, false);
+                ASSERT_TRUE(wanted);
+                EXPECT_FLOAT_EQ(scaler->maxLocalScale.x, wanted->x) << "the table's, by the room's count";
+                EXPECT_LE(strip->GetObject().Scale.x, wanted->x + 1e-5f);
+            }
+            if (seats == 3 && !lottery) {
+                // Two stand still, the table's height apart on the screen at the table's scale,
+                // or a card and a gap apart where the cards would cover each other.
+                EXPECT_FALSE(strip->Drags());
+                EXPECT_EQ(strip->BlockLeft, 0);
+                EXPECT_EQ(strip->BlockRight, 0);
+                const auto& minis = canvas.Get<BaseMachineManager>()->MiniMachines;
+                const float apart = minis[1]->GetObject().Position.y - minis[0]->GetObject().Position.y;
+                EXPECT_NEAR(apart, std::max(3.07f * 72 / scaler->maxLocalScale.x, 160.0f), 0.01f);
+                EXPECT_FLOAT_EQ(minis[0]->GetObject().Position.x, minis[1]->GetObject().Position.x);
+            }
+            if (lottery) {
+                EXPECT_TRUE(scaler->LotteryPlace());
+                EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
+                EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
             }
         }
     }

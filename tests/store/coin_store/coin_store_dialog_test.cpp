@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/notification_names.h"
+#include "core/dialogs/generic_dialog.h"
 #include "core/helpers/number_culture.h"
 #include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
@@ -135,6 +136,19 @@ TEST_F(CoinStoreTest, AStoreThatCannotBeReadClosesQuietly) {
     EXPECT_TRUE(Analysed(AnalyticsConsts::ErrorGetStore));
 }
 
+// A refused store reply that comes after its store has gone leaves the dialog that is up alone.
+TEST_F(CoinStoreTest, ALateRefusedStoreReplyLeavesAnotherDialogAlone) {
+    EnterLobby();
+    MakeDialog<GenericDialogData>("NOTICE", "Still here", "OK")->Show();
+    WaitUntil("the notice", [&] { return journey->Shows(Dialog()); });
+    Api::BasePayload<Api::StoreResposne> refused;
+    refused.ResponseCode = 500;
+    EventsManager::Instance().Publish(NotificationNames::StoreResponse, refused);
+    Step(5);
+    EXPECT_TRUE(journey->Shows(Dialog()));
+    EXPECT_TRUE(Analysed(AnalyticsConsts::ErrorGetStore));
+}
+
 TEST_F(CoinStoreTest, TheBonusShowsItsTotalAndCountsDownToItsCollection) {
     EnterLobby();
     OpenStore();
@@ -167,6 +181,26 @@ TEST_F(CoinStoreTest, TheBonusShowsItsTotalAndCountsDownToItsCollection) {
     Refill([](Api::StoreResposne& store) { store.BonusData->Cooldown = 2; });
     Step(3 * 60 + 5);
     EXPECT_TRUE(journey->Shows(bonus + "Ready/Collect"));
+}
+
+// What the reply lacks is left out: a store without its bonus shows the banner, a rank without its
+// medal hides the ring, and packages beyond the lines are not offered.
+TEST_F(CoinStoreTest, AReplyMissingPartsShowsWhatItHas) {
+    EnterLobby();
+    OpenStore();
+    Refill([](Api::StoreResposne& store) {
+        store.BonusData.reset();
+        store.Level = 9;
+        store.Packages->push_back(store.Packages->back());
+    });
+    const std::string panel = std::string(StoreDialog) + "/Panel/";
+    EXPECT_TRUE(journey->Shows(panel + "Bonus/Banner"));
+    EXPECT_FALSE(journey->Shows(panel + "Bonus/Ready"));
+    EXPECT_FALSE(journey->Shows(panel + "Bonus/Waiting"));
+    EXPECT_FALSE(journey->Shows(panel + "Rank"));
+    EXPECT_EQ(Store().ProductIds().size(), Store().lines.size());
+    journey->Tap(Line(0, "Buy"));
+    EXPECT_EQ(sheetQuestions.size(), 1u) << "the store still sells";
 }
 
 TEST_F(CoinStoreTest, TheBonusIsCollectedOnceAndItsCooldownStarts) {

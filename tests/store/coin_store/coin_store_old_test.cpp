@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
+#include <functional>
+#include <utility>
 
 #include "core/models/promotions_model.h"
 #include "platform/engine/scenes/scenes.h"
@@ -21,9 +22,13 @@ protected:
         return std::string(StoreDialog) + "/Panel/Machine/" + part;
     }
 
-    CoinStoreDialogOld& Open(std::optional<int> cooldownDuration = std::nullopt) {
+    CoinStoreDialogOld& Open(const std::function<void(Api::StoreResposne&)>& change = {}) {
         EnterLobby();
         journey->GetEngine().GetScenes().RegisterTemplate("CoinStoreDialog", BuildCoinStoreDialogOld);
+        return OpenAgain(change);
+    }
+    // The store once more, in the lobby of the run.
+    CoinStoreDialogOld& OpenAgain(const std::function<void(Api::StoreResposne&)>& change = {}) {
         auto& promotions = journey->App().Project().Get<PromotionsModel>();
         promotions.StoreResponse.reset();
         journey->App().Project().Get<ApiService>().GetStore(Session().CmsId());
@@ -33,7 +38,7 @@ protected:
         Step(2);
         EXPECT_TRUE(DialogManager::Instance().IsShowingLoading) << "it waits for its reply";
         auto* store = journey->Get(StoreDialog).Get<CoinStoreDialogOld>();
-        if (cooldownDuration) promotions.StoreResponse->BonusData->CooldownDuration = *cooldownDuration;
+        if (change) change(*promotions.StoreResponse);
         store->init(*promotions.StoreResponse);
         WaitUntil("the store ready", [&] { return !DialogManager::Instance().IsShowingLoading; });
         return *store;
@@ -60,13 +65,14 @@ protected:
 };
 
 TEST_F(OldStoreTest, ItOpensWithTheRepliesLinesAndBallsWhichSettleOnTheFloor) {
-    CoinStoreDialogOld& store = Open();
+    CoinStoreDialogOld& store =
+        Open([](Api::StoreResposne& reply) { reply.BonusData->Multipliers->at(4) = 0; });
     EXPECT_EQ(journey->Text(Line(0, "Buy/Price")), "$1.99");
     EXPECT_EQ(store.ProductIds().front(), "coin_package_1.99") << "the price as the reply wrote it";
     const auto balls = Balls(store);
     std::vector<std::string> labels;
     for (CoinStoreBall* ball : balls) labels.push_back(ball->text());
-    EXPECT_EQ(labels, (std::vector<std::string>{"x1", "x2", "x3", "x5", "x10"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"x1", "x2", "x3", "x5", "x"}));
     EXPECT_EQ(journey->Text(Machine("Bonus")), "$1,000,000");
     EXPECT_TRUE(journey->Shows(Machine("Roll")));
     WaitUntil(
@@ -82,7 +88,8 @@ TEST_F(OldStoreTest, ItOpensWithTheRepliesLinesAndBallsWhichSettleOnTheFloor) {
 // The wind lifts the balls; the server's ball (index 2, "x3") flies into the slot, the bonus counts up
 // to its total and is collected, and only then may the store close.
 TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
-    CoinStoreDialogOld& store = Open(30);
+    CoinStoreDialogOld& store =
+        Open([](Api::StoreResposne& reply) { reply.BonusData->CooldownDuration = 30; });
     const auto balls = Balls(store);
     WaitUntil(
         "the balls at rest", [&] { return AtRest(balls); }, 8);
@@ -132,6 +139,48 @@ TEST_F(OldStoreTest, ABuyGoesThroughThePurchaserAndCreditsOnce) {
     EXPECT_FALSE(journey->Find(StoreDialog)) << "the store closes on its result";
     EXPECT_GT(Coins(), before);
     EXPECT_TRUE(storeService->Open().empty());
+}
+
+// A store-side failure says so and closes the store, unless a roll holds it open; a purchase result
+// during a roll closes nothing either.
+TEST_F(OldStoreTest, FailuresAndResultsCloseTheStoreOnlyWhenNoRollHoldsIt) {
+    const struct {
+        SandboxChoice answer;
+        bool rolling;
+        const char* notice;
+    } cases[] = {
+        {SandboxChoice::Cancel, false, "Purchase Cancelled"},
+        {SandboxChoice::Error, false, "ERROR"},
+        {SandboxChoice::Cancel, true, "Purchase Cancelled"},
+        {SandboxChoice::Accept, true, nullptr},
+    };
+    const std::string notice = std::string(DialogRoot) + "/GenericDialog";
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.notice ? c.notice : "paid") + (c.rolling ? " while rolling" : ""));
+        // The sandbox's bonus is ready again for each roll.
+        const auto ready = [](Api::StoreResposne& reply) { reply.BonusData->Cooldown = 0; };
+        CoinStoreDialogOld& store = std::exchange(first, false) ? Open(ready) : OpenAgain(ready);
+        if (c.rolling) journey->Tap(Machine("Roll"));
+        journey->Tap(Line(0, "Buy"));
+        Answer(c.answer);
+        Step(30);
+        EXPECT_EQ(static_cast<bool>(journey->Find(StoreDialog)), c.rolling);
+        if (c.rolling) {
+            WaitUntil(
+                "the roll's end", [&] { return !store.BonusInProgress; }, 12);
+            EXPECT_TRUE(journey->Find(StoreDialog));
+            DialogManager::Instance().DismissCurretDialog();
+        }
+        if (c.notice) {
+            WaitUntil("the notice", [&] { return journey->Shows(notice); });
+            EXPECT_EQ(journey->Text(notice), c.notice);
+        }
+        while (DialogManager::Instance().IsShowingDialog() || DialogManager::Instance().Queued() > 0) {
+            DialogManager::Instance().DismissCurretDialog();
+            Step(5);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/dialogs/offers/reward_dialog_data.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/models/promotions_model.h"
+#include "platform/engine/scenes/scenes.h"
 #include "platform/services/system/system_bridge.h"
 #include "sandbox/core/script.h"
 #include "sandbox/hosts.h"
@@ -85,6 +86,41 @@ TEST_F(OfferTest, AFreePackageIsCollectedByOneRequestAndAFailureExplains) {
     EXPECT_EQ(journey->Text(Root("GenericDialog")), "GENERAL ERROR");
     EXPECT_EQ(requests, 1);
     EXPECT_FALSE(journey->Find(Root("SpecialOfferSingleDialog")));
+}
+
+// A template without its purchaser cannot sell, and does not give the package away instead.
+TEST_F(OfferTest, APricedPackageWithoutAStoreIsNeverCollectedFree) {
+    EnterLobby();
+    journey->GetEngine().GetScenes().RegisterTemplate(
+        "SpecialOfferSingleDialog", [](Object& root) { root.Add<SpecialOfferSingleDialog>(); });
+    int requests = 0;
+    EventsManager::Instance().Subscribe<std::string>(NotificationNames::CollectCampaignBonusRequest,
+                                                     [&](const std::string&) { ++requests; });
+    MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "sandbox-sack")}),
+                                           DialogViewType::SpecialOfferSingle, false)
+        ->Show();
+    WaitUntil("the offer", [&] { return journey->Find(Root("SpecialOfferSingleDialog")); });
+    journey->Get(Root("SpecialOfferSingleDialog")).Get<SpecialOfferSingleDialog>()->OnPurchase();
+    Step(30);
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(sheetQuestions.empty());
+}
+
+// A purchase finished elsewhere (one handed over again, say) is the open offer's success too.
+TEST_F(OfferTest, APurchaseFinishedElsewhereEndsTheOpenOfferWithItsCelebration) {
+    EnterLobby();
+    Open(MakeDialog<SpecialOfferBaseDialogData>(Campaign({Package("4.99", 60000000, 50, "sandbox-sack")}, 75),
+                                                DialogViewType::SpecialOfferSingle, false),
+         "SpecialOfferSingleDialog");
+    PurchaseResponsePayload paid;
+    paid.Success = true;
+    paid.PurchasePrice = *Decimal::Parse("1.99");
+    EventsManager::Instance().Publish(paid);
+    Step(2);
+    EXPECT_TRUE(journey->Shows(Root("SpecialOfferSingleDialog") + "/CoinParticle"));
+    Step(int(3.2f * 60));
+    EXPECT_FALSE(journey->Find(Root("SpecialOfferSingleDialog")));
+    EXPECT_TRUE(sheetQuestions.empty());
 }
 
 TEST_F(OfferTest, TheCountdownShowsMinutesAndClosesTheOfferOnTime) {

@@ -129,19 +129,44 @@ TEST_F(PurchaserTest, APurchaseWhoseListenerIsGoneWaitsForTheNextSetUp) {
     EXPECT_TRUE(storeService->Open().empty());
 }
 
-TEST_F(PurchaserTest, AHandOverWithoutAStoredSignatureIsCompletedUnverified) {
+// A hand-over with no stored signature, or one already recovered by hand, is completed unverified.
+TEST_F(PurchaserTest, AHandOverWithoutAStoredSignatureOrOnceRecoveredIsCompletedUnverified) {
     SignIn();
-    const auto before = Coins();
-    Purchaser& purchaser = Buy(SetUp());
-    purchaser.GetObject().Destroy();
+    for (const bool recovered : {false, true}) {
+        SCOPED_TRACE(recovered);
+        const auto before = Coins();
+        Purchaser& purchaser = Buy(SetUp());
+        purchaser.GetObject().Destroy();
+        Step();
+        Answer(SandboxChoice::Accept);
+        if (recovered) {
+            PlayerPrefsHelper::Set(PlayerPrefsKey::PurchaseRecoveryMade, true);
+        } else {
+            PlayerPrefsHelper::Remove(PlayerPrefsKey::PurchaseGeneratedKey);
+        }
+        SetUp();
+        Settle();
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(storeService->Open().empty());
+        EXPECT_EQ(Coins(), before);
+        EXPECT_FALSE(PlayerPrefsHelper::Get(PlayerPrefsKey::PurchaseRecoveryMade, false));
+    }
+}
+
+// A buy made before its own set-up has answered goes by the catalogue of the set-up before.
+TEST_F(PurchaserTest, ABuyBeforeItsSetUpHasAnsweredUsesTheEarlierCatalogue) {
+    SignIn();
+    SetUp({"coin_package_4.99"});
+    Purchaser& next = Engine::Current().GetScenes().Persistent().AddChild("Next").Add<Purchaser>();
+    next.InitializePurchasing(Session().CmsId(), {"coin_package_4.99", "coin_package_9.99"},
+                              &journey->App().Project().Get<ApiService>());
+    next.BuyConsumable("coin_package_9.99", "sandbox-chest", *Decimal::Parse("9.99"));
+    ASSERT_FALSE(setups.empty());
+    EXPECT_FALSE(setups.back().Success) << "not in the earlier catalogue";
+    EXPECT_EQ(setups.back().FailureReason, Store::PurchaseFailureReason::PurchasingUnavailable);
+    next.BuyConsumable("coin_package_4.99", "sandbox-sack", *Decimal::Parse("4.99"));
     Step();
-    Answer(SandboxChoice::Accept);
-    PlayerPrefsHelper::Remove(PlayerPrefsKey::PurchaseGeneratedKey);
-    SetUp();
-    Settle();
-    EXPECT_TRUE(results.empty());
-    EXPECT_TRUE(storeService->Open().empty());
-    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(sheetQuestions.size(), 1u);
 }
 
 TEST_F(PurchaserTest, AnIPhonePurchaseIsVerifiedByItsTransaction) {

@@ -101,6 +101,23 @@ TEST_F(PlayerProfileTest, TheServersFiguresShowInWholeDollarsAndAGuestIsNamedSo)
     EXPECT_FALSE(journey->Get(Part("VipOffers")).Get<Button>()->Interactable());
 }
 
+// A tier the card does not know is named by none of its seven.
+TEST_F(PlayerProfileTest, AnUnknownTierNamesNone) {
+    for (const std::optional<int> level : {std::optional<int>(9), std::optional<int>()}) {
+        SCOPED_TRACE(level.value_or(-1));
+        Open(false);
+        if (level) {
+            Promotions().LoyaltyParams->VipLevel = *level;
+        } else {
+            Promotions().LoyaltyParams.reset();
+        }
+        Answer("lou");
+        EXPECT_EQ(journey->Text(Part("Portrait/Tier")), "");
+        DialogManager::Instance().DismissCurretDialog();
+        journey->Step(3);
+    }
+}
+
 TEST_F(PlayerProfileTest, AnAppleCustomerNameWinsOverTheServersName) {
     auto& session = Project().Get<SessionModel>();
     session.CustomerName = "Louise Lucky";

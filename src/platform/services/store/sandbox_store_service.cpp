@@ -31,11 +31,13 @@ void SandboxStoreService::Initialize(IStoreListener& listener, const Tracked& ow
                                      std::vector<std::string> productIds) {
     _listener = &listener;
     _owner = &owner;
-    _products.clear();
-    for (std::string& id : productIds) _products.push_back({.Id = std::move(id)});
-    // The service answers later, as a real one does, and hands over what is still open.
-    Later([this] {
+    std::vector<Product> products;
+    for (std::string& id : productIds) products.push_back({.Id = std::move(id)});
+    // The service answers later, as a real one does, with the new catalogue, and hands over what is
+    // still open; until then a buy goes by the catalogue it had.
+    Later([this, products = std::move(products)]() mutable {
         if (!Listener()) return;
+        _products = std::move(products);
         Listener()->OnInitialized(*this);
         for (const OpenTransaction& open : Open()) Deliver(open);
     });
