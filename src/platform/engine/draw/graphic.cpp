@@ -10,10 +10,12 @@ namespace Quimbel {
 
 bool SizeWatch::Moving(glm::vec2 shown) {
     const std::int64_t frame = Time().FrameCount();
-    const bool moving = shown != _last && frame == _frame + 1;
+    // Painted in this frame already (out of sight, to prepare it) or in the one before.
+    const bool painting = frame <= _frame + 1;
+    if (shown != _last) _changed = painting ? frame : frame - RestFrames;
     _last = shown;
     _frame = frame;
-    return moving;
+    return frame - _changed < RestFrames;
 }
 
 glm::vec2 Painter::PixelScale(const Object& object) {

@@ -36,12 +36,18 @@ private:
 // to rest, so that a graphic rasterises again only at rest and meanwhile stretches the raster it has.
 class SizeWatch {
 public:
-    // Whether `shown` differs from the size painted in the frame just before.
+    // A size at rest has held this many frames of painting in a row: a slow pulse, in whole pixels,
+    // holds a size for a frame or two at a time, and for longer where it turns.
+    static constexpr int RestFrames = 30;
+
+    // Whether `shown` has changed, painted frame after frame, within the last `RestFrames` frames. A
+    // size first painted, or painted again after frames unseen, is at rest.
     bool Moving(glm::vec2 shown);
 
 private:
     glm::vec2 _last{0, 0};
     std::int64_t _frame = -2;
+    std::int64_t _changed = -2 * RestFrames;
 };
 
 // A component that draws. The engine paints an object's graphics in component order, then its
