@@ -50,6 +50,10 @@ void DialogManager::ShowDialog(std::shared_ptr<BaseDialogData> data) {
 }
 
 void DialogManager::Update() {
+    if (_prepared && _prepared == _currentDialog.Get()) {
+        _prepared = nullptr;
+        Reveal();
+    }
     PresentNext();
 }
 
@@ -90,6 +94,19 @@ void DialogManager::PresentNext() {
 }
 
 void DialogManager::DialogDoneLoading() {
+    const bool fresh = _currentDialog && _entered.Get() != _currentDialog.Get();
+    if (!fresh) {
+        Reveal();
+        return;
+    }
+    // The frame that shows the dialog would otherwise make all its pictures at once.
+    if (_preparing == _currentDialog.Get()) return;
+    _preparing = _currentDialog;
+    Engine::Current().Prepare(_currentDialog->GetObject(), PrepareFrames,
+                              Weak(*this, [this, dialog = _currentDialog] { _prepared = dialog; }));
+}
+
+void DialogManager::Reveal() {
     HideLoading();
     if (Tint) {
         Tint->Alpha = 1;
@@ -125,6 +142,7 @@ void DialogManager::DismissCurretDialog() {
     if (Loading) Loading->SetActive(false);
     // A dialog closed before it was ready would otherwise leave the flag set and the back key dead.
     IsShowingLoading = false;
+    _preparing = _prepared = nullptr;
     if (_currentDialog) {
         _currentDialog->GetObject().Destroy();
         _currentDialog = nullptr;

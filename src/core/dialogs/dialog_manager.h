@@ -13,13 +13,17 @@ namespace Quimbel {
 
 // The one dialog queue. Requests wait in the queue and are shown one at a time, highest priority
 // first and, among equals, in the order they were made and queued. A dialog is shown behind the
-// spinner until it reports itself ready, then the tint darkens the screen and it plays its entry.
+// spinner until it reports itself ready and its pictures are made out of sight (over a few frames, as
+// for a scene loaded without activation), then the tint darkens the screen and it plays its entry.
 class DialogManager final : public BaseBehaviourSingleton<DialogManager> {
 public:
     // Set by the start-up scene's builder.
     Ref<Object> Canvas, Tint, Loading;
     Curve DialogEntryAnimation{{0, 0.55f, Ease::OutBack}, {1, 1}};
     Curve DialogAlphaAnimation{{0, 0, Ease::OutQuad}, {0.45f, 1}, {1, 1}};
+    // A dialog ready to show has its pictures made over at most this many frames: what it runs from
+    // its readiness on (a count, a timer) must not pass unseen.
+    static constexpr int PrepareFrames = 8;
 
     void ShowDialog(std::shared_ptr<BaseDialogData> data);
     void DismissCurretDialog();
@@ -44,6 +48,7 @@ private:
         std::uint64_t Order;
     };
     void PresentNext();
+    void Reveal();
     Routine EntryAnimation(Ref<BaseDialog<>> dialog);
 
     IDialogProvider* _provider = nullptr;
@@ -53,6 +58,9 @@ private:
     // The dialog whose entry has begun: a second report of readiness must not start it again, or
     // the second run would take the first one's shrunken scale as the size to grow back to.
     Ref<BaseDialog<>> _entered;
+    // The dialog whose pictures are being made, and the one whose pictures are made, to be shown in the
+    // next update.
+    Ref<BaseDialog<>> _preparing, _prepared;
     std::uint64_t _queued = 0;
 };
 

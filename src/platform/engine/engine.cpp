@@ -52,10 +52,12 @@ private:
     Graphics& _device;
 };
 
-// Paints the graphics under `object` as the frame would once its scene is active, until `deadline`;
-// whether it got through them all.
-bool PrepareTree(Object& object, Painter& painter, Clock::time_point deadline, bool root) {
-    if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return true;
+// Paints the graphics under `object` as the frame would once it is shown, until `deadline`; whether it
+// got through them all. What hides the root itself (an inactive scene, a dialog's clear tint) is not
+// what the frame will show, so only the opacity from the root down counts.
+bool PrepareTree(Object& object, Painter& painter, Clock::time_point deadline, float alpha, bool root) {
+    if (!root) alpha *= object.Alpha;
+    if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || alpha <= 0.001f) return true;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
         if (!graphic || !graphic->Enabled()) continue;
@@ -66,7 +68,7 @@ bool PrepareTree(Object& object, Painter& painter, Clock::time_point deadline, b
     if (masked) painter.PushClip(object);
     bool all = true;
     for (std::size_t i = 0; all && i < object.Children().size(); ++i)
-        all = PrepareTree(*object.Children()[i], painter, deadline, false);
+        all = PrepareTree(*object.Children()[i], painter, deadline, alpha, false);
     if (masked) painter.PopClip();
     return all;
 }
@@ -171,8 +173,32 @@ void Engine::PrepareScenes() {
         if (frame > PrepareFrames) return true;
         PreparingDevice device(_graphics);
         Painter painter(device);
-        return PrepareTree(root, painter, deadline, true);
+        return PrepareTree(root, painter, deadline, 1, true);
     });
+    PrepareObjects(deadline);
+}
+
+void Engine::Prepare(Object& object, int frames, std::function<void()> done) {
+    _preparing.push_back({object, 0, frames, std::move(done)});
+}
+
+// Objects to be shown later share the frame's budget with the scenes, in the order they were asked
+// for. A finished one is told so once the pass is over, for its caller may ask for another.
+void Engine::PrepareObjects(Clock::time_point deadline) {
+    std::vector<std::function<void()>> done;
+    std::erase_if(_preparing, [&](Preparing& preparing) {
+        Object* target = preparing.Target.Get();
+        if (!target || target->IsDestroyed()) return true;
+        bool prepared = ++preparing.Frames > preparing.MostFrames;
+        if (!prepared) {
+            PreparingDevice device(_graphics);
+            Painter painter(device);
+            prepared = PrepareTree(*target, painter, deadline, 1, true);
+        }
+        if (prepared) done.push_back(std::move(preparing.Done));
+        return prepared;
+    });
+    for (auto& action : done) Log::Contain([&] { action(); });
 }
 
 void Engine::Collect() {

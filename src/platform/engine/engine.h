@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/event.h"
+#include "platform/engine/base/ref.h"
 #include "platform/engine/draw/graphics.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/input/event_system.h"
@@ -64,6 +68,11 @@ public:
 
     void ScheduleCollection() { _collect = true; }
 
+    // Makes the pictures of `object`, to be shown later, out of sight as for a scene loaded without
+    // activation but over at most `frames` frames, then calls `done` at the end of a frame's
+    // preparation; never if the object goes first.
+    void Prepare(Object& object, int frames, std::function<void()> done);
+
     // Raised at the start of every frame, before input: the network clients poll here, so that their
     // replies are handled on the main thread in arrival order.
     Event<> BeforeFrame;
@@ -77,6 +86,15 @@ private:
     void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
     void PaintTree(Object& object, class Painter& painter);
     void PrepareScenes();
+    void PrepareObjects(std::chrono::steady_clock::time_point deadline);
+
+    struct Preparing {
+        Ref<Object> Target;
+        int Frames = 0;
+        int MostFrames = 0;
+        std::function<void()> Done;
+    };
+    std::vector<Preparing> _preparing;
 
     Graphics& _graphics;
     AudioDevice& _audio;

@@ -150,8 +150,9 @@ TEST_F(InfoDialogJourney, ADownloadedTextureIsPutOnTheBackgroundAFrameLater) {
     EXPECT_FALSE(Visible());
     EXPECT_NE(Dialog()->bgImage->Picture->Texture, texture);
     journey->Step();
-    ASSERT_TRUE(Visible());
     EXPECT_EQ(Dialog()->bgImage->Picture->Texture, texture);
+    journey->WaitUntil(
+        "the dialog shown", [&] { return Visible(); }, 1);
     EXPECT_EQ(server.Hits("/banner.png"), 0) << "the texture is used instead of the address";
 }
 

@@ -74,5 +74,66 @@ TEST_F(ScenePreparation, ASceneUnloadedWhilePreparedFailsItsLoad) {
     EXPECT_EQ(engine->GetScenes().Loaded(), std::vector<Object*>{other->Scene});
 }
 
+// An object to be shown later (a dialog behind a clear tint) is prepared as a hidden scene is.
+class ObjectPreparation : public Testing::EngineTest {
+protected:
+    ObjectPreparation() : scene(Scene()), veil(scene.AddChild("Veil")), panel(veil.AddChild("Panel")) {
+        veil.Alpha = 0;
+        for (int i = 0; i < 12; ++i) {
+            Object& picture = panel.AddChild(fmt::format("Picture{}", i));
+            picture.Size = {40, 40};
+            picture.Add<Image>(Sprite::Document(fmt::format("<svg id='{}'/>", i)));
+        }
+        Object& faded = panel.AddChild("Faded");
+        faded.Alpha = 0;
+        faded.Size = {40, 40};
+        faded.Add<Image>(Sprite::Document("<svg id='faded'/>"));
+    }
+    // Frames until `done` is called; how many it took.
+    int FramesUntilDone() {
+        int frames = 0;
+        while (done == 0 && frames < 2 * Engine::PrepareFrames) {
+            Frames();
+            ++frames;
+        }
+        return frames;
+    }
+    Object& scene;
+    Object& veil;
+    Object& panel;
+    int done = 0;
+};
+
+TEST_F(ObjectPreparation, MakesThePicturesUnderAClearParentABudgetAFrameThenSaysSoOnce) {
+    graphics.MakingTakes = 3ms;
+    engine->Prepare(panel, Engine::PrepareFrames, [&] { ++done; });
+    const int frames = FramesUntilDone();
+    EXPECT_GT(frames, 2) << "twelve pictures of 3 ms each do not fit in one frame's budget";
+    EXPECT_EQ(graphics.Pictures, 12) << "a picture the panel itself keeps clear is not made";
+    EXPECT_EQ(graphics.Draws, 0);
+    Frames(3);
+    EXPECT_EQ(done, 1);
+
+    veil.Alpha = 1;
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 12) << "the frame that first shows the panel makes nothing";
+    EXPECT_EQ(graphics.Draws, 12);
+}
+
+TEST_F(ObjectPreparation, APanelPreparedForTooLongIsDoneAnywayAndOneDestroyedNever) {
+    graphics.MakingTakes = 3ms;
+    for (int i = 0; i < 40; ++i) panel.AddChild("More").Add<Image>(Sprite::Named("x"));
+    for (auto& child : panel.Children()) child->Size = {40, 40};
+    engine->Prepare(panel, 6, [&] { ++done; });
+    EXPECT_EQ(FramesUntilDone(), 7) << "done in the frame after its last";
+    EXPECT_EQ(done, 1);
+
+    done = 0;
+    engine->Prepare(panel, 6, [&] { ++done; });
+    panel.Destroy();
+    Frames(8);
+    EXPECT_EQ(done, 0);
+}
+
 }  // namespace
 }  // namespace Quimbel

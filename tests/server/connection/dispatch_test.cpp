@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/notification_names.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/objects/object.h"
@@ -143,7 +144,7 @@ TEST_F(Dispatch, APayoutCreditsTheBalanceAndShowsTheDialogOfItsKind) {
             journey->Step(30);
         } else if (each.Dialog) {
             const std::string dialog = std::string(Testing::DialogRoot) + "/TournamentWinDialog/Panel";
-            journey->Step(3);
+            journey->Step(3 + DialogManager::PrepareFrames);
             EXPECT_EQ(journey->Text(dialog + "/WonAmount"), "$100");
             EXPECT_EQ(journey->Text(dialog + "/Rank/Value"), "2");
             std::string crowns;

@@ -65,7 +65,7 @@ protected:
         profile.HighestWin = 100;
         profile.UserName = name;
         EventsManager::Instance().Publish(profile);
-        journey->Step(5);
+        journey->Step(5 + DialogManager::PrepareFrames);
     }
     bool Loading() const { return DialogManager::Instance().IsShowingLoading; }
     PlayerProfileDialog& Dialog() { return *journey->Get(Card).Get<PlayerProfileDialog>(); }
@@ -153,7 +153,7 @@ TEST_F(PlayerProfileTest, TheVipShortcutQueuesTheVipClubOffersAndCloses) {
     };
     Promotions().GemClubData = club;
     EventsManager::Instance().Publish(club);
-    journey->Step(5);
+    journey->Step(5 + DialogManager::PrepareFrames);
     EXPECT_FALSE(Loading());
     const std::size_t before = DialogManager::Instance().Queued();
     Dialog().OnClickVIPOffer();
