@@ -225,6 +225,16 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_TRUE(scaler->LotteryPlace());
                 EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
                 EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
+                // The strip stands right under the panel, on its left edge, not adrift below it.
+                const Box panel = BoxOf(journey.Get("RoomStage/Canvas/Lottery"));
+                Box left = BoxOf(*strip->m_slider->Children().front());
+                for (const auto& child : strip->m_slider->Children()) {
+                    const Box card = BoxOf(*child);
+                    left = {glm::min(left.Low, card.Low), glm::max(left.High, card.High)};
+                }
+                EXPECT_GE(left.Low.y, panel.High.y);
+                EXPECT_LE(left.Low.y - panel.High.y, 24 * ppu);
+                EXPECT_NEAR(left.Low.x, panel.Low.x, 2 * ppu);
             }
         }
     }
