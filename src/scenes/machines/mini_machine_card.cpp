@@ -77,8 +77,8 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
             for (std::size_t s = 0; s < machine.Symbols.size(); ++s)
                 if (machine.Symbols[s].Name == name) reel.strip.push_back(static_cast<std::int32_t>(s));
     }
-    // The symbol fills its row, as on the player's own reels.
-    const float art = std::min(cell.x, cell.y) * 0.94f;
+    // The symbol takes its whole row: an emoji keeps its own margin inside it.
+    const float art = std::min(cell.x, cell.y);
     for (int c = 0; c < machine.Rows + 2; ++c) {
         Object& node = kit::Node(column, fmt::format("Cell{}", c), {{0, 0}, cell});
         auto& symbol = node.Add<reelSymbols>();
@@ -203,7 +203,7 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine, grid));
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
-    Label& status = kit::Text(card, "Win", "", kit::Heading(17), {{0, 52}, {118, 38}});
+    Label& status = kit::Text(card, "Win", "", kit::Heading(17), {{0, 52}, {126, 38}});
     status.Wrap = true;
     reels.TotalWinText = status;
     // An open seat: its reels dimmed in the machine's own colours, and a lit sign where the player's
