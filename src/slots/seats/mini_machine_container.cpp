@@ -85,20 +85,22 @@ int MiniMachineContainer::MachineCount() const {
 }
 
 void MiniMachineContainer::OnBeginDrag(const PointerEvent& event) {
-    if (!m_slider || !m_slider->Parent()) return;
+    if (!m_slider) return;
     pressed = true;
-    startDragX = m_slider->Position.x;
-    startPointerX = m_slider->Parent()->ToLocal(event.PressPosition).x;
+    startDragX = m_slider->Position.x / DesignUnitsPerWorldUnit;
+    startMouseX = event.PressPosition.x;
 }
 
+// The strip follows the finger at a world unit for every 200 screen pixels, held between
+// BlockRight and BlockLeft.
 void MiniMachineContainer::OnDrag(const PointerEvent& event) {
-    if (!pressed || !m_slider || !m_slider->Parent()) return;
-    float x = startDragX + m_slider->Parent()->ToLocal(event.Position).x - startPointerX;
+    if (!pressed || !m_slider) return;
+    float x = startDragX + (event.Position.x - startMouseX) / 200;
     if (x > BlockLeft)
         x = BlockLeft;
     else if (x < BlockRight)
         x = BlockRight;
-    m_slider->Position.x = x;
+    m_slider->Position.x = x * DesignUnitsPerWorldUnit;
 }
 
 }  // namespace Quimbel

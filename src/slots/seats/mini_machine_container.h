@@ -27,11 +27,11 @@ public:
     static std::array<Place, 2> TwoMachinePlaces(DeviceTypes device, bool sideBarAtMachine);
 
     Ref<Object> m_slider;  // the mini machines are its children
+    // The slider's largest and smallest x, in the art's world units.
     float BlockLeft = 0, BlockRight = 0;
     bool SideBarAtMachine = true;
     glm::vec3 m_slots_pos_lottery{0, 0, 0};
-    float MinimumGap = 10;  // between two mini machines, in the strip's units  // world units of the art's
-                            // camera, from the middle
+    float MinimumGap = 10;  // between two mini machines, in the strip's units
     DeviceTypes device = DeviceTypes::Unknown;
 
     void LotteryInit(bool shown);
@@ -52,8 +52,8 @@ private:
     void PlaceTwo();
 
     bool pressed = false;
-    float startDragX = 0;
-    float startPointerX = 0;
+    float startDragX = 0;   // the slider's x when the press began, in world units
+    float startMouseX = 0;  // the pointer's x then, in screen pixels
     bool _lottery = false;
     bool _subscribed = false;
     std::optional<glm::vec2> _placedCentre;

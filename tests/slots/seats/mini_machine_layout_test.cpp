@@ -26,6 +26,7 @@
 #include "slots/seats/mini_machine_manager.h"
 #include "slots/seats/mini_machine_scaler.h"
 #include "tests/journeys/journey_test.h"
+#include "tests/platform/engine/engine_fixture.h"
 
 namespace Quimbel::Testing {
 namespace {
@@ -106,6 +107,39 @@ TEST(MiniMachineContainerTest, TwoMiniMachinesStandAtTheirScreenClasssPlaces) {
         EXPECT_FLOAT_EQ(places[0].Height, c.First);
         EXPECT_FLOAT_EQ(places[1].Height, c.Second);
     }
+}
+
+using MiniMachineDragTest = EngineTest;
+
+// Three or more mini machines slide under the finger, a world unit of the art for every 200 screen
+// pixels, and stop at BlockLeft and BlockRight; two stand still.
+TEST_F(MiniMachineDragTest, TheStripFollowsTheFingerAtItsRateBetweenItsBlocks) {
+    Object& scene = Scene();
+    Object& strip = scene.AddChild("Strip");
+    Object& slider = strip.AddChild("Slider");
+    for (int i = 0; i < 3; ++i) slider.AddChild(fmt::format("Mini{}", i));
+    auto& container = strip.Add<MiniMachineContainer>();
+    container.m_slider = slider;
+    container.BlockLeft = 1;
+    container.BlockRight = -2;
+    ASSERT_TRUE(container.Drags());
+    auto drag = [&](float from, float to) {
+        PointerEvent event;
+        event.PressPosition = {from, 300};
+        event.Position = {from, 300};
+        container.OnBeginDrag(event);
+        event.Position = {to, 300};
+        container.OnDrag(event);
+        container.OnEndDrag(event);
+        return slider.Position.x / DesignUnitsPerWorldUnit;
+    };
+    EXPECT_NEAR(drag(600, 500), -0.5f, 1e-5f) << "100 pixels to the left";
+    EXPECT_NEAR(drag(600, 700), 0, 1e-5f) << "and back, from where it stood";
+    EXPECT_NEAR(drag(100, 900), 1, 1e-5f) << "held at BlockLeft";
+    EXPECT_NEAR(drag(1200, 0), -2, 1e-5f) << "held at BlockRight";
+    slider.Children().back()->Destroy();
+    Frames();
+    EXPECT_FALSE(container.Drags()) << "two mini machines stand at their places";
 }
 
 struct Box {
