@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/engine/base/log.h"
@@ -13,6 +14,62 @@ namespace Quimbel {
 namespace {
 
 Engine* current = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+// Passes on the making of pictures and texts, and draws nothing.
+class PreparingDevice final : public Graphics {
+public:
+    explicit PreparingDevice(Graphics& device) : _device(device) {}
+
+    glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override {
+        return _device.Picture(name, pixels);
+    }
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override {
+        return _device.Svg(document, pixels);
+    }
+    TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override {
+        return _device.Decode(bytes, pixels);
+    }
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                    float wrapPixels) override {
+        return _device.Text(utf8, style, pixelsPerUnit, wrapPixels);
+    }
+    glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                          float wrapPixels) override {
+        return _device.MeasureText(utf8, style, pixelsPerUnit, wrapPixels);
+    }
+    void Clear(Color) override {}
+    void Draw(const Texture&, const Quad&, Color) override {}
+    void Fill(const Quad&, Color) override {}
+    void Clip(std::optional<glm::vec4>) override {}
+    void Present() override {}
+    bool SavePng(const std::filesystem::path&) override { return false; }
+
+private:
+    Graphics& _device;
+};
+
+// Paints the graphics under `object` as the frame would once its scene is active, until `deadline`;
+// whether it got through them all.
+bool PrepareTree(Object& object, Painter& painter, Clock::time_point deadline, bool root) {
+    if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return true;
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
+        if (!graphic || !graphic->Enabled()) continue;
+        if (Clock::now() > deadline) return false;
+        Log::Contain([&] { graphic->Paint(painter); });
+    }
+    const bool masked = object.Get<Mask>() != nullptr;
+    if (masked) painter.PushClip(object);
+    bool all = true;
+    for (std::size_t i = 0; all && i < object.Children().size(); ++i)
+        all = PrepareTree(*object.Children()[i], painter, deadline, false);
+    if (masked) painter.PopClip();
+    return all;
+}
 
 }  // namespace
 
@@ -101,6 +158,21 @@ void Engine::Frame(float realSeconds) {
     _scenes->Process(ScreenSize());
     Collect();
     LayoutAll();
+    PrepareScenes();
+}
+
+// The frame that first shows a scene would otherwise make all its pictures at once. Each frame, a
+// scene waiting for its activation is painted out of sight until the budget is spent, and its load
+// completes in the frame that paints it through within the budget: with every picture made already.
+void Engine::PrepareScenes() {
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<float>(PrepareSeconds));
+    _scenes->Prepare([&](Object& root, int frame) {
+        if (frame > PrepareFrames) return true;
+        PreparingDevice device(_graphics);
+        Painter painter(device);
+        return PrepareTree(root, painter, deadline, true);
+    });
 }
 
 void Engine::Collect() {

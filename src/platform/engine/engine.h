@@ -24,6 +24,10 @@ public:
     static constexpr float DesignHeight = 720;
     static constexpr float LongestFrame = 0.05f;  // a longer one could let a reel cell wrap twice
     static constexpr float FixedStep = 0.02f;
+    // A scene loaded to be activated later has its pictures made before its load completes, for at
+    // most this long a frame and over at most this many frames.
+    static constexpr float PrepareSeconds = 0.008f;
+    static constexpr int PrepareFrames = 40;
 
     Engine(Graphics& graphics, AudioDevice& audio);
     ~Engine();
@@ -72,6 +76,7 @@ private:
     void LayoutAll();
     void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
     void PaintTree(Object& object, class Painter& painter);
+    void PrepareScenes();
 
     Graphics& _graphics;
     AudioDevice& _audio;

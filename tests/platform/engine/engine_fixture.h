@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/app_local.h"
@@ -35,9 +37,13 @@ public:
     void Present() override {}
     bool SavePng(const std::filesystem::path&) override { return false; }
     int Draws = 0;
+    int Pictures = 0;  // pictures and texts made
+    std::chrono::milliseconds MakingTakes{0};
 
 private:
-    static TextureRef Made(glm::ivec2 pixels) {
+    TextureRef Made(glm::ivec2 pixels) {
+        ++Pictures;
+        std::this_thread::sleep_for(MakingTakes);
         auto texture = std::make_shared<Texture>();
         texture->Size = pixels;
         return texture;

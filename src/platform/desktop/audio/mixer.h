@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,14 +24,20 @@ struct ChannelPass {
     std::atomic<bool> Ended{false};
 };
 
-// A clip of the mixer's own: the decoded samples.
+// A clip of the mixer's own: the decoded samples, which a thread of their own may still be decoding.
 class MixerClip final : public AudioClip {
 public:
-    explicit MixerClip(Mix_Chunk& chunk) : Chunk(chunk) {}
-    ~MixerClip() override { Mix_FreeChunk(&Chunk); }
+    explicit MixerClip(std::shared_future<Mix_Chunk*> samples) : _samples(std::move(samples)) {}
+    ~MixerClip() override {
+        if (Mix_Chunk* chunk = Samples()) Mix_FreeChunk(chunk);
+    }
     MixerClip(const MixerClip&) = delete;
     MixerClip& operator=(const MixerClip&) = delete;
-    Mix_Chunk& Chunk;
+    // Waits for the decoding; none when the file could not be decoded.
+    Mix_Chunk* Samples() const { return _samples.get(); }
+
+private:
+    std::shared_future<Mix_Chunk*> _samples;
 };
 
 class MixerSource;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <future>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/desktop/audio/mixer.h"
 #include "platform/engine/base/log.h"
@@ -32,9 +35,33 @@ MixerAudio::MixerAudio(std::filesystem::path sounds) : _folder(std::move(sounds)
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     _mixer->BytesPerSecond = frequency * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    std::ifstream manifest(_folder / "manifest.txt");
+    std::string name;
+    for (float seconds = 0; manifest >> name >> seconds;) _lengths[name] = seconds;
+    _decoder = std::thread([this] { Decode(); });
+}
+
+void MixerAudio::Decode() {
+    std::unique_lock lock(_lock);
+    while (true) {
+        _queued.wait(lock, [this] { return _closing || !_queue.empty(); });
+        if (_queue.empty()) return;
+        Decoding next = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        next.Samples.set_value(Mix_LoadWAV(next.File.c_str()));
+        lock.lock();
+    }
 }
 
 MixerAudio::~MixerAudio() {
+    // The clips queued are decoded still, and no decoding goes on past the device.
+    {
+        const std::lock_guard lock(_lock);
+        _closing = true;
+    }
+    _queued.notify_one();
+    _decoder.join();
     // Halting also takes the pass followers off the channels before the mixer's state goes.
     Mix_HaltChannel(-1);
     _clips.clear();
@@ -47,10 +74,24 @@ ClipRef MixerAudio::Load(std::string_view name) {
     const std::string key(name);
     if (const auto found = _clips.find(key); found != _clips.end()) return found->second;
     const std::filesystem::path file = _folder / (key + ".ogg");
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    std::error_code error;
     ClipRef clip;
-    if (chunk) {
-        auto loaded = std::make_shared<Sdl::MixerClip>(*chunk);
+    if (const auto known = _lengths.find(key);
+        known != _lengths.end() && std::filesystem::is_regular_file(file, error)) {
+        std::promise<Mix_Chunk*> samples;
+        auto loaded = std::make_shared<Sdl::MixerClip>(samples.get_future().share());
+        {
+            const std::lock_guard lock(_lock);
+            _queue.push_back({file, std::move(samples)});
+        }
+        _queued.notify_one();
+        loaded->Name = key;
+        loaded->Length = known->second;
+        clip = std::move(loaded);
+    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        std::promise<Mix_Chunk*> decoded;
+        decoded.set_value(chunk);
+        auto loaded = std::make_shared<Sdl::MixerClip>(decoded.get_future().share());
         loaded->Name = key;
         loaded->Length = static_cast<float>(chunk->alen) / static_cast<float>(_mixer->BytesPerSecond);
         clip = std::move(loaded);

@@ -39,6 +39,8 @@ bool Mixer::Live(const Handle& sound) const {
 }
 
 Mixer::Handle Mixer::Start(std::shared_ptr<const MixerClip> clip, float volume, std::optional<bool> loop) {
+    Mix_Chunk* samples = clip->Samples();
+    if (!samples) return {};
     for (int channel = 0; channel < Channels; ++channel) {
         // Only this thread starts sounds, so a channel that is free now stays free until we play on it.
         if (Mix_Playing(channel)) continue;
@@ -46,13 +48,13 @@ Mixer::Handle Mixer::Start(std::shared_ptr<const MixerClip> clip, float volume, 
         Mix_Volume(channel, MixVolume(volume));
         if (loop) {
             ChannelPass& pass = Passes[channel];
-            pass.Length = static_cast<int>(clip->Chunk.alen);
+            pass.Length = static_cast<int>(samples->alen);
             pass.Position = pass.Passes = 0;
             pass.Loop = *loop;
             pass.Ended = false;
             Mix_RegisterEffect(channel, FollowPass, nullptr, &pass);
         }
-        if (Mix_PlayChannel(channel, &clip->Chunk, loop ? -1 : 0) < 0) return {};
+        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) return {};
         return {channel, ++Generation[channel], 1, std::move(clip)};
     }
     return {};

@@ -24,6 +24,7 @@ Scenes::~Scenes() {
 }
 
 void Scenes::DestroyAll() {
+    _preparing.clear();
     for (auto& loaded : _loaded) loaded.Root->DestroyNow();
     _loaded.clear();
     if (_persistent) {
@@ -133,18 +134,56 @@ void Scenes::Build(Pending& pending) {
     if (pending.Mode == LoadMode::Single || !_active) _active = &root;
     Log::Contain([&] { builder->second(root); });
     pending.Load->Scene = &root;
-    if (pending.Activate) root.SetActive(true);
+    if (!pending.Activate) {
+        _preparing.push_back({pending.Load});
+        return;
+    }
+    root.SetActive(true);
     pending.Load->Succeed();
+}
+
+void Scenes::Prepare(const std::function<bool(Object& root, int frame)>& ready) {
+    std::vector<SceneLoadHandle> done;
+    for (Preparing& preparing : _preparing) {
+        bool prepared = true;
+        Log::Contain([&] { prepared = ready(*preparing.Load->Scene, ++preparing.Frames); });
+        if (prepared) done.push_back(preparing.Load);
+    }
+    std::erase_if(_preparing, [&](const Preparing& preparing) {
+        return std::find(done.begin(), done.end(), preparing.Load) != done.end();
+    });
+    for (const SceneLoadHandle& load : done) {
+        // What an earlier one's completion did may have unloaded this one's scene.
+        const bool loaded = std::any_of(_loaded.begin(), _loaded.end(),
+                                        [&](const LoadedScene& l) { return l.Root.get() == load->Scene; });
+        if (loaded) {
+            load->Succeed();
+        } else {
+            load->Scene = nullptr;
+            load->Fail("The scene was unloaded before it was ready");
+        }
+    }
 }
 
 void Scenes::Remove(Object* scene) {
     auto found = std::find_if(_loaded.begin(), _loaded.end(),
                               [&](const LoadedScene& l) { return l.Root.get() == scene; });
     if (found == _loaded.end()) return;
+    // A load still being prepared ends with its scene.
+    std::vector<SceneLoadHandle> ended;
+    std::erase_if(_preparing, [&](const Preparing& preparing) {
+        if (preparing.Load->Scene != scene) return false;
+        ended.push_back(preparing.Load);
+        return true;
+    });
     found->Root->DestroyNow();
     LoadedScene gone = std::move(*found);
     _loaded.erase(found);
     if (_active == scene) _active = _loaded.empty() ? nullptr : _loaded.front().Root.get();
+    for (const SceneLoadHandle& load : ended) {
+        load->Scene = nullptr;
+        load->Fail("The scene was unloaded before it was ready");
+    }
 }
 
 }  // namespace Quimbel

@@ -57,6 +57,10 @@ public:
 
     // Carries out the loads and unloads asked for during the frame.
     void Process(glm::vec2 screen);
+    // A scene loaded without activation is built, then prepared over the frames before its load
+    // completes: `ready` is asked once a frame with its root and the count of frames so far, and the
+    // load completes when it answers yes.
+    void Prepare(const std::function<bool(Object& root, int frame)>& ready);
     void DestroyAll();
 
 private:
@@ -70,6 +74,10 @@ private:
         bool Activate;
         SceneLoadHandle Load;
     };
+    struct Preparing {
+        SceneLoadHandle Load;
+        int Frames = 0;
+    };
     void Build(Pending& pending);
     void Remove(Object* scene);
 
@@ -80,6 +88,7 @@ private:
     std::vector<LoadedScene> _loaded;
     std::unique_ptr<Object> _persistent;
     std::vector<Pending> _pending;
+    std::vector<Preparing> _preparing;
     std::vector<std::pair<Object*, OperationHandle>> _unloads;
     Object* _active = nullptr;
 };
