@@ -2,7 +2,6 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
-#include "core/dialogs/dialog_manager.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -30,8 +29,6 @@ void LogoutRequestCommand::Execute(std::string_view, const Payload&) {
     LogHelper::Log("LogoutRequestCommand.Execute(): logged out");
     ForgetStoredLogin();
     session.ClearRelevantParams();
-    // What the session queued (its greetings, its notices) would open on the login screen for nobody.
-    if (DialogManager::Exists()) DialogManager::Instance().DropQueued();
     _eventsManager->Publish(NotificationNames::GoToScreen, eScreenType::Login);
 }
 

@@ -31,8 +31,6 @@ public:
     bool IsShowingDialog() const { return static_cast<bool>(_currentDialog); }
     BaseDialog<>* CurrentDialog() const { return _currentDialog.Get(); }
     std::size_t Queued() const { return _queue.size(); }
-    // Forgets the dialogs still waiting to be shown; the one on screen stays.
-    void DropQueued() { _queue.clear(); }
 
 protected:
     void Inject(Injector& injector) override;

@@ -124,26 +124,14 @@ TEST_F(Retry, ATimeoutNoticeFromBeforeALogoutLeavesThePlayerAtTheLogin) {
     Session().IsLoginFlowFinished = true;
     Get<ScreensAndDialogsModel>().IsInMachine = true;
     carrier.Lose();
-    journey->Step(3);
-    ASSERT_EQ(DialogTitle(), "CONNECTION TIMEOUT");
+    journey->Step();
     EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
     journey->Step(3);
+    ASSERT_EQ(DialogTitle(), "CONNECTION TIMEOUT");
     journey->Tap(std::string(Testing::DialogRoot) + "/GenericDialog/Panel/PositiveHolder/Positive");
     journey->Wait(2);
     EXPECT_TRUE(journey->Find("Login"));
     EXPECT_FALSE(journey->Find("Lobby")) << "no lobby without a session";
-}
-
-TEST_F(Retry, ALogoutForgetsTheNoticesStillWaitingAndKeepsTheOneShown) {
-    auto& status = Get<ConnectionStatusModel>();
-    status.KickToLobby();
-    status.KickToLogin();
-    journey->Step(3);
-    ASSERT_EQ(DialogManager::Instance().Queued(), 1u);
-    EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
-    journey->Step(3);
-    EXPECT_EQ(DialogManager::Instance().Queued(), 0u);
-    EXPECT_TRUE(DialogManager::Instance().IsShowingDialog());
 }
 
 TEST_F(Retry, ARelogInAskedForDuringTheReconnectRunsOnceItHasConnected) {
