@@ -21,10 +21,25 @@ namespace Quimbel::MachineLook {
 namespace {
 
 constexpr glm::vec2 Card = MiniCardSize;
-// The reels take the middle band, so that the name above and the line below keep a readable size
-// however small the strip is drawn.
-constexpr glm::vec2 Window{144, 48};
-constexpr float WindowY = -2;
+// The reels take the middle band, between the name above and the result below, so that both keep a
+// readable size however small the strip is drawn.
+constexpr glm::vec2 Band{144, 64};
+constexpr float BandY = -3;
+// A reel is at most this many times as wide as a row is high: the few reels of a classic machine
+// stand together in the middle of the band, their symbols as large as the rows allow.
+constexpr float WidestCell = 1.4f;
+constexpr float Rim = 6;
+
+// The machine's rows and reels in the band: cells as large as it allows, the window centred in it.
+struct MiniGrid {
+    glm::vec2 Cell, Window;
+};
+MiniGrid GridOf(const MachineDefinition& machine) {
+    const glm::vec2 count{std::max(1, machine.Reels), std::max(1, machine.Rows)};
+    const float height = Band.y / count.y;
+    const glm::vec2 cell{std::min(Band.x / count.x, height * WidestCell), height};
+    return {cell, cell * count};
+}
 
 std::string CardLook(Color top, Color bottom, Color frame) {
     Svg::PanelLook look;
@@ -35,7 +50,7 @@ std::string CardLook(Color top, Color bottom, Color frame) {
     return Svg::Panel(Card, look);
 }
 
-std::string ReelsLook(const Palette& palette) {
+std::string ReelsLook(const Palette& palette, glm::vec2 window) {
     Svg::PanelLook look;
     look.Fill = {
         {0, palette.ReelBottom}, {0.2f, palette.ReelTop}, {0.8f, palette.ReelTop}, {1, palette.ReelBottom}};
@@ -43,16 +58,15 @@ std::string ReelsLook(const Palette& palette) {
     look.Gloss = 0;
     look.FrameWidth = 0;
     look.Rim = Color::Hex(0x000000, 0.35f);
-    return Svg::Panel(Window + glm::vec2(6), look);
+    return Svg::Panel(window + glm::vec2(Rim), look);
 }
 
-reelManager& MiniReel(Object& window, int index, const MachineDefinition& machine) {
-    const float width = Window.x / static_cast<float>(machine.Reels);
-    const glm::vec2 cell{width, Window.y / static_cast<float>(machine.Rows)};
-    const float x = -Window.x * 0.5f + width * (static_cast<float>(index) + 0.5f);
-    Object& column = kit::Node(window, fmt::format("Reel{}", index), {{x, 0}, {width, Window.y}});
+reelManager& MiniReel(Object& window, int index, const MachineDefinition& machine, const MiniGrid& grid) {
+    const glm::vec2 cell = grid.Cell;
+    const float x = -grid.Window.x * 0.5f + cell.x * (static_cast<float>(index) + 0.5f);
+    Object& column = kit::Node(window, fmt::format("Reel{}", index), {{x, 0}, {cell.x, grid.Window.y}});
     auto& reel = column.Add<reelManager>();
-    const float top = -Window.y * 0.5f - cell.y * 0.5f;
+    const float top = -grid.Window.y * 0.5f - cell.y * 0.5f;
     reel.startMarker = {0, top};
     reel.endMarker = {0, top + cell.y * static_cast<float>(machine.Rows + 2)};
     reel.bounce_time = 0.3f;
@@ -63,7 +77,8 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
             for (std::size_t s = 0; s < machine.Symbols.size(); ++s)
                 if (machine.Symbols[s].Name == name) reel.strip.push_back(static_cast<std::int32_t>(s));
     }
-    const float art = std::min(cell.x, cell.y) * 0.9f;
+    // The symbol takes its whole row: an emoji keeps its own margin inside it.
+    const float art = std::min(cell.x, cell.y);
     for (int c = 0; c < machine.Rows + 2; ++c) {
         Object& node = kit::Node(column, fmt::format("Cell{}", c), {{0, 0}, cell});
         auto& symbol = node.Add<reelSymbols>();
@@ -177,16 +192,18 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{13, -51}, {118, 40}});
     mini.UserName = name;
 
-    kit::Shape(card, "ReelGround", ReelsLook(palette), {{0, WindowY}, Window + glm::vec2(6)});
-    Object& window = kit::Node(card, "Reels", {{0, WindowY}, Window});
+    const MiniGrid grid = GridOf(machine);
+    const glm::vec2 ground = grid.Window + glm::vec2(Rim);
+    kit::Shape(card, "ReelGround", ReelsLook(palette, grid.Window), {{0, BandY}, ground});
+    Object& window = kit::Node(card, "Reels", {{0, BandY}, grid.Window});
     window.Add<Mask>();
     auto& reels = window.Add<SpinManager>();
     reels.mainMachine = false;
     reels.spinEndDelay = 0.15f;
-    for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine));
+    for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine, grid));
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
-    Label& status = kit::Text(card, "Win", "", kit::Heading(19), {{0, 50}, {150, 46}});
+    Label& status = kit::Text(card, "Win", "", kit::Heading(17), {{0, 52}, {126, 38}});
     status.Wrap = true;
     reels.TotalWinText = status;
     // An open seat: its reels dimmed in the machine's own colours, and a lit sign where the player's
@@ -198,12 +215,10 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     veil.Radius = 8;
     veil.Gloss = 0;
     veil.FrameWidth = 0;
-    Object& dim = kit::Shape(open, "Veil", Svg::Panel(Window + glm::vec2(6), veil),
-                             {{0, WindowY}, Window + glm::vec2(6)})
-                      .GetObject();
+    Object& dim = kit::Shape(open, "Veil", Svg::Panel(ground, veil), {{0, BandY}, ground}).GetObject();
     dim.Alpha = 0.45f;
-    kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.6f)), {{0, 50}, {170, 56}});
-    Object& plate = kit::Panel(open, "Sign", {{0, 50}, {132, 34}}, kit::Tone::Night);
+    kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.6f)), {{0, 52}, {170, 56}});
+    Object& plate = kit::Panel(open, "Sign", {{0, 52}, {132, 34}}, kit::Tone::Night);
     TextStyle sign = kit::Heading(20);
     sign.Fill = Color::Hex(0xfff2b0);
     sign.FillBottom = Color::Hex(0xffc23a);

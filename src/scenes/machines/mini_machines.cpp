@@ -35,6 +35,8 @@ constexpr float Gap = 10;
 constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Margin = 12;
 // The player's picture stands above the cabinet's corner, a little higher than the title.
 constexpr float ZoomedHeadroom = 8;
+// Farther than this below a lottery panel, or in from its left edge, a strip looks adrift.
+constexpr float LotteryDrift = 24;
 
 // Puts a strip's mini machines in `columns` columns, row by row, from the top.
 void Arrange(Object& strip, Object& slider, int columns) {
@@ -255,6 +257,11 @@ void MachineRoomLayout::LateUpdate() {
         const float low = right ? screen.x - Margin - share : Margin;
         at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + share - half.x));
         at.y = std::clamp(at.y, boxTop + half.y, std::max(boxTop + half.y, boxBottom - half.y));
+        // Where that place leaves the strip adrift under the panel, it stands right below it, on the
+        // panel's left edge.
+        if (lottery && !right && (strip->LotteryShown() || (scaler && scaler->LotteryPlace())) &&
+            (at.y - half.y - boxTop > LotteryDrift || at.x - half.x - low > LotteryDrift))
+            at = {low + half.x, boxTop + half.y};
         node.Scale = {s, s};
         node.Position = at - extent.Centre * s - node.Anchor * screen;
         return right ? screen.x - Margin - (at.x - half.x) : at.x + half.x - Margin;

@@ -19,6 +19,9 @@
 #include "slots/machine/base_machine_manager.h"
 #include "slots/machine/machine_file.h"
 #include "slots/machine/scalers.h"
+#include "slots/reels/reel_manager.h"
+#include "slots/reels/reel_symbols.h"
+#include "slots/reels/spin_manager.h"
 #include "slots/seats/mini_machine_container.h"
 #include "slots/seats/mini_machine_manager.h"
 #include "slots/seats/mini_machine_scaler.h"
@@ -207,6 +210,23 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
                 for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
                 cards.push_back(card);
+                // The reels fill their band, centred on the card, and an open seat dims that band:
+                // a small symbol in a wide, empty band looks unfinished.
+                Object& look = mini->GetObject();
+                const Box band = BoxOf(*look.Find("ReelGround"));
+                const Box veil = BoxOf(*look.Find("OpenSeat/Veil"));
+                EXPECT_NEAR(veil.Low.x, band.Low.x, 0.5f);
+                EXPECT_NEAR(veil.High.y, band.High.y, 0.5f);
+                EXPECT_NEAR((band.Low.x + band.High.x) * 0.5f, (card.Low.x + card.High.x) * 0.5f, 0.5f);
+                const auto& reels = mini->spinManager->reels;
+                ASSERT_FALSE(reels.empty());
+                const Box symbol = BoxOf(reels.front()->symbols.front()->Art->GetObject());
+                const glm::vec2 each = symbol.High - symbol.Low, whole = band.High - band.Low;
+                const auto rows = static_cast<float>(reels.front()->symbols.size() - 2);
+                const float covered =
+                    each.x * each.y * rows * static_cast<float>(reels.size()) / (whole.x * whole.y);
+                EXPECT_GE(covered, 0.5f) << "of the band of mini machine " << mini->SeatIndex;
+                EXPECT_GE(each.y, 13.0f) << "a symbol of mini machine " << mini->SeatIndex << " in pixels";
                 // A name of a usual length, on one line.
                 Label& name = *mini->UserName;
                 name.SetText("Ava Lindqvist");
@@ -239,6 +259,16 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_TRUE(scaler->LotteryPlace());
                 EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
                 EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
+                // The strip stands right under the panel, on its left edge, not adrift below it.
+                const Box panel = BoxOf(journey.Get("RoomStage/Canvas/Lottery"));
+                Box left = BoxOf(*strip->m_slider->Children().front());
+                for (const auto& child : strip->m_slider->Children()) {
+                    const Box card = BoxOf(*child);
+                    left = {glm::min(left.Low, card.Low), glm::max(left.High, card.High)};
+                }
+                EXPECT_GE(left.Low.y, panel.High.y);
+                EXPECT_LE(left.Low.y - panel.High.y, 24 * ppu);
+                EXPECT_NEAR(left.Low.x, panel.Low.x, 2 * ppu);
             }
         }
     }
