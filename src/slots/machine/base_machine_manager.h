@@ -174,6 +174,11 @@ protected:
 
     void CheckDailySpinCount();
     void EndSpinWithoutOutcome(const std::string& why, bool betTaken);
+    // Whether a spin reply is the player's own; a failed one names nobody, and while the player's
+    // own request waits it is that one's.
+    bool OwnSpinReply(const SpinResultResponseModel& reply) const;
+    // Whether the reply came without an outcome; a failed own reply ends the spin, its stake kept.
+    bool EndIfSpinReplyFailed(const SpinResultResponseModel& reply, bool own);
     void onSpinRequstResponse(const SpinInProgressResponseModel& progress);
     // The reply's common part: the count-down off, the outcome kept, the stop offered, experience.
     void TakeReply(const SpinResultResponseModel& reply, const SpinResultModel& outcome);

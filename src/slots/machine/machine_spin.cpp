@@ -177,16 +177,21 @@ void BaseMachineManager::SpinTimeout() {
     Analytics(AnalyticsConsts::ErrorDialog, "CONNECTION TIMEOUT", "Spin Timeout");
 }
 
+bool BaseMachineManager::OwnSpinReply(const SpinResultResponseModel& reply) const {
+    return _sessionModel && (reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown));
+}
+
+bool BaseMachineManager::EndIfSpinReplyFailed(const SpinResultResponseModel& reply, bool own) {
+    if (reply.SpinResult) return false;
+    if (own)
+        EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"), true);
+    return true;
+}
+
 void BaseMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
     if (!_sessionModel) return;
-    // A reply that failed names nobody: while the player's own request waits, it is that one's.
-    const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
-    if (!reply.SpinResult) {
-        if (own)
-            EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"),
-                                  true);
-        return;
-    }
+    const bool own = OwnSpinReply(reply);
+    if (EndIfSpinReplyFailed(reply, own)) return;
     if (!own) {
         std::vector<SpinResultModel> freeSpins = reply.FreeSpinsResults;
         freeSpins.insert(freeSpins.end(), reply.BonusWinResults.begin(), reply.BonusWinResults.end());

@@ -97,13 +97,8 @@ void StickyWildMachineManager::OnJackpot(const GameServer::Models::JackpotRespon
 // not taken over.
 void StickyWildMachineManager::OnSpinActionRepsonse(const SpinResultResponseModel& reply) {
     if (!_sessionModel) return;
-    const bool own = reply.UserID == _sessionModel->ID || (reply.UserID == 0 && _spinCountdown);
-    if (!reply.SpinResult) {
-        if (own)
-            EndSpinWithoutOutcome("The spin reply failed: " + reply.ErrorMessage.value_or("no outcome"),
-                                  true);
-        return;
-    }
+    const bool own = OwnSpinReply(reply);
+    if (EndIfSpinReplyFailed(reply, own)) return;
     const SpinResultModel& outcome = *reply.SpinResult;
     if (!own) {
         // The new value comes with the next room-variable update.
