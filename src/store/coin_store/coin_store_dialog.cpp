@@ -99,14 +99,17 @@ void CoinStoreDialog::init(bool notUsed) {
     _diagnostics.Send(_apiService);
 }
 
-// The offers of a close are queued only once their pictures are here.
-void CoinStoreDialog::FetchOfferPictures() {
+void FetchCloseOfferPictures(Component& store, std::optional<Api::StoreResposne>& storeData) {
     CampaignsManager::Instance().InitializeCampaigns(
-        *storeData->CloseStoreOffers, Weak(*this, [this](const Api::CampaignData& done) {
+        *storeData->CloseStoreOffers, Weak(store, [&storeData](const Api::CampaignData& done) {
             if (!storeData || !storeData->CloseStoreOffers) return;
             for (Api::CampaignData& offer : *storeData->CloseStoreOffers)
                 if (offer.CampaginID == done.CampaginID) offer.ImageTexture = done.ImageTexture;
         }));
+}
+
+void CoinStoreDialog::FetchOfferPictures() {
+    FetchCloseOfferPictures(*this, storeData);
 }
 
 // One line per package, as many as the template has; the ids follow the packages that are shown.

@@ -131,4 +131,8 @@ private:
 void ReportPurchaseResponse(const PurchaseResponsePayload& payload, Purchaser* purchaser,
                             EventsManager& events);
 
+// Fetches the pictures of a store reply's close-store offers and puts each on its offer as it
+// arrives, while the store lives: an offer is queued only once its picture is there.
+void FetchCloseOfferPictures(Component& store, std::optional<Api::StoreResposne>& storeData);
+
 }  // namespace Quimbel

@@ -88,14 +88,8 @@ void CoinStoreDialogOld::init(const Api::StoreResposne& data) {
     if (purchaser) purchaser->InitializePurchasing(_sessionModel->CmsId(), _productIds, _apiService);
 }
 
-// The offers of a close are queued only once their pictures are here.
 void CoinStoreDialogOld::FetchOfferPictures() {
-    CampaignsManager::Instance().InitializeCampaigns(
-        *storeData->CloseStoreOffers, Weak(*this, [this](const Api::CampaignData& done) {
-            if (!storeData || !storeData->CloseStoreOffers) return;
-            for (Api::CampaignData& offer : *storeData->CloseStoreOffers)
-                if (offer.CampaginID == done.CampaginID) offer.ImageTexture = done.ImageTexture;
-        }));
+    FetchCloseOfferPictures(*this, storeData);
 }
 
 void CoinStoreDialogOld::FillLines() {
