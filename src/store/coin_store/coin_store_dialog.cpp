@@ -112,10 +112,10 @@ void CoinStoreDialog::FetchOfferPictures() {
     FetchCloseOfferPictures(*this, storeData);
 }
 
-// One line per package, as many as the template has; the ids follow the packages that are shown.
-void CoinStoreDialog::FillLines() {
-    const auto& packages = storeData->Packages ? *storeData->Packages : std::vector<Api::StorePackage>{};
-    _productIds.clear();
+std::vector<std::string> FillStoreLines(const std::vector<Ref<StoreLine>>& lines,
+                                        const std::vector<Api::StorePackage>& packages, std::string_view vip,
+                                        std::string (*productId)(const Decimal&)) {
+    std::vector<std::string> ids;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k]) continue;
         lines[k]->GetObject().SetActive(k < packages.size());
@@ -123,11 +123,18 @@ void CoinStoreDialog::FillLines() {
         const Api::StorePackage& package = packages[k];
         std::array<std::string, 5> texts;
         texts[0] = NumberFormat::Format(package.Coins.ToDouble(), "#,##0");
-        texts[1] = "+<b>" + NumberFormat::Format(package.EarnedLoyaltyPoints, "0") + "</b>\nVIP";
+        texts[1] =
+            "+<b>" + NumberFormat::Format(package.EarnedLoyaltyPoints, "0") + "</b>\n" + std::string(vip);
         texts[4] = NumberFormat::Format(package.Price.ToDouble(), "$#,##0.00");
         lines[k]->init(texts, false, package.FlameStatus);
-        _productIds.push_back(ProductId(package.Price));
+        ids.push_back(productId(package.Price));
     }
+    return ids;
+}
+
+void CoinStoreDialog::FillLines() {
+    const auto& packages = storeData->Packages ? *storeData->Packages : std::vector<Api::StorePackage>{};
+    _productIds = FillStoreLines(lines, packages, "VIP", ProductId);
     if (packages.size() > lines.size())
         LogHelper::Log(fmt::format("The store has {} packages and {} lines", packages.size(), lines.size()));
     _diagnostics.Add("{0} init: product list length", std::to_string(_productIds.size()), true);

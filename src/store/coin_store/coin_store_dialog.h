@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dialogs/base_dialog.h"
@@ -130,6 +131,12 @@ private:
 // failure's notice (with a new store to try again) and its reports.
 void ReportPurchaseResponse(const PurchaseResponsePayload& payload, Purchaser* purchaser,
                             EventsManager& events);
+
+// Fills one line per package, as many as the template has, hiding the others; `vip` names the
+// points under their number. The product ids, by `productId`, of the packages shown.
+std::vector<std::string> FillStoreLines(const std::vector<Ref<StoreLine>>& lines,
+                                        const std::vector<Api::StorePackage>& packages, std::string_view vip,
+                                        std::string (*productId)(const Decimal&));
 
 // Fetches the pictures of a store reply's close-store offers and puts each on its offer as it
 // arrives, while the store lives: an offer is queued only once its picture is there.

@@ -94,19 +94,7 @@ void CoinStoreDialogOld::FetchOfferPictures() {
 
 void CoinStoreDialogOld::FillLines() {
     const auto& packages = storeData->Packages ? *storeData->Packages : std::vector<Api::StorePackage>{};
-    _productIds.clear();
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k]) continue;
-        lines[k]->GetObject().SetActive(k < packages.size());
-        if (k >= packages.size()) continue;
-        const Api::StorePackage& package = packages[k];
-        std::array<std::string, 5> texts;
-        texts[0] = NumberFormat::Format(package.Coins.ToDouble(), "#,##0");
-        texts[1] = "+<b>" + NumberFormat::Format(package.EarnedLoyaltyPoints, "0") + "</b>\nVIP Points";
-        texts[4] = NumberFormat::Format(package.Price.ToDouble(), "$#,##0.00");
-        lines[k]->init(texts, false, package.FlameStatus);
-        _productIds.push_back(ProductId(package.Price));
-    }
+    _productIds = FillStoreLines(lines, packages, "VIP Points", ProductId);
 }
 
 // One ball per multiplier, coloured in turn; a ball without a multiplier stays out of the machine.
