@@ -6,6 +6,7 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
+#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
@@ -148,6 +149,30 @@ Routine LeaveAfter(float seconds, std::function<void()> leave) {
 template <class T>
 void SpecialOfferBaseDialog<T>::LeaveLater(float seconds) {
     this->StartRoutine(LeaveAfter(seconds, [this] { Leave(); }));
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::BuyPackage(std::size_t index, const Ref<Label>& buttonText) {
+    _eventsManager->template Publish<bool>("SoundManager/PlayGenericClick", true);
+    if (buttonText) buttonText->SetText("PROCESSING...");
+    const Api::StorePackage& p = Packages()[index];
+    purchaser->BuyConsumable((*packageNames)[index], p.PackageSignature.value_or(""), p.Price);
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::EndPackagePurchase(const PurchaseResponsePayload& payload,
+                                                   const Ref<Object>& particles) {
+    const std::string price = payload.PurchasePrice.ToString();
+    if (payload.Success) {
+        if (particles) particles->SetActive(true);
+        if (purchaser) purchaser->SendAppsflyerSuccessfulPurchase(price, payload.IsFirstDeposit);
+        LeaveLater(3);
+        return;
+    }
+    MakeDialog<GenericDialogData>("ERROR", "Your purchase has failed", "CLOSE")->Show();
+    _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
+                            AppsFlyerVo("unity_purchase_error", price));
+    this->Dismiss();
 }
 
 template class SpecialOfferBaseDialog<SpecialOfferBaseDialogData>;
