@@ -222,10 +222,7 @@ void CoinStoreDialogOld::OnPurchaserSetup(const PurchaseFailedModel& model) {
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = BonusInProgress;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
     } else {
         MakeDialog<GenericDialogData>("ERROR", "Purchase error occurred.", "OK")->Show();
         _eventsManager->Publish(NotificationNames::SendAnalytics,

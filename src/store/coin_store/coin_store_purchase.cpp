@@ -56,10 +56,7 @@ void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
         _eventsManager->Publish(NotificationNames::GoBack, 0);
         return;
     }

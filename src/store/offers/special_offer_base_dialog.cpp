@@ -115,10 +115,7 @@ template <class T>
 void SpecialOfferBaseDialog<T>::OnPurchaserSetup(const PurchaseFailedModel& model) {
     if (model.Success) return;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
     } else {
         MakeDialog<GenericDialogData>("ERROR", "Purchase error occurred.", "OK", [] {
             EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
