@@ -108,14 +108,17 @@ private:
     fs::path _path;
 };
 
-// The sandbox's catalogue with a computer player on every seat of the machine but the player's own.
+// The sandbox's catalogue with a computer player on every seat of the machine but the player's own,
+// each spinning again about as soon as its reels (2 s and their stops) have come to rest.
 fs::path FullHouse(const fs::path& catalogue, const fs::path& into) {
     fs::create_directories(into);
     for (const auto& entry : fs::directory_iterator(catalogue))
         fs::copy(entry.path(), into / entry.path().filename());
     nlohmann::json machines = nlohmann::json::parse(std::ifstream(catalogue / "machines.json"));
     for (auto& machine : machines.at("machines")) {
-        if (machine.at("server_name") == Server) machine["bots"] = machine.at("seats").get<int>() - 1;
+        if (machine.at("server_name") != Server) continue;
+        machine["bots"] = machine.at("seats").get<int>() - 1;
+        machine["botSpinSeconds"] = {2.5, 3};
     }
     fs::remove(into / "machines.json");
     std::ofstream(into / "machines.json") << machines.dump(1);
