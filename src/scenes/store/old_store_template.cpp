@@ -39,9 +39,28 @@ Object& Ball(Object& parent, const std::string& name, const kit::Place& place) {
     return ball;
 }
 
+// The slot's frame is there only with the ball in it: an empty slot is no dark box under the glass.
+class SlotFrame final : public Component {
+public:
+    Ref<Object> Frame;
+    Ref<Object> Ball;
+
+protected:
+    void LateUpdate() override {
+        if (!Frame || !Ball) return;
+        const bool held = Ball->ActiveSelf();
+        if (Frame->ActiveSelf() != held) Frame->SetActive(held);
+    }
+};
+
 CoinStoreBall& DropSlot(Object& machine, CoinStoreDialogOld& dialog) {
-    Object& slot = kit::Panel(machine, "Slot", {{0, 62}, {116, 92}}, kit::Tone::Night);
+    Object& slot = kit::Node(machine, "Slot", {{0, 62}, {116, 92}});
+    Object& frame = kit::Panel(slot, "Frame", {{0, 0}, slot.Size}, kit::Tone::Night);
+    frame.SetActive(false);
     Object& ball = Ball(slot, "DropBall", {{0, 0}, {76, 76}});
+    auto& look = slot.Add<SlotFrame>();
+    look.Frame = frame;
+    look.Ball = ball;
     auto& drop = ball.Add<CoinStoreBall>();
     drop.manager = dialog;
     // The ball lands in the slot with a bounce; the store hears when it has settled.
