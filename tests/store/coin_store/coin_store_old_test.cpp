@@ -125,6 +125,13 @@ TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
     EXPECT_FALSE(journey->Shows(Machine("Roll")));
 }
 
+TEST_F(OldStoreTest, ItsCardsReadWellOnTheSmallestWindow) {
+    window = {1024, 768};
+    Open();
+    Step(60);
+    ExpectReadableLines();
+}
+
 TEST_F(OldStoreTest, ABuyGoesThroughThePurchaserAndCreditsOnce) {
     CoinStoreDialogOld& store = Open();
     const auto before = Coins();
