@@ -55,20 +55,21 @@ private:
 // Paints the graphics under `object` as the frame would once it is shown, until `deadline`; whether it
 // got through them all. What hides the root itself (an inactive scene, a dialog's clear tint) is not
 // what the frame will show, so only the opacity from the root down counts.
-bool PrepareTree(Object& object, Painter& painter, Clock::time_point deadline, float alpha, bool root) {
+bool PrepareTree(Object& object, Painter& painter, const std::function<Clock::time_point()>& now,
+                 Clock::time_point deadline, float alpha, bool root) {
     if (!root) alpha *= object.Alpha;
     if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || alpha <= 0.001f) return true;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
         if (!graphic || !graphic->Enabled()) continue;
-        if (Clock::now() > deadline) return false;
+        if (now() > deadline) return false;
         Log::Contain([&] { graphic->Paint(painter); });
     }
     const bool masked = object.Get<Mask>() != nullptr;
     if (masked) painter.PushClip(object);
     bool all = true;
     for (std::size_t i = 0; all && i < object.Children().size(); ++i)
-        all = PrepareTree(*object.Children()[i], painter, deadline, alpha, false);
+        all = PrepareTree(*object.Children()[i], painter, now, deadline, alpha, false);
     if (masked) painter.PopClip();
     return all;
 }
@@ -167,13 +168,13 @@ void Engine::Frame(float realSeconds) {
 // scene waiting for its activation is painted out of sight until the budget is spent, and its load
 // completes in the frame that paints it through within the budget: with every picture made already.
 void Engine::PrepareScenes() {
-    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<float>(PrepareSeconds));
+    const Clock::time_point deadline = PrepareClock() + std::chrono::duration_cast<Clock::duration>(
+                                                            std::chrono::duration<float>(PrepareSeconds));
     _scenes->Prepare([&](Object& root, int frame) {
         if (frame > PrepareFrames) return true;
         PreparingDevice device(_graphics);
         Painter painter(device);
-        return PrepareTree(root, painter, deadline, 1, true);
+        return PrepareTree(root, painter, PrepareClock, deadline, 1, true);
     });
     PrepareObjects(deadline);
 }
@@ -193,7 +194,7 @@ void Engine::PrepareObjects(Clock::time_point deadline) {
         if (!prepared) {
             PreparingDevice device(_graphics);
             Painter painter(device);
-            prepared = PrepareTree(*target, painter, deadline, 1, true);
+            prepared = PrepareTree(*target, painter, PrepareClock, deadline, 1, true);
         }
         if (prepared) done.push_back(std::move(preparing.Done));
         return prepared;

@@ -72,6 +72,11 @@ public:
     // activation but over at most `frames` frames, then calls `done` at the end of a frame's
     // preparation; never if the object goes first.
     void Prepare(Object& object, int frames, std::function<void()> done);
+    // What the preparation's budget is measured on: the steady clock, or a journey's own that stands
+    // still, so that a seeded run plays the same frames however busy the machine is.
+    std::function<std::chrono::steady_clock::time_point()> PrepareClock = [] {
+        return std::chrono::steady_clock::now();
+    };
 
     // Raised at the start of every frame, before input: the network clients poll here, so that their
     // replies are handled on the main thread in arrival order.
