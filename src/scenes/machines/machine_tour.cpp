@@ -5,9 +5,11 @@
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
 #include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/net/gameserver/game_room.h"
 #include "scenes/catalogue.h"
 #include "scenes/machines/machine_scene.h"
 #include "slots/bonus/haunted_house_bonus_level.h"
@@ -53,10 +55,20 @@ SpinResultModel HauntedOutcome() {
     return outcome;
 }
 
+// The machine's room as the game server would have joined it, with the jackpot that the sticky-wild
+// machine shows on its cabinet.
+void JoinedRoom(const std::string& machine) {
+    auto room = std::make_shared<Net::GameRoom>();
+    room->Name = machine.substr(std::string_view("Machine").size());
+    room->Variables.push_back(Net::GameVariable::FromJson("JackPot", "1825046000"));
+    Engine::Current().ProjectInjector().Get<SlotMachineModel>().SetActiveRoom(std::move(room));
+}
+
 Routine Play(Moment moment, std::string machine) {
     co_await NextFrame{};
     co_await NextFrame{};
     auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
+    JoinedRoom(machine);
     TakeSeatResponseModel seat;
     seat.Player.emplace();
     seat.Player->ID = session.ID;
