@@ -115,22 +115,24 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
     after.Tint = Color{1, 1, 1, 0};
     dialog.DynamicImageAfter = after;
-    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
-    // As on the single offer, the texts have a plate of their own over a campaign's picture.
-    kit::Panel(*panel, "Plate", {{120, -86}, {460, 230}}, kit::Tone::Night).InputEnabled = false;
-    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
-    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
-    dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-200, -40}, {200, 200}}, Color::Hex(0x7fd8ff, 0.7f));
+    // As on the single offer, the texts have a plate of their own over a campaign's picture, and the
+    // fuse burns on it under them: the left half of the panel is the picture's, its art and its flames.
+    Object& plate = kit::Panel(*panel, "Plate", {{165, -53}, {390, 296}}, kit::Tone::Night);
+    plate.InputEnabled = false;
+    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{165, -110}, {366, 80}});
+    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{165, -60}, {300, 34}});
+    dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{165, -16}, {366, 34}});
     dialog.VipText->RichText = true;
     dialog.VipText->Style.Face = FontFace::Regular;
     // The fuse burns along its track from left to right.
-    Object& track = kit::Panel(*panel, "Fuse", {{0, 70}, {600, 34}}, kit::Tone::Night);
-    Object& bar = kit::Node(track, "Bar", {{10, 0}, {580, 18}, {0, 0.5f}});
+    Object& track = kit::Panel(*panel, "Fuse", {{165, 52}, {340, 34}}, kit::Tone::Night);
+    Object& bar = kit::Node(track, "Bar", {{10, 0}, {320, 18}, {0, 0.5f}});
     bar.Pivot = {0, 0.5f};  // it grows to the right
     bar.Add<Fill>(Color::Hex(0xff8c1a));
     dialog.FuseRect = bar;
     dialog.StartPosition = kit::Node(track, "Start", {{10, 0}, {1, 1}, {0, 0.5f}});
-    dialog.EndPosition = kit::Node(track, "End", {{590, 0}, {1, 1}, {0, 0.5f}});
+    dialog.EndPosition = kit::Node(track, "End", {{330, 0}, {1, 1}, {0, 0.5f}});
     Object& spark = kit::Node(track, "Spark", {{10, 0}, {40, 40}, {0, 0.5f}});
     kit::Burst(spark, "Sparks", {{0, 0}, {20, 20}}, false).Count = 20;
     kit::Symbol(spark, "Flame", "🔥", {{0, 0}, {40, 40}});
@@ -152,7 +154,7 @@ void BuildSpecialOfferTripleDialog(Object& root) {
     const char* const art[] = {"🪙", "💰", "💎"};
     for (int i = 0; i < 3; ++i) {
         const SpecialOfferTripleDialog::Column column = dialog.ColumnAt(i);
-        Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 20}, {220, 360}}, kit::Tone::Night);
+        Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 30}, {220, 360}}, kit::Tone::Night);
         column.Card = card;
         kit::Symbol(card, "Art", art[i], {{0, -110}, {90, 90}});
         column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});
