@@ -6,7 +6,6 @@
 #include "platform/engine/base/ref.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/world/camera.h"
 
 namespace Quimbel {
 
@@ -62,16 +61,6 @@ private:
     glm::vec2 _scale{1, 1};
     float _rotation = 0;
     glm::vec3 _angles{0, 0, 0};
-};
-
-// Moves its object to the pointer when asked.
-class FollowMouse : public Component {
-public:
-    Ref<Camera> cam;
-    void MoveToMouse();
-
-protected:
-    void Start() override;
 };
 
 // A line of the reward history: its text, and nothing else.
