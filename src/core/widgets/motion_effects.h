@@ -4,7 +4,6 @@
 
 #include "core/base/base_behaviour.h"
 #include "platform/engine/base/ref.h"
-#include "platform/engine/draw/label.h"
 #include "platform/engine/objects/component.h"
 
 namespace Quimbel {
@@ -61,12 +60,6 @@ private:
     glm::vec2 _scale{1, 1};
     float _rotation = 0;
     glm::vec3 _angles{0, 0, 0};
-};
-
-// A line of the reward history: its text, and nothing else.
-class RewardTransactionItem : public Component {
-public:
-    Ref<Label> label;
 };
 
 }  // namespace Quimbel
