@@ -12,7 +12,6 @@
 #include "core/helpers/extensions.h"
 #include "core/helpers/gift_randomazer.h"
 #include "core/helpers/log_helper.h"
-#include "core/helpers/string_cache.h"
 #include "platform/engine/base/app_local.h"
 #include "tests/test_support.h"
 
@@ -117,13 +116,7 @@ namespace {
 enum class Out_Of_Order { Third = 3, First = 1, Second = 2 };
 BOOST_DESCRIBE_ENUM(Out_Of_Order, Third, First, Second)
 
-TEST(NameHelpers, FormatOnceAndHashInTheOrderOfValues) {
-    StringCache<int> labels("{0} coins");
-    const std::string& text = labels.Get(5);
-    EXPECT_EQ(text, "5 coins");
-    EXPECT_EQ(&labels.Get(5), &text);
-    EXPECT_EQ(StringCache<int>("").Get(1234567), "1234567");
-
+TEST(NameHelpers, HashInTheOrderOfValues) {
     EXPECT_EQ(EnumExtensions::GetHashes<Out_Of_Order>(),
               (std::vector{EnumExtensions::Hash("First"), EnumExtensions::Hash("Second"),
                            EnumExtensions::Hash("Third")}));
