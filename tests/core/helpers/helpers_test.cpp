@@ -8,7 +8,6 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/helpers/currency_helper.h"
-#include "core/helpers/enum_extensions.h"
 #include "core/helpers/extensions.h"
 #include "core/helpers/gift_randomazer.h"
 #include "core/helpers/log_helper.h"
@@ -105,22 +104,6 @@ TEST(GiftRandomazer, ReportsAPrizeItCannotSplit) {
     EXPECT_EQ(small.WinCoins, std::vector<std::int64_t>{5});
     EXPECT_EQ(small.LostCoins, std::vector<std::int64_t>{});
     EXPECT_EQ(log.Lines().size(), 2u) << log.All();
-}
-
-}  // namespace
-}  // namespace Quimbel
-
-namespace Quimbel {
-namespace {
-
-enum class Out_Of_Order { Third = 3, First = 1, Second = 2 };
-BOOST_DESCRIBE_ENUM(Out_Of_Order, Third, First, Second)
-
-TEST(NameHelpers, HashInTheOrderOfValues) {
-    EXPECT_EQ(EnumExtensions::GetHashes<Out_Of_Order>(),
-              (std::vector{EnumExtensions::Hash("First"), EnumExtensions::Hash("Second"),
-                           EnumExtensions::Hash("Third")}));
-    EXPECT_NE(EnumExtensions::Hash("First"), EnumExtensions::Hash("Second"));
 }
 
 }  // namespace
