@@ -136,9 +136,11 @@ void BuildCoinAnimation(Object& root, CoinStoreDialog& dialog) {
     relay.p_CoinStoreDialog = dialog;
     relay.p_NumAnimator = dialog.m_BalanceText;
     start.On(0.6f, [&relay] { relay.IncreaseCoinBalance(); });
-    // One coin flies from the burst onto the balance's own, and hides there once it has settled.
+    // One coin flies from the burst onto the balance's own, turning a full turn a second, and hides
+    // there once it has settled.
     Object& coin = kit::Symbol(flight, "FlyingCoin", "🪙", {{230, -80}, {54, 54}}).GetObject();
     coin.Add<CoinAnimator>().targetPostion = *holder.Find("Coin");
+    coin.Add<Rotate_the_object>().Rotation_Y = 360;
     coin.SetActive(false);
     start.On(0.3f, [&coin] { coin.SetActive(true); });
     animator.AddClip(start);
