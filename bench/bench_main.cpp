@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -108,14 +109,17 @@ private:
     fs::path _path;
 };
 
-// The sandbox's catalogue with a computer player on every seat of the machine but the player's own.
+// The sandbox's catalogue with a computer player on every seat of the machine but the player's own,
+// each spinning again about as soon as its reels (2 s and their stops) have come to rest.
 fs::path FullHouse(const fs::path& catalogue, const fs::path& into) {
     fs::create_directories(into);
     for (const auto& entry : fs::directory_iterator(catalogue))
         fs::copy(entry.path(), into / entry.path().filename());
     nlohmann::json machines = nlohmann::json::parse(std::ifstream(catalogue / "machines.json"));
     for (auto& machine : machines.at("machines")) {
-        if (machine.at("server_name") == Server) machine["bots"] = machine.at("seats").get<int>() - 1;
+        if (machine.at("server_name") != Server) continue;
+        machine["bots"] = machine.at("seats").get<int>() - 1;
+        machine["botSpinSeconds"] = {2.5, 3};
     }
     fs::remove(into / "machines.json");
     std::ofstream(into / "machines.json") << machines.dump(1);
@@ -321,8 +325,10 @@ double EnterAndOpenTheStore(Player& player) {
 }
 
 // The player spins by itself while the computer players spin at their seats; what a big win or a
-// level brings up is closed between frames.
+// level brings up plays for a few seconds, its count-up and coins included, then is closed.
 Frames Busy(Player& player, double warmSeconds, double seconds) {
+    constexpr auto DialogShown = std::chrono::seconds(3);
+    std::optional<Clock::time_point> dialogSince;
     player.Tap(Machine + "/Canvas/BottomBar/Buttons/Auto");
     player.For(warmSeconds);
     Frames frames;
@@ -332,8 +338,16 @@ Frames Busy(Player& player, double warmSeconds, double seconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < end) {
         player.Step();
-        if (player.DialogReady()) player.Back();
-        if (BaseMachineManager* controller = Controller(player); controller && !controller->AutoSpin()) {
+        if (!player.DialogReady()) {
+            dialogSince.reset();
+        } else if (!dialogSince) {
+            dialogSince = Clock::now();
+        } else if (Clock::now() - *dialogSince >= DialogShown) {
+            player.Back();
+            dialogSince.reset();
+        }
+        if (BaseMachineManager* controller = Controller(player);
+            controller && !controller->AutoSpin() && !player.DialogReady()) {
             player.Tap(Machine + "/Canvas/BottomBar/Buttons/Auto");
         }
     }

@@ -35,6 +35,15 @@ Machine ToMachine(const json& entry, int roomId) {
     m.Rows = entry.value("rows", m.Rows);
     m.Seats = entry.value("seats", m.Seats);
     m.Bots = std::clamp(entry.value("bots", m.Bots), 0, m.Seats - 1);
+    if (const auto pace = entry.find("botSpinSeconds"); pace != entry.end()) {
+        const auto seconds = pace->get<std::vector<double>>();
+        if (seconds.size() != 2 || !(seconds[0] > 0) || seconds[1] < seconds[0]) {
+            throw std::runtime_error("The sandbox machine " + m.Name +
+                                     " needs botSpinSeconds as [least, most], above 0");
+        }
+        m.BotPaceMin = seconds[0];
+        m.BotPaceMax = seconds[1];
+    }
     m.RoomBonusTotal = entry.value("roomBonusSpins", 0);
     m.JackpotSeed = entry.value("jackpotSeed", std::int64_t{0});
     m.Symbols = entry.at("symbols").get<std::vector<std::string>>();

@@ -23,6 +23,8 @@ struct Machine {
     int Rows = 3;
     int Seats = 5;
     int Bots = 2;                  // computer players seated in the room
+    double BotPaceMin = 6;         // seconds from one computer player's spin to its next: at least
+    double BotPaceMax = 14;        // ... and at most
     int RoomBonusTotal = 0;        // spins that fill the room's community counter; 0 for none
     std::int64_t JackpotSeed = 0;  // 0: the machine has no room jackpot
     std::vector<std::string> Symbols;

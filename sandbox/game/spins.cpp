@@ -248,7 +248,8 @@ void GameServer::BotSpins(Room& room) {
     const auto& machine = *room.Slot;
     for (auto& [seat, bot] : room.Bots) {
         if (bot.NextSpin > now) continue;
-        bot.NextSpin = now + std::uniform_real_distribution<double>(6, 14)(_random);
+        bot.NextSpin =
+            now + std::uniform_real_distribution<double>(machine.BotPaceMin, machine.BotPaceMax)(_random);
         const std::int64_t bet = machine.Bets.front();
         json record, freeSpins;
         if (machine.Pays) {

@@ -122,6 +122,37 @@ TEST_F(GameServerTest, ASpinDebitsTheBetAndPaysTheOutcomeToEveryoneInTheRoom) {
     EXPECT_EQ(std::vector(kinds.end() - 2, kinds.end()), (std::vector<std::string>{"err", "smu"}));
 }
 
+TEST_F(GameServerTest, ComputerPlayersSpinAtTheirMachinesPace) {
+    const auto botSpins = [this](const std::string& room) {
+        auto client = Seated(GuestLogin(), room);  // the player only watches: every spin is a bot's
+        client->Received.clear();
+        for (int step = 0; step < 60; ++step) {
+            Advance(0.5);
+            Pump();
+        }
+        return std::ranges::count_if(client->Received,
+                                     [&](const json& m) { return m["t"] == "ext" && m["cmd"] == "sr"; });
+    };
+    // Two computer players over 30 s: each one's first spin comes within 6 s, then one every 6-14 s.
+    const auto usual = botSpins("TreasureCove");
+    EXPECT_GE(usual, 2);
+    EXPECT_LE(usual, 10);
+
+    EditMachines([](json& machines) {
+        for (auto& machine : machines["machines"]) {
+            if (machine["server_name"] == "GhostManor") machine["botSpinSeconds"] = {1, 1};
+        }
+    });
+    // A spin a second once the first has come (free spins hold a player back a while).
+    EXPECT_GE(botSpins("GhostManor"), 2 * 15);
+
+    for (const json& pace : {json{0, 1}, json{3, 2}, json{2}}) {
+        EXPECT_THROW(EditMachines([&](json& machines) { machines["machines"][0]["botSpinSeconds"] = pace; }),
+                     std::runtime_error)
+            << pace.dump();
+    }
+}
+
 TEST_F(GameServerTest, TheWalletIsKeptAcrossARestart) {
     const auto login = GuestLogin();
     {

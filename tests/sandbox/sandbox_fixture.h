@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +60,26 @@ protected:
         _sandbox.reset();
         _sandbox = std::make_unique<Sandbox::Sandbox>(
             Sandbox::Options{.SaveFolder = _folder.Path(), .Time = [this] { return _now; }, .Seed = 7});
-        _sandbox->Open(ContentFolder() / "sandbox");
+        _sandbox->Open(_catalogue.empty() ? ContentFolder() / "sandbox" : _catalogue);
         _http = _sandbox->MakeHttpClient();
+    }
+
+    // Restarts on a copy of the catalogue whose machine list EDIT has changed; the machines' data
+    // files and pictures stay the content's.
+    void EditMachines(const std::function<void(json&)>& edit) {
+        for (const char* shared : {"machines", "pictures"}) {
+            if (!std::filesystem::exists(_edited.Path() / shared))
+                std::filesystem::create_directory_symlink(ContentFolder() / shared, _edited.Path() / shared);
+        }
+        _catalogue = _edited.Path() / "sandbox";
+        std::filesystem::create_directories(_catalogue);
+        for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "sandbox"))
+            std::filesystem::copy_file(file.path(), _catalogue / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        json machines = json::parse(std::ifstream(_catalogue / "machines.json"));
+        edit(machines);
+        std::ofstream(_catalogue / "machines.json") << machines.dump();
+        Restart();
     }
 
     Sandbox::Sandbox& Box() { return *_sandbox; }
@@ -152,7 +173,8 @@ protected:
     }
 
 private:
-    ScratchFolder _folder;
+    ScratchFolder _folder, _edited;
+    std::filesystem::path _catalogue;
     double _now = 1'700'000'000;
     std::unique_ptr<Sandbox::Sandbox> _sandbox;
     std::unique_ptr<HttpClient> _http;
