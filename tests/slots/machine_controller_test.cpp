@@ -333,15 +333,10 @@ TEST_F(MachineControllerTest, AFailedReplyEndsTheSpinAtOnceAndPaysNothing) {
 
 TEST_F(MachineControllerTest, AMachineWithoutMiniMachinesStillChecksTheSeat) {
     Controller().MiniMachines.clear();
-    GameServer::Models::TakeSeatResponseModel seat;
-    seat.Player.emplace();
-    seat.Player->ID = Session().ID + 1;
-    seat.Player->SeatID = 1;
-    EventsManager::Instance().Publish(seat);
+    SeatReply(Session().ID + 1, 1);
     journey->Step(3);
     EXPECT_FALSE(DialogShows("GenericDialog")) << "seat 1 needs no mini machine";
-    seat.Player->SeatID = 3;
-    EventsManager::Instance().Publish(seat);
+    SeatReply(Session().ID + 1, 3);
     journey->Step(3);
     ASSERT_TRUE(DialogShows("GenericDialog"));
     EXPECT_EQ(journey->Text(std::string(DialogRoot) + "/GenericDialog/Panel/Title/Text"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,18 @@ protected:
         Session().SetBalance(Balance);
         journey->GetEngine().GetScenes().Load(Machine, LoadMode::Single);
         journey->Step(3);
-        GameServer::Models::TakeSeatResponseModel seat;
-        seat.Player.emplace();
-        seat.Player->ID = Session().ID;
-        seat.Player->SeatID = Seat;
-        EventsManager::Instance().Publish(seat);
+        SeatReply(Session().ID, Seat);
         journey->Step(2);
+    }
+
+    // The room's seat reply for a player, published as the connection does.
+    static void SeatReply(std::int32_t id, std::int32_t seat, std::optional<std::string> name = {}) {
+        GameServer::Models::TakeSeatResponseModel reply;
+        reply.Player.emplace();
+        reply.Player->ID = id;
+        reply.Player->SeatID = seat;
+        reply.Player->FullName = std::move(name);
+        EventsManager::Instance().Publish(reply);
     }
 
     SessionModel& Session() { return journey->App().Project().Get<SessionModel>(); }

@@ -123,12 +123,7 @@ TEST_F(MachineRulesTest, ReelStopsSoundLoudOnThePlayersReelsAndQuietOnAMiniMachi
     EXPECT_EQ(volumes, std::vector<float>(Reels().reels.size(), 0.5f));
 
     volumes.clear();
-    GameServer::Models::TakeSeatResponseModel other;
-    other.Player.emplace();
-    other.Player->ID = Session().ID + 7;
-    other.Player->SeatID = Seat + 1;
-    other.Player->FullName = "Ava";
-    EventsManager::Instance().Publish(other);
+    SeatReply(Session().ID + 7, Seat + 1, "Ava");
     journey->Step(2);
     GameServer::Models::SpinResultResponseModel reply;
     reply.UserID = Session().ID + 7;

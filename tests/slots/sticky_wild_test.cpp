@@ -108,17 +108,12 @@ TEST_F(StickyWildTest, BigWinsOnlyOutsideASeriesAndNoBonusSpins) {
 }
 
 TEST_F(StickyWildTest, AnotherSeatsStickySeriesKeepsItsNormalLookOff) {
-    GameServer::Models::TakeSeatResponseModel seat;
-    seat.Player.emplace();
-    seat.Player->ID = Session().ID + 7;
-    seat.Player->SeatID = Seat + 1;
-    seat.Player->FullName = "Ava";
-    EventsManager::Instance().Publish(seat);
+    SeatReply(Session().ID + 7, Seat + 1, "Ava");
     journey->Step(2);
     MiniMachineManager& mini = *Controller().MiniMachines.front();
     ASSERT_TRUE(mini.MachineFilled);
     GameServer::Models::SpinResultResponseModel reply;
-    reply.UserID = seat.Player->ID;
+    reply.UserID = Session().ID + 7;
     reply.SeatID = Seat + 1;
     reply.SpinResult = WithWilds(0, {4});
     reply.SpinResult->IsStickyFS = true;

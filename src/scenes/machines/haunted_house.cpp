@@ -45,6 +45,31 @@ std::string Fog(glm::vec2 size) {
         x1 - x0 + 12, drifts);
 }
 
+// Half the width of the board and its gold frame, and the gap the props keep from it.
+constexpr float BoardHalfWidth = 276, PropGap = 10;
+
+// The room beside the board, from its edge to the screen's.
+Object& Side(Object& screen, const std::string& name, bool right) {
+    Object& side = kit::Node(screen, name, {{0, 0}, {0, 0}});
+    side.Stretch = Insets{right ? BoardHalfWidth : 0, 0, right ? 0 : BoardHalfWidth, 0};
+    side.StretchMin = {right ? 0.5f : 0, 0};
+    side.StretchMax = {right ? 1 : 0.5f, 1};
+    side.InputEnabled = false;
+    return side;
+}
+
+// An emblem next to the board's edge, its rays and glow whole: where the room beside the board is
+// narrower than they are, it shrinks, so that it neither touches the board nor leaves the screen.
+void Prop(Object& side, const std::string& name, const std::string& emoji, float size, float y, Color glow) {
+    const bool right = side.StretchMin.x > 0;
+    const float reach = size * 1.7f;  // the emblem's turning rays
+    Object& holder =
+        kit::Node(side, name, {{right ? PropGap : -PropGap, y}, {reach, reach}, {right ? 0.0f : 1.0f, 0.5f}});
+    holder.Pivot = {right ? 0.0f : 1.0f, 0.5f};
+    holder.Add<kit::FitOnScreen>().Needs = {reach + PropGap, reach};
+    kit::Emblem(holder, "Emblem", emoji, {{0, 0}, {size, size}}, glow);
+}
+
 HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
     const glm::vec2 size{150, 118};
     Object& opening = kit::PictureFrame(parent, fmt::format("Frame{}", index), {at, size}, 10);
@@ -65,8 +90,12 @@ HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
 void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     Object& screen = kit::FullScreen(canvas, "HauntedHouse");
     screen.HitTarget = true;
-    screen.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
-                                                     Color::Hex(0x7cff6a, 0.15f), 9)));
+    // The night reaches a little past the screen's edges, so that no seam of the room shows at a
+    // screen whose pixels the design units do not divide.
+    Object& night = kit::FullScreen(screen, "Night");
+    night.Stretch = Insets{-2, -2, -2, -2};
+    night.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
+                                                    Color::Hex(0x7cff6a, 0.15f), 9)));
     auto& game = screen.Add<HauntedHouseBonusLevel>();
     auto& audio = Engine::Current().Audio();
     game.BGMusic = audio.Load("BonusGameMusic");
@@ -82,9 +111,11 @@ void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     intro.SetName("Intro");
     game.IntroPanel = intro;
 
-    kit::Emblem(screen, "Manor", "🏚", {{-400, 60}, {190, 190}}, Color::Hex(0x7cff6a, 0.45f));
-    kit::Emblem(screen, "Moon", "🌕", {{400, -150}, {150, 150}}, Color::Hex(0xd8c8ff, 0.55f));
-    kit::Pulse(kit::Symbol(screen, "Bat", "🦇", {{380, 130}, {70, 70}}).GetObject(), 0.12f, 0.9f);
+    Object& left = Side(screen, "Left", false);
+    Object& right = Side(screen, "Right", true);
+    Prop(left, "Manor", "🏚", 190, 60, Color::Hex(0x7cff6a, 0.45f));
+    Prop(right, "Moon", "🌕", 150, -150, Color::Hex(0xd8c8ff, 0.55f));
+    kit::Pulse(kit::Symbol(right, "Bat", "🦇", {{110, 130}, {70, 70}, {0, 0.5f}}).GetObject(), 0.12f, 0.9f);
 
     // The nine windows in the manor's wall, on a gold-framed board.
     Object& frames = kit::Node(screen, "Frames", {{0, 40}, {520, 400}});

@@ -129,7 +129,7 @@ std::vector<TourStop> MachineTourStops() {
         Stop("Machine-free-spins", Moment::FreeSpins, 8)};
     stops.push_back(Stop("MachineGhostManor-haunted-house", Moment::Bonus, 6.5f, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
-    stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 6, "MachineGhostManor"));
+    stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 5, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins-end", Moment::SeriesEnd, 22, "MachineGhostManor"));
     // Every other machine at rest and spinning, in its own colours.
     for (const std::string& machine : MachineAddresses()) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/anim/animator.h"
@@ -37,12 +38,24 @@ constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Mar
 constexpr float ZoomedHeadroom = 8;
 // Farther than this below a lottery panel, or in from its left edge, a strip looks adrift.
 constexpr float LotteryDrift = 24;
+// Through free spins a strip may gather into one column, its names a little smaller, not smaller
+// than this in pixels.
+constexpr float ZoomedNamePixels = 13;
+
+// The size of `count` mini machines in `columns` columns, in the strip's units.
+glm::vec2 GridSize(int count, int columns) {
+    const int rows = (count + columns - 1) / columns;
+    return {columns * Card.x + (columns - 1) * Gap, rows * Card.y + (rows - 1) * Gap};
+}
+
+int ColumnsOf(const Object& strip) {
+    return static_cast<int>(std::lround((strip.Size.x + Gap) / (Card.x + Gap)));
+}
 
 // Puts a strip's mini machines in `columns` columns, row by row, from the top.
 void Arrange(Object& strip, Object& slider, int columns) {
     const int count = static_cast<int>(slider.Children().size());
-    const int rows = (count + columns - 1) / columns;
-    const glm::vec2 content{columns * Card.x + (columns - 1) * Gap, rows * Card.y + (rows - 1) * Gap};
+    const glm::vec2 content = GridSize(count, columns);
     strip.Size = slider.Size = content;
     for (int k = 0; k < count; ++k) {
         const int column = k % columns, row = k / columns;
@@ -157,7 +170,8 @@ void MachineRoomLayout::Start() {
     _startPosition = _camera->Position;
 }
 
-MachineRoomLayout::View MachineRoomLayout::CameraView(glm::vec2 canvasSize) const {
+MachineRoomLayout::View MachineRoomLayout::CameraView(glm::vec2 canvasSize, float leftEdge,
+                                                      float rightEdge) const {
     if (!_camera || _startZoom <= 0) return {};
     const float zoom = _camera->Zoom();
     View view{zoom / _startZoom, (_startPosition - _camera->Position) * zoom};
@@ -172,9 +186,9 @@ MachineRoomLayout::View MachineRoomLayout::CameraView(glm::vec2 canvasSize) cons
         high = glm::max(high, at + half);
     }
     if (high.x <= low.x || high.y <= low.y) return view;
-    // The top bar goes through free spins; the bottom bar stays.
-    const glm::vec2 bandLow{Margin, Margin + ZoomedHeadroom};
-    const glm::vec2 bandHigh{canvasSize.x - Margin, canvasSize.y - BottomBarHeight - Margin};
+    // The top bar goes through free spins; the bottom bar and the strips stay.
+    const glm::vec2 bandLow{leftEdge + Margin, Margin + ZoomedHeadroom};
+    const glm::vec2 bandHigh{canvasSize.x - rightEdge - Margin, canvasSize.y - BottomBarHeight - Margin};
     const glm::vec2 room = (bandHigh - bandLow) / (high - low);
     const float fit = std::max(1.0f, std::min(room.x, room.y));
     if (view.Scale > fit) {
@@ -215,35 +229,64 @@ void MachineRoomLayout::LateUpdate() {
     const bool lottery = LotteryHolder && !LotteryHolder->Children().empty() &&
                          LotteryHolder->Children().front()->ActiveSelf();
     const float share = screen.x * (twoSides ? 0.22f : 0.27f);
-    // Under a lottery panel a room's left column would be too short for its mini machines: they
-    // stand two by two.
-    if (lottery && twoSides && Left && Left->m_slider && !_regridded) {
-        Arrange(Left->GetObject(), *Left->m_slider, 2);
-        _regridded = true;
+    const float top = TopBarHeight + 8;
+    const float leftBottom = screen.y - BottomBarHeight - SocialHeight;
+    // The scale a strip is drawn at, as large as its scaler wishes, though never so small that its
+    // names are hard to read, unless the room for it is smaller.
+    auto wantedScale = [&](const MiniMachineContainer& strip) {
+        const auto* scaler = strip.GetObject().Get<MiniMachineScaler>();
+        const float wanted = scaler ? scaler->maxLocalScale.x : MaxStripScale;
+        const float inner = strip.m_slider ? std::max(strip.m_slider->Scale.y, 1e-4f) : 1.0f;
+        return std::max(wanted, MachineLook::MiniNamePixels /
+                                    (MachineLook::MiniNameSize * inner * Engine::Current().PixelsPerUnit()));
+    };
+    // The strips' columns. A room with strips at both sides has one column a side, any other two.
+    // Under a lottery panel the left column would be too short for its mini machines: they stand two
+    // by two. On a wide screen a side's strip takes two columns where the room that the cabinet at
+    // its full size leaves beside it draws its mini machines larger so. Two mini machines stand at
+    // their own places.
+    const std::array<MiniMachineContainer*, 2> strips{Left.Get(), Right.Get()};
+    std::array<float, 2> widths{share, share};
+    std::array<int, 2> columns{0, 0};
+    const float spare = (screen.x - Cabinet->Size.x - 40 - 4 * Margin) * 0.5f;
+    auto count = [](const MiniMachineContainer& strip) {
+        return static_cast<int>(strip.m_slider->Children().size());
+    };
+    auto scaleIn = [&](const MiniMachineContainer& strip, int across, float width, float height) {
+        const glm::vec2 size = GridSize(count(strip), across) * std::max(strip.m_slider->Scale.y, 1e-4f);
+        return std::min({wantedScale(strip), width / size.x, height / size.y});
+    };
+    for (std::size_t side = 0; side < 2; ++side) {
+        MiniMachineContainer* strip = strips[side];
+        if (!strip || !strip->m_slider || count(*strip) == 2) continue;
+        columns[side] = twoSides ? 1 : 2;
+        if (twoSides && side == 0 && lottery) {
+            columns[side] = 2;
+        } else if (twoSides && count(*strip) > 1 &&
+                   scaleIn(*strip, 2, spare, leftBottom - top) >
+                       scaleIn(*strip, 1, share, leftBottom - top)) {
+            columns[side] = 2;
+            widths[side] = spare;
+        }
+        if (ColumnsOf(strip->GetObject()) != columns[side])
+            Arrange(strip->GetObject(), *strip->m_slider, columns[side]);
     }
     const float lotteryScale = std::min(0.75f, share / 440.0f);
     // The panel's ribbon stands above its top edge.
     const float ribbon = 26 * lotteryScale;
     const float lotteryHeight = lottery ? 132 * lotteryScale + ribbon + 8 : 0;
-    const float top = TopBarHeight + 8;
-    const float leftBottom = screen.y - BottomBarHeight - SocialHeight;
-    // A strip is drawn at its scaler's scale, though never so small that its names are hard to read,
-    // where its scaler or its container put it, unless the free space between the bars and beside the
-    // cabinet is smaller: then it shrinks and moves into it. Returns the width it takes from its side
-    // of the screen.
+    // A strip is drawn at its wished-for scale where its scaler or its container put it, unless the
+    // free space between the bars and beside the cabinet is smaller: then it shrinks and moves into
+    // it. Returns the width it takes from its side of the screen.
     const glm::vec2 middle = screen * 0.5f;
-    auto fit = [&](MiniMachineContainer* strip, float boxTop, float boxBottom) {
+    auto fit = [&](MiniMachineContainer* strip, float sideWidth, float boxTop, float boxBottom) {
         if (!strip) return 0.0f;
         const Extent extent = ExtentOf(*strip);
         if (extent.Size.x <= 0 || extent.Size.y <= 0) return 0.0f;
         Object& node = strip->GetObject();
         const auto* scaler = node.Get<MiniMachineScaler>();
-        const float wanted = scaler ? scaler->maxLocalScale.x : MaxStripScale;
-        const float inner = strip->m_slider ? std::max(strip->m_slider->Scale.y, 1e-4f) : 1.0f;
-        const float readable = MachineLook::MiniNamePixels /
-                               (MachineLook::MiniNameSize * inner * Engine::Current().PixelsPerUnit());
-        const float s = std::min(
-            {std::max(wanted, readable), share / extent.Size.x, (boxBottom - boxTop) / extent.Size.y});
+        const float s =
+            std::min({wantedScale(*strip), sideWidth / extent.Size.x, (boxBottom - boxTop) / extent.Size.y});
         const bool right = node.Anchor.x > 0.5f;
         const glm::vec2 half = extent.Size * s * 0.5f;
         glm::vec2 at{right ? screen.x - Margin - half.x : Margin + half.x, (boxTop + boxBottom) * 0.5f};
@@ -254,8 +297,8 @@ void MachineRoomLayout::LateUpdate() {
             at = middle + *scaler->LotteryPlace();
         else if (strip->PlacedCentre())
             at = middle + *strip->PlacedCentre();
-        const float low = right ? screen.x - Margin - share : Margin;
-        at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + share - half.x));
+        const float low = right ? screen.x - Margin - sideWidth : Margin;
+        at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + sideWidth - half.x));
         at.y = std::clamp(at.y, boxTop + half.y, std::max(boxTop + half.y, boxBottom - half.y));
         // Where that place leaves the strip adrift under the panel, it stands right below it, on the
         // panel's left edge.
@@ -266,9 +309,12 @@ void MachineRoomLayout::LateUpdate() {
         node.Position = at - extent.Centre * s - node.Anchor * screen;
         return right ? screen.x - Margin - (at.x - half.x) : at.x + half.x - Margin;
     };
-    float left = fit(Left.Get(), top + lotteryHeight, leftBottom);
-    const float right = fit(Right.Get(), top, leftBottom);
+    const std::array<float, 2> tops{top + lotteryHeight, top};
+    float left = fit(Left.Get(), widths[0], tops[0], leftBottom);
+    const float right = fit(Right.Get(), widths[1], tops[1], leftBottom);
     if (lottery) left = std::max(left, 440 * lotteryScale);
+    // Through free spins the social bar's tabs are hidden: the zoom needs room for the strips only.
+    std::array<float, 2> zoomed{left, right};
     if (LotteryHolder) {
         LotteryHolder->Scale = {lotteryScale, lotteryScale};
         LotteryHolder->Position = {Margin + 220 * lotteryScale, top + ribbon + 66 * lotteryScale};
@@ -314,10 +360,42 @@ void MachineRoomLayout::LateUpdate() {
         Title->Position = {_titleAt.x + centre,
                            _cabinetAt.y + (_titleAt.y - _cabinetAt.y) * s + (1 - s) * 20};
     }
-    const View view = CameraView(screen);
-    for (Object* node : {Cabinet.Get(), Title.Get(), Decorations.Get(), LotteryHolder.Get(),
-                         Left ? &Left->GetObject() : nullptr, Right ? &Right->GetObject() : nullptr})
+    // Through free spins the cabinet zooms into the room between the strips, which stay whole where
+    // they stand, and the lottery panel with them. A strip of two columns gathers into one there,
+    // to leave the reels more room, where its names stay readable so.
+    if (_camera && _startZoom > 0 && _camera->Zoom() > _startZoom * (1 + 1e-4f)) {
+        const float ppu = Engine::Current().PixelsPerUnit();
+        for (std::size_t side = 0; side < 2; ++side) {
+            MiniMachineContainer* strip = strips[side];
+            if (!strip || columns[side] < 2) continue;
+            const float inner = std::max(strip->m_slider->Scale.y, 1e-4f);
+            const float one = scaleIn(*strip, 1, widths[side], leftBottom - tops[side]);
+            if (MachineLook::MiniNameSize * inner * one * ppu < ZoomedNamePixels) continue;
+            Arrange(strip->GetObject(), *strip->m_slider, 1);
+            zoomed[side] = fit(strip, widths[side], tops[side], leftBottom);
+        }
+        if (lottery) zoomed[0] = std::max(zoomed[0], 440 * lotteryScale);
+    }
+    const View view =
+        CameraView(screen, zoomed[0] > 0 ? Margin + zoomed[0] : 0, zoomed[1] > 0 ? Margin + zoomed[1] : 0);
+    for (Object* node : {Cabinet.Get(), Title.Get(), Decorations.Get()})
         if (node) FollowCamera(*node, screen, view);
+    if (Decorations) ShowWholeDecorations(*Decorations, screen);
+}
+
+// A picture round the cabinet that the screen would cut, its glow and rays included, is not shown:
+// beside a cabinet that the room pushes to the screen's edge, or zoomed with it.
+void MachineRoomLayout::ShowWholeDecorations(Object& decorations, glm::vec2 screen) {
+    const glm::vec2 origin = screen * decorations.Anchor + decorations.Position;
+    for (const auto& art : decorations.Children()) {
+        glm::vec2 size = art->Size;
+        for (const auto& part : art->Children()) size = glm::max(size, part->Size);
+        const glm::vec2 at = origin + art->Position * decorations.Scale;
+        const glm::vec2 half = size * decorations.Scale * 0.5f;
+        const bool whole = at.x - half.x >= 0 && at.x + half.x <= screen.x && at.y - half.y >= 0 &&
+                           at.y + half.y <= screen.y - BottomBarHeight;
+        if (art->ActiveSelf() != whole) art->SetActive(whole);
+    }
 }
 
 }  // namespace Quimbel

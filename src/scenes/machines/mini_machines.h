@@ -44,21 +44,21 @@ protected:
 
 private:
     // How the camera, zoomed away from where it stood at the start, sees the canvas: a point p shows
-    // at centre + (p - centre) * Scale + Shift. The room in front of the reels zooms with them
-    // through free spins, but never so near that the cabinet or its title leave the screen above the
-    // bottom bar.
+    // at centre + (p - centre) * Scale + Shift. The cabinet zooms with the reels through free spins,
+    // but never so near that it or its title leave the room above the bottom bar and between the
+    // strips, whose edges are `leftEdge` and `rightEdge` in from the screen's.
     struct View {
         float Scale = 1;
         glm::vec2 Shift{0, 0};
     };
-    View CameraView(glm::vec2 canvasSize) const;
+    View CameraView(glm::vec2 canvasSize, float leftEdge, float rightEdge) const;
     static void FollowCamera(Object& node, glm::vec2 canvasSize, const View& view);
+    static void ShowWholeDecorations(Object& decorations, glm::vec2 screen);
 
     glm::vec2 _cabinetAt{0, 0};
     glm::vec2 _titleAt{0, 0};
     Ref<Camera> _camera;
     float _startZoom = 0;
-    bool _regridded = false;
     glm::vec2 _startPosition{0, 0};
 };
 

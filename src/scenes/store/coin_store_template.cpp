@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes/scenes.h"
 #include "scenes/kit/kit.h"
+#include "scenes/store/line_badges.h"
 #include "scenes/store/store_templates.h"
 #include "store/coin_store/coin_store_dialog.h"
 #include "store/purchase/purchaser.h"
@@ -47,13 +48,7 @@ void BuildLine(Object& cards, CoinStoreDialog& dialog, int index) {
         kit::Text(line.buyButton->GetObject(), "Price", "", kit::Heading(24), {{0, -2}, {112, 36}});
     line.priceText->GetObject().InputEnabled = false;
     line.buyButton->OnClick.Add(dialog, [&dialog, index] { dialog.PurchseLine(index); });
-    line.popularBadge =
-        &kit::Banner(card, "Popular", "POPULAR", {{0, -168}, {150, 40}}, kit::ButtonColor::Red);
-    line.valueBadge =
-        &kit::Banner(card, "Value", "BEST VALUE", {{0, -168}, {150, 40}}, kit::ButtonColor::Blue);
-    line.offerBadge =
-        &kit::Banner(card, "Offer", "SPECIAL", {{0, -168}, {150, 40}}, kit::ButtonColor::Purple);
-    for (auto* badge : {&line.popularBadge, &line.valueBadge, &line.offerBadge}) (*badge)->SetActive(false);
+    StoreLook::LineBadges(card, line, {{0, -168}, {150, 40}});
     dialog.lines.push_back(line);
 }
 

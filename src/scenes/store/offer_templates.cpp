@@ -47,6 +47,17 @@ Object& Celebration(Object& parent, const kit::Place& place) {
     return StoreLook::CoinShower(parent, place, 40, 600);
 }
 
+// A wide button at the panel's foot that calls the offer's OnPurchase, with its words in `text`.
+template <class Dialog>
+Button& FootButton(Object& panel, Dialog& dialog, const std::string& name, kit::ButtonColor color,
+                   Ref<Label>& text, const std::string& words, float size) {
+    Button& button = kit::MakeButton(panel, name, {"", {{0, -50}, {320, 92}, {0.5f, 1}}, color});
+    text = kit::Text(button.GetObject(), "Text", words, kit::Heading(size), {{0, -2}, {280, 60}});
+    text->GetObject().InputEnabled = false;
+    button.OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+    return button;
+}
+
 template <class Dialog>
 Dialog& Begin(Object& root, const std::string& title, Object*& panel) {
     root.Stretch = Insets{};
@@ -68,38 +79,31 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
     dialog.Emblem = kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
     // The texts keep a dark plate of their own over whatever the campaign's picture shows; it reaches
-    // up to the title, so that no piece of a caption of the picture peeks out above it.
-    Object& plate = kit::Panel(*panel, "Plate", {{140, -38}, {400, 326}}, kit::Tone::Night);
+    // up to the title, so that no piece of a caption of the picture peeks out above it, and ends above
+    // the middle of the panel's lower half, which is the picture's art.
+    Object& plate = kit::Panel(*panel, "Plate", {{140, -74}, {400, 254}}, kit::Tone::Night);
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
     // The texts close up when an offer without VIP points hides that line.
-    Object& texts = kit::Stack(*panel, "Texts", {{140, -30}, {400, 290}}, 8);
+    Object& texts = kit::Stack(*panel, "Texts", {{140, -74}, {400, 230}}, 4);
     texts.InputEnabled = false;
-    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {380, 72}});
+    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(58), {{0, 0}, {380, 64}});
     // The caption goes with the coins when a link offer hides them.
-    kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
-    kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
-    Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{0, 0}, {360, 56}});
+    kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(24), {{0, 44}, {300, 30}});
+    kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 18}}).InputEnabled = false;
+    Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(22), 0x7fd8ff), {{0, 0}, {360, 52}});
     // The points are in bold, the rest in the regular weight.
     vip.RichText = true;
     vip.Style.Face = FontFace::Regular;
     dialog.VipText = vip;
-    Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{0, 0}, {360, 80}});
+    Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(28), 0xfff2b0), {{0, 0}, {360, 70}});
     price.Wrap = true;
     dialog.PriceText = price;
     dialog.PurchaseButton =
-        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText = kit::Text(dialog.PurchaseButton->GetObject(), "Text", "BUY NOW", kit::Heading(36),
-                                  {{0, -2}, {280, 60}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Buy", kit::ButtonColor::Green, dialog.ButtonText, "BUY NOW", 36);
     kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
     dialog.FreeButton =
-        kit::MakeButton(*panel, "Free", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Gold});
-    dialog.FreeButtonText =
-        kit::Text(dialog.FreeButton->GetObject(), "Text", "", kit::Heading(36), {{0, -2}, {280, 60}});
-    dialog.FreeButtonText->GetObject().InputEnabled = false;
-    dialog.FreeButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Free", kit::ButtonColor::Gold, dialog.FreeButtonText, "", 36);
     dialog.FreeButton->GetObject().SetActive(false);
     Object& clock = kit::Panel(*panel, "Clock", {{-240, 40}, {200, 64}, {0.5f, 0}}, kit::Tone::Night);
     kit::Symbol(clock, "Icon", "⏰", {{-62, 0}, {44, 44}});
@@ -115,32 +119,30 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     Image& after = Face(*panel, "PictureAfter", Color::Hex(0xc0392b), 9);
     after.Tint = Color{1, 1, 1, 0};
     dialog.DynamicImageAfter = after;
-    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-220, -60}, {170, 170}}, Color::Hex(0x7fd8ff, 0.7f));
-    // As on the single offer, the texts have a plate of their own over a campaign's picture.
-    kit::Panel(*panel, "Plate", {{120, -86}, {460, 230}}, kit::Tone::Night).InputEnabled = false;
-    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{120, -100}, {440, 80}});
-    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{120, -50}, {300, 34}});
-    dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{120, -6}, {400, 34}});
+    dialog.Emblem = kit::Emblem(*panel, "Emblem", "⚡", {{-200, -40}, {200, 200}}, Color::Hex(0x7fd8ff, 0.7f));
+    // As on the single offer, the texts have a plate of their own over a campaign's picture, and the
+    // fuse burns on it under them: the left half of the panel is the picture's, its art and its flames.
+    Object& plate = kit::Panel(*panel, "Plate", {{165, -53}, {390, 296}}, kit::Tone::Night);
+    plate.InputEnabled = false;
+    dialog.CoinsText = kit::Text(*panel, "Coins", "", kit::Money(62), {{165, -110}, {366, 80}});
+    kit::Text(*panel, "CoinsLabel", "COINS", kit::Heading(26), {{165, -60}, {300, 34}});
+    dialog.VipText = kit::Text(*panel, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{165, -16}, {366, 34}});
     dialog.VipText->RichText = true;
     dialog.VipText->Style.Face = FontFace::Regular;
     // The fuse burns along its track from left to right.
-    Object& track = kit::Panel(*panel, "Fuse", {{0, 70}, {600, 34}}, kit::Tone::Night);
-    Object& bar = kit::Node(track, "Bar", {{10, 0}, {580, 18}, {0, 0.5f}});
+    Object& track = kit::Panel(*panel, "Fuse", {{165, 52}, {340, 34}}, kit::Tone::Night);
+    Object& bar = kit::Node(track, "Bar", {{10, 0}, {320, 18}, {0, 0.5f}});
     bar.Pivot = {0, 0.5f};  // it grows to the right
     bar.Add<Fill>(Color::Hex(0xff8c1a));
     dialog.FuseRect = bar;
     dialog.StartPosition = kit::Node(track, "Start", {{10, 0}, {1, 1}, {0, 0.5f}});
-    dialog.EndPosition = kit::Node(track, "End", {{590, 0}, {1, 1}, {0, 0.5f}});
+    dialog.EndPosition = kit::Node(track, "End", {{330, 0}, {1, 1}, {0, 0.5f}});
     Object& spark = kit::Node(track, "Spark", {{10, 0}, {40, 40}, {0, 0.5f}});
     kit::Burst(spark, "Sparks", {{0, 0}, {20, 20}}, false).Count = 20;
     kit::Symbol(spark, "Flame", "🔥", {{0, 0}, {40, 40}});
     dialog.FusePatricle = spark;
     dialog.PurchaseButton =
-        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText =
-        kit::Text(dialog.PurchaseButton->GetObject(), "Text", "", kit::Heading(38), {{0, -2}, {280, 60}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Buy", kit::ButtonColor::Green, dialog.ButtonText, "", 38);
     kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
     dialog.CoinParticle = Celebration(root, {{0, -250}, {700, 20}});
 }
@@ -152,7 +154,7 @@ void BuildSpecialOfferTripleDialog(Object& root) {
     const char* const art[] = {"🪙", "💰", "💎"};
     for (int i = 0; i < 3; ++i) {
         const SpecialOfferTripleDialog::Column column = dialog.ColumnAt(i);
-        Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 20}, {220, 360}}, kit::Tone::Night);
+        Object& card = kit::Panel(*panel, names[i], {{(i - 1) * 236.0f, 30}, {220, 360}}, kit::Tone::Night);
         column.Card = card;
         kit::Symbol(card, "Art", art[i], {{0, -110}, {90, 90}});
         column.CoinsText = kit::Text(card, "Coins", "", kit::Money(34), {{0, -30}, {200, 44}});

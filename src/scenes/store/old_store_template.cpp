@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/svg.h"
+#include "scenes/store/line_badges.h"
 #include "scenes/store/store_templates.h"
 #include "scenes/store/vip_tiers.h"
 #include "store/coin_store/ball_physics.h"
@@ -111,7 +112,8 @@ void Machine(Object& panel, CoinStoreDialogOld& dialog) {
 
 void Line(Object& cards, CoinStoreDialogOld& dialog, int index) {
     const float x = (index % 3 - 1) * 206.0f;
-    const float y = index / 3 == 0 ? -128.0f : 134.0f;
+    // The lower row keeps the room its badges need above it.
+    const float y = index / 3 == 0 ? -128.0f : 142.0f;
     Object& card = kit::Panel(cards, "Line" + std::to_string(index), {{x, y}, {196, 250}}, kit::Tone::Night);
     auto& line = card.Add<StoreLine>();
     kit::Shape(card, "Glow", Svg::Glow(100, Color::Hex(0xffd24a, 0.3f)), {{0, -76}, {100, 100}})
@@ -130,13 +132,7 @@ void Line(Object& cards, CoinStoreDialogOld& dialog, int index) {
         kit::Text(line.buyButton->GetObject(), "Price", "", kit::Heading(26), {{0, -2}, {150, 38}});
     line.priceText->GetObject().InputEnabled = false;
     line.buyButton->OnClick.Add(dialog, [&dialog, index] { dialog.PurchseLine(index); });
-    line.popularBadge =
-        &kit::Banner(card, "Popular", "POPULAR", {{0, -128}, {170, 36}}, kit::ButtonColor::Red);
-    line.valueBadge =
-        &kit::Banner(card, "Value", "BEST VALUE", {{0, -128}, {170, 36}}, kit::ButtonColor::Blue);
-    line.offerBadge =
-        &kit::Banner(card, "Offer", "SPECIAL", {{0, -128}, {170, 36}}, kit::ButtonColor::Purple);
-    for (auto* badge : {&line.popularBadge, &line.valueBadge, &line.offerBadge}) (*badge)->SetActive(false);
+    StoreLook::LineBadges(card, line, {{0, -124}, {188, 32}});
     dialog.lines.push_back(line);
 }
 

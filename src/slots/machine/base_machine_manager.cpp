@@ -12,7 +12,6 @@
 #include "core/models/promotions_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
-#include "core/pictures/image_loader.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
@@ -22,6 +21,7 @@
 #include "slots/machine/machine_data.h"
 #include "slots/machine/scalers.h"
 #include "slots/reels/spin_manager.h"
+#include "slots/seats/seat_picture.h"
 
 namespace Quimbel {
 
@@ -127,23 +127,13 @@ void BaseMachineManager::ShowUserPicture() {
 
 // The downloaded picture is scaled to the box it is shown in; a failed download keeps the picture.
 Routine BaseMachineManager::GetUserImage(std::string address) {
-    if (!_http) co_return;
-    auto transfer = _http->Send({.Url = address});
-    co_await WaitFor(transfer);
-    if (!transfer->Succeeded()) {
-        logError(transfer->Error());
-        co_return;
-    }
-    const TextureRef texture = DecodePicture(transfer->Response.Body);
-    if (!UserImage)
-        co_return logWarning("The variable UserImage of BaseMachineManager has not been assigned");
-    const glm::vec2 box = UserImage->GetObject().Size;
-    if (!texture || texture->Size.x <= 0 || texture->Size.y <= 0 || box.x <= 0 || box.y <= 0) {
-        logError("The player's picture could not be shown: " + address);
-        co_return;
-    }
-    const glm::vec2 size(texture->Size);
-    UserImage->Picture = Sprite::Of(texture, 100 * std::max(size.x / box.x, size.y / box.y));
+    return DownloadSeatPicture(*this, _http, address, [this, address](const TextureRef& texture) {
+        if (!UserImage)
+            return logWarning("The variable UserImage of BaseMachineManager has not been assigned");
+        SpriteRef picture = FitPicture(texture, UserImage->GetObject().Size);
+        if (!picture) return logError("The player's picture could not be shown: " + address);
+        UserImage->Picture = std::move(picture);
+    });
 }
 
 void BaseMachineManager::TopBarBonus() {

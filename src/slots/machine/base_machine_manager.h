@@ -88,6 +88,9 @@ protected:
     virtual void OnSeatTaken(const TakeSeatResponseModel& response);
 
     // Part of the spin end (machine_spin_end.cpp).
+    // The start of the player's spin end in every machine: held back while a room bonus runs (false),
+    // else the bet panel locked, a win outside free spins credited and a win effect played.
+    bool BeginUserSpinEnd();
     void OnUserSpinFinishedBonusLevel(std::function<void()> continuation);
     void OnUserSpinFinishedBigWin(bool continueFreeSpins);
     void ExitFreeSpin();

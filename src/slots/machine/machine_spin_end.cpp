@@ -73,25 +73,32 @@ void BaseMachineManager::NextFreeSpin() {
     if (PlayerSpinManager) PlayerSpinManager->NextFreeSpin();
 }
 
-void BaseMachineManager::OnUserSpinFinished() {
+bool BaseMachineManager::BeginUserSpinEnd() {
     if (RoomBonusActive) {
         RoomBonusHeldSpin = true;
-        return;
+        return false;
     }
     if (BetManager) BetManager->LockButtons(false);
     SpinManager& reels = *PlayerSpinManager;
     const SpinResultModel outcome = _lastSpinResultData.value_or(SpinResultModel{});
     const SpinResultModel current = reels.spin_result.value_or(SpinResultModel{});
-    if (outcome.TotalWon >= 1 && !_inFreeSpin) {
-        if (!reels.IsFreeSpin() && !reels.ExitingFreeSpin && _sessionModel)
-            _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(outcome.TotalWon));
-    }
+    if (outcome.TotalWon >= 1 && !_inFreeSpin && !reels.IsFreeSpin() && !reels.ExitingFreeSpin &&
+        _sessionModel)
+        _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(outcome.TotalWon));
     const SpinResultModel& won = _inFreeSpin ? current : outcome;
     if (won.TotalWon >= 1 && _machineAudio && !_machineAudio->RegualrWinEffects.empty()) {
         const auto& clips = _machineAudio->RegualrWinEffects;
         PlayEffect(clips[Chance().Range(0, std::max<int>(1, static_cast<int>(clips.size()) - 1))],
                    MasterVolume);
     }
+    return true;
+}
+
+void BaseMachineManager::OnUserSpinFinished() {
+    if (!BeginUserSpinEnd()) return;
+    SpinManager& reels = *PlayerSpinManager;
+    const SpinResultModel outcome = _lastSpinResultData.value_or(SpinResultModel{});
+    const SpinResultModel current = reels.spin_result.value_or(SpinResultModel{});
     if (reels.IsFreeSpin()) {
         if (_inFreeSpin) {
             AddLotteryTickets(current.LotteryWin, false, "NewFreeSpinTicket");

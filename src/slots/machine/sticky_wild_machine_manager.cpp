@@ -140,23 +140,10 @@ void StickyWildMachineManager::ShowWilds(const SpinResultModel& outcome) {
 // As the base's, with the wilds of a sticky-wild series marked on the grid, and without big wins or
 // lottery tickets inside a series; a big win here does not ask SkipBigWin.
 void StickyWildMachineManager::OnUserSpinFinished() {
-    if (RoomBonusActive) {
-        RoomBonusHeldSpin = true;
-        return;
-    }
-    if (BetManager) BetManager->LockButtons(false);
+    if (!BeginUserSpinEnd()) return;
     SpinManager& reels = *PlayerSpinManager;
     const SpinResultModel outcome = _lastSpinResultData.value_or(SpinResultModel{});
     const SpinResultModel current = reels.spin_result.value_or(SpinResultModel{});
-    if (outcome.TotalWon > 0 && !_inFreeSpin && !reels.IsFreeSpin() && !reels.ExitingFreeSpin &&
-        _sessionModel)
-        _sessionModel->SetBalance(_sessionModel->Balance() + static_cast<double>(outcome.TotalWon));
-    const SpinResultModel& won = _inFreeSpin ? current : outcome;
-    if (won.TotalWon > 0 && _machineAudio && !_machineAudio->RegualrWinEffects.empty()) {
-        const auto& clips = _machineAudio->RegualrWinEffects;
-        PlayEffect(clips[Chance().Range(0, std::max<int>(1, static_cast<int>(clips.size()) - 1))],
-                   MasterVolume);
-    }
     if (reels.IsFreeSpin()) {
         if (!_inFreeSpin) {
             MuteMiniMachines(true);

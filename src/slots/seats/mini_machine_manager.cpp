@@ -9,7 +9,6 @@
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/models/slot_machine_model.h"
-#include "core/pictures/image_loader.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
@@ -18,6 +17,7 @@
 #include "slots/lines/line_manager.h"
 #include "slots/reels/spin_manager.h"
 #include "slots/seats/friend_profile_vo.h"
+#include "slots/seats/seat_picture.h"
 
 namespace Quimbel {
 namespace {
@@ -119,21 +119,13 @@ void MiniMachineManager::SetPicture(SpriteRef picture) {
 // Every picture is scaled against the box it is shown in, not against the picture it replaces, so a
 // second picture fits as well as the first.
 Routine MiniMachineManager::GetUserImage(std::string address) {
-    if (!_http) co_return;
-    auto transfer = _http->Send({.Url = address});
-    co_await WaitFor(transfer);
-    if (!transfer->Succeeded()) {
-        logError(transfer->Error());
-        co_return;
-    }
-    if (address != myUserImageUrl) co_return;  // a newer player's picture is on its way
-    const TextureRef texture = DecodePicture(transfer->Response.Body);
-    const glm::vec2 box = UserImage ? UserImage->GetObject().Size : glm::vec2(0, 0);
-    if (!texture || !UserImage) co_return ReportPicture(AnalyticsConsts::ErrorGetUserImage);
-    const glm::vec2 size(texture->Size);
-    if (size.x <= 0 || size.y <= 0 || box.x <= 0 || box.y <= 0)
-        co_return ReportPicture(AnalyticsConsts::ErrorGetUserImageSize);
-    SetPicture(Sprite::Of(texture, 100 * std::max(size.x / box.x, size.y / box.y)));
+    return DownloadSeatPicture(*this, _http, address, [this, address](const TextureRef& texture) {
+        if (address != myUserImageUrl) return;  // a newer player's picture is on its way
+        if (!texture || !UserImage) return ReportPicture(AnalyticsConsts::ErrorGetUserImage);
+        SpriteRef picture = FitPicture(texture, UserImage->GetObject().Size);
+        if (!picture) return ReportPicture(AnalyticsConsts::ErrorGetUserImageSize);
+        SetPicture(std::move(picture));
+    });
 }
 
 void MiniMachineManager::ShowFriendProfile() {

@@ -7,15 +7,12 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
-#include "core/campaigns/campaigns_manager.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/helpers/log_helper.h"
 #include "core/helpers/number_culture.h"
-#include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
-#include "platform/engine/inject/injector.h"
 #include "platform/services/device/platform_identity.h"
 #include "server/api/api_service.h"
 #include "store/purchase/purchase_models.h"
@@ -38,26 +35,12 @@ std::string ProductId(const Decimal& price) {
 
 }  // namespace
 
-void CoinStoreDialog::Inject(Injector& injector) {
-    BaseDialog::Inject(injector);
-    _sessionModel = &injector.Get<SessionModel>();
-    _promotionsModel = &injector.Get<PromotionsModel>();
-    _apiService = &injector.Get<ApiService>();
-    _eventsManager = &injector.Get<EventsManager>();
-}
-
 void CoinStoreDialog::Start() {
     _diagnostics.Begin("CoinStoreDialog_Start");
-    if (_screensAndDialogsModel && _screensAndDialogsModel->IsInMachine) StopSpin(false);
-    subscribeToEvent<PurchaseFailedModel>([this](const PurchaseFailedModel& m) { OnPurchaserSetup(m); },
-                                          Purchaser::SetupEvent);
-    subscribeToEvent<PurchaseResponsePayload>(
-        [this](const PurchaseResponsePayload& p) { onPurchaseResponse(p); });
+    StartStore();
     subscribeToEvent<bool>([this](bool flag) { init(flag); }, NotificationNames::StoreDataReceived);
-    purchaser = GetObject().Get<Purchaser>();
     _diagnostics.Add("{0} CoinStoreDialog.Start: Getting the purchaser (check if not null) ",
                      purchaser ? "True" : "False", true);
-    AnimateOnEntry = false;
     _apiService->GetStore(_sessionModel->CmsId());
     _diagnostics.Add("{0} CoinStoreDialog.Start: Got Store Data ", _sessionModel->CmsId(), true);
     _diagnostics.Send(_apiService);
@@ -99,39 +82,6 @@ void CoinStoreDialog::init(bool notUsed) {
     _diagnostics.Send(_apiService);
 }
 
-void FetchCloseOfferPictures(Component& store, std::optional<Api::StoreResposne>& storeData) {
-    CampaignsManager::Instance().InitializeCampaigns(
-        *storeData->CloseStoreOffers, Weak(store, [&storeData](const Api::CampaignData& done) {
-            if (!storeData || !storeData->CloseStoreOffers) return;
-            for (Api::CampaignData& offer : *storeData->CloseStoreOffers)
-                if (offer.CampaginID == done.CampaginID) offer.ImageTexture = done.ImageTexture;
-        }));
-}
-
-void CoinStoreDialog::FetchOfferPictures() {
-    FetchCloseOfferPictures(*this, storeData);
-}
-
-std::vector<std::string> FillStoreLines(const std::vector<Ref<StoreLine>>& lines,
-                                        const std::vector<Api::StorePackage>& packages, std::string_view vip,
-                                        std::string (*productId)(const Decimal&)) {
-    std::vector<std::string> ids;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k]) continue;
-        lines[k]->GetObject().SetActive(k < packages.size());
-        if (k >= packages.size()) continue;
-        const Api::StorePackage& package = packages[k];
-        std::array<std::string, 5> texts;
-        texts[0] = NumberFormat::Format(package.Coins.ToDouble(), "#,##0");
-        texts[1] =
-            "+<b>" + NumberFormat::Format(package.EarnedLoyaltyPoints, "0") + "</b>\n" + std::string(vip);
-        texts[4] = NumberFormat::Format(package.Price.ToDouble(), "$#,##0.00");
-        lines[k]->init(texts, false, package.FlameStatus);
-        ids.push_back(productId(package.Price));
-    }
-    return ids;
-}
-
 void CoinStoreDialog::FillLines() {
     const auto& packages = storeData->Packages ? *storeData->Packages : std::vector<Api::StorePackage>{};
     _productIds = FillStoreLines(lines, packages, "VIP", ProductId);
@@ -156,10 +106,6 @@ void CoinStoreDialog::FillRank() {
         LogHelper::Log("incorrect user level in store response");
         if (m_RankRing) m_RankRing->SetActive(false);
     }
-}
-
-bool CoinStoreDialog::IsCurrent() const {
-    return DialogManager::Instance().CurrentDialog() == this;
 }
 
 void CoinStoreDialog::DismissIfCurrent() {

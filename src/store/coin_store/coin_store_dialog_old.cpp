@@ -4,12 +4,10 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
-#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/events_names.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
-#include "core/campaigns/campaigns_manager.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
 #include "core/helpers/log_helper.h"
@@ -21,7 +19,6 @@
 #include "core/pictures/image_loader.h"
 #include "core/widgets/number_animator.h"
 #include "platform/engine/base/enum_name.h"
-#include "platform/engine/inject/injector.h"
 #include "platform/services/device/platform_identity.h"
 #include "server/api/api_service.h"
 #include "store/coin_store/ball_physics.h"
@@ -48,24 +45,10 @@ void Show(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void CoinStoreDialogOld::Inject(Injector& injector) {
-    BaseDialog::Inject(injector);
-    _sessionModel = &injector.Get<SessionModel>();
-    _promotionsModel = &injector.Get<PromotionsModel>();
-    _apiService = &injector.Get<ApiService>();
-    _eventsManager = &injector.Get<EventsManager>();
-}
-
 void CoinStoreDialogOld::Start() {
-    if (_screensAndDialogsModel && _screensAndDialogsModel->IsInMachine) StopSpin(false);
-    AnimateOnEntry = false;
+    StartStore();
     if (_promotionsModel->StoreBackground && Background)
         ImageLoader::Instance().LoadImage(*_promotionsModel->StoreBackground, Background);
-    subscribeToEvent<PurchaseFailedModel>([this](const PurchaseFailedModel& m) { OnPurchaserSetup(m); },
-                                          Purchaser::SetupEvent);
-    subscribeToEvent<PurchaseResponsePayload>(
-        [this](const PurchaseResponsePayload& p) { onPurchaseResponse(p); });
-    purchaser = GetObject().Get<Purchaser>();
 }
 
 void CoinStoreDialogOld::OnDestroy() {
@@ -86,10 +69,6 @@ void CoinStoreDialogOld::init(const Api::StoreResposne& data) {
     if (xpTag && storeData->Level >= 0 && level < LoyaltyBadgeSprites.size())
         xpTag->Picture = LoyaltyBadgeSprites[level];
     if (purchaser) purchaser->InitializePurchasing(_sessionModel->CmsId(), _productIds, _apiService);
-}
-
-void CoinStoreDialogOld::FetchOfferPictures() {
-    FetchCloseOfferPictures(*this, storeData);
 }
 
 void CoinStoreDialogOld::FillLines() {
@@ -243,10 +222,7 @@ void CoinStoreDialogOld::OnPurchaserSetup(const PurchaseFailedModel& model) {
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = BonusInProgress;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
     } else {
         MakeDialog<GenericDialogData>("ERROR", "Purchase error occurred.", "OK")->Show();
         _eventsManager->Publish(NotificationNames::SendAnalytics,
@@ -270,15 +246,6 @@ void CoinStoreDialogOld::CloseStore() {
     StopAllRoutines();
     _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     Dismiss();
-}
-
-// Every third close through the store's own way out offers the campaigns of the close; the count is
-// the current store's too.
-void CoinStoreDialogOld::Dismiss() {
-    unsubscribeFromAllEvents();
-    if (_sessionModel->closeShopCounter % 3 == 0 && storeData) QueueCloseStoreOffers(*storeData);
-    ++_sessionModel->closeShopCounter;
-    if (DialogManager::Instance().CurrentDialog() == this) BaseDialog::Dismiss();
 }
 
 void CoinStoreDialogOld::SetBlocked(bool blocked) {

@@ -5,35 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/base_dialog.h"
-#include "core/dialogs/coin_store_dialog_data.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/draw/image.h"
 #include "platform/engine/draw/label.h"
 #include "platform/engine/routines/routine.h"
 #include "platform/engine/ui/button.h"
-#include "records/api/store_records.h"
-#include "store/coin_store/store_line.h"
+#include "store/coin_store/coin_store_base_dialog.h"
 
 namespace Quimbel {
 
-class ApiService;
 class CoinStoreBall;
-class EventsManager;
 class PhysicsBody2D;
-class PromotionsModel;
-class Purchaser;
-class SessionModel;
 class TriggerArea2D;
-struct PurchaseFailedModel;
-struct PurchaseResponsePayload;
 
 // The older coin store: the same package lines and purchases as the current one, with a ball roll for
 // its bonus. Whoever shows it hands it the store reply; it asks for none itself.
-class CoinStoreDialogOld final : public BaseDialog<CoinStoreDialogData> {
+class CoinStoreDialogOld final : public CoinStoreBaseDialog {
 public:
-    // Set by the template's builder.
-    std::vector<Ref<StoreLine>> lines;
+    // Set by the template's builder, with the lines.
     Ref<Image> Background, xpTag;
     std::vector<SpriteRef> LoyaltyBadgeSprites;  // by VIP level
     std::vector<Ref<CoinStoreBall>> BonusBalls;
@@ -55,21 +44,14 @@ public:
     void OnBonusButton();
     void OnAnimationFinished();
     void BonusCollectClicked();
-    void Dismiss() override;
-    // The back key takes the store away without its close's offers and without counting it.
-    void Back() override { BaseDialog::Dismiss(); }
 
-    const std::vector<std::string>& ProductIds() const { return _productIds; }
-    bool PurchaseInProgress = false;
     bool BonusInProgress = false;
 
 protected:
-    void Inject(Injector& injector) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void FetchOfferPictures();
     void FillLines();
     void FillBalls();
     void FillBonus();
@@ -77,17 +59,10 @@ private:
     Routine Countdown();
     Routine SelectBonus(float after);
     void OnBonusCollected(bool accepted, const std::string& message);
-    void OnPurchaserSetup(const PurchaseFailedModel& model);
-    void onPurchaseResponse(const PurchaseResponsePayload& payload);
+    void OnPurchaserSetup(const PurchaseFailedModel& model) override;
+    void onPurchaseResponse(const PurchaseResponsePayload& payload) override;
     void SetBlocked(bool blocked);
 
-    SessionModel* _sessionModel = nullptr;
-    PromotionsModel* _promotionsModel = nullptr;
-    ApiService* _apiService = nullptr;
-    EventsManager* _eventsManager = nullptr;
-    Purchaser* purchaser = nullptr;
-    std::optional<Api::StoreResposne> storeData;
-    std::vector<std::string> _productIds;
     bool bonusSelected = false;
 };
 

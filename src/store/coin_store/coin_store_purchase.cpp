@@ -4,13 +4,11 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
-#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/generic_dialog.h"
-#include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
@@ -58,10 +56,7 @@ void CoinStoreDialog::OnPurchaserSetup(const PurchaseFailedModel& model) {
     PurchaseInProgress = false;
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
         _eventsManager->Publish(NotificationNames::GoBack, 0);
         return;
     }
@@ -80,59 +75,12 @@ void CoinStoreDialog::onPurchaseResponse(const PurchaseResponsePayload& payload)
     CloseStore();
 }
 
-void ReportPurchaseResponse(const PurchaseResponsePayload& payload, Purchaser* purchaser,
-                            EventsManager& events) {
-    const std::string price = payload.PurchasePrice.ToString();
-    if (payload.Success) {
-        LogHelper::Log(
-            fmt::format("onPurchaseResponse: payload.IsFirstDeposit = {}", payload.IsFirstDeposit));
-        if (purchaser) purchaser->SendAppsflyerSuccessfulPurchase(price, payload.IsFirstDeposit);
-        return;
-    }
-    MakeDialog<GenericDialogData>(
-        "ERROR", "Your purchase has failed ", "RE-TRY", [] { MakeDialog<CoinStoreDialogData>()->Show(); },
-        "CLOSE")
-        ->Show();
-    events.Publish(NotificationNames::SendAppsFlyerEvent, AppsFlyerVo("unity_purchase_error", price));
-    events.Publish(NotificationNames::SendAnalytics,
-                   AnalyticsVo(std::string(AnalyticsConsts::ErrorDialog), "purchase has failed", price));
-}
-
 void CoinStoreDialog::CloseStore() {
     if (PurchaseInProgress) return;
     StopAllRoutines();
     _countingDown = false;
     _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     Dismiss();
-}
-
-void CoinStoreDialog::Dismiss() {
-    unsubscribeFromAllEvents();
-    if (_sessionModel->closeShopCounter % 3 == 0 && storeData) QueueCloseStoreOffers(*storeData);
-    ++_sessionModel->closeShopCounter;
-    if (IsCurrent()) BaseDialog::Dismiss();
-}
-
-void QueueCloseStoreOffers(const Api::StoreResposne& store) {
-    if (!store.CloseStoreOffers) return;
-    for (const Api::CampaignData& offer : *store.CloseStoreOffers) {
-        if (!offer.ImageTexture) {
-            LogHelper::Log("MISSING CloseStoreOffers IMAGE TEXTURE !");
-            continue;
-        }
-        if (!offer.Trigger || offer.Trigger->Name != Api::CampaignTrigger::closeStore) continue;
-        switch (offer.Type) {
-            case Api::CampaignType::OnePackageOffer:
-                MakeDialog<SpecialOfferBaseDialogData>(offer, DialogViewType::SpecialOfferSingle, false)
-                    ->Show();
-                break;
-            case Api::CampaignType::Blitz: MakeDialog<SpecialOfferBlitzDialogData>(offer)->Show(); break;
-            case Api::CampaignType::Triple: MakeDialog<SpecialOfferTripleDialogData>(offer)->Show(); break;
-            default:
-                LogHelper::Log(fmt::format("ERROR: Special offer type unrecognized: {} in campaign: {}",
-                                           EnumName(offer.Type), offer.Name.value_or("")));
-        }
-    }
 }
 
 StoreResponseCommand::StoreResponseCommand(Injector& injector)

@@ -6,6 +6,7 @@
 
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
+#include "core/analytics/apps_flyer_vo.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
@@ -114,10 +115,7 @@ template <class T>
 void SpecialOfferBaseDialog<T>::OnPurchaserSetup(const PurchaseFailedModel& model) {
     if (model.Success) return;
     if (model.FailureReason == Store::PurchaseFailureReason::UserCancelled) {
-        MakeDialog<GenericDialogData>(
-            "Purchase Cancelled", "Your recent purchase was not processed.\r\nPlease click OK and try again!",
-            "OK")
-            ->Show();
+        ShowPurchaseCancelled();
     } else {
         MakeDialog<GenericDialogData>("ERROR", "Purchase error occurred.", "OK", [] {
             EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
@@ -148,6 +146,30 @@ Routine LeaveAfter(float seconds, std::function<void()> leave) {
 template <class T>
 void SpecialOfferBaseDialog<T>::LeaveLater(float seconds) {
     this->StartRoutine(LeaveAfter(seconds, [this] { Leave(); }));
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::BuyPackage(std::size_t index, const Ref<Label>& buttonText) {
+    _eventsManager->template Publish<bool>("SoundManager/PlayGenericClick", true);
+    if (buttonText) buttonText->SetText("PROCESSING...");
+    const Api::StorePackage& p = Packages()[index];
+    purchaser->BuyConsumable((*packageNames)[index], p.PackageSignature.value_or(""), p.Price);
+}
+
+template <class T>
+void SpecialOfferBaseDialog<T>::EndPackagePurchase(const PurchaseResponsePayload& payload,
+                                                   const Ref<Object>& particles) {
+    const std::string price = payload.PurchasePrice.ToString();
+    if (payload.Success) {
+        if (particles) particles->SetActive(true);
+        if (purchaser) purchaser->SendAppsflyerSuccessfulPurchase(price, payload.IsFirstDeposit);
+        LeaveLater(3);
+        return;
+    }
+    MakeDialog<GenericDialogData>("ERROR", "Your purchase has failed", "CLOSE")->Show();
+    _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent,
+                            AppsFlyerVo("unity_purchase_error", price));
+    this->Dismiss();
 }
 
 template class SpecialOfferBaseDialog<SpecialOfferBaseDialogData>;

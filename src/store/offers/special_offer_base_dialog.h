@@ -7,6 +7,7 @@
 #include "core/dialogs/base_dialog.h"
 #include "core/dialogs/offers/special_offer_dialog_data.h"
 #include "platform/engine/draw/image.h"
+#include "platform/engine/draw/label.h"
 #include "records/api/reward_records.h"
 #include "server/api/server_request.h"
 
@@ -48,6 +49,12 @@ protected:
     // Stops the buys and leaves, for a campaign that lacks what the dialog must show.
     void CloseForMissingData(const std::string& what);
     void LeaveLater(float seconds);
+    // The blitz and triple offers' buy of package `index`, under the id the set-up registered for it,
+    // with "PROCESSING..." on `buttonText`.
+    void BuyPackage(std::size_t index, const Ref<Label>& buttonText);
+    // Their purchase's end: `particles` and the offer gone 3 seconds later, or the failure's notice and
+    // the offer gone at once.
+    void EndPackagePurchase(const PurchaseResponsePayload& payload, const Ref<Object>& particles);
 
     EventsManager* _eventsManager = nullptr;
     SessionModel* _sessionModel = nullptr;

@@ -1,29 +1,14 @@
 #include <algorithm>
 
-#include "core/analytics/apps_flyer_vo.h"
-#include "core/bus/events_manager.h"
-#include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
 #include "core/campaigns/campaigns_manager.h"
-#include "core/dialogs/generic_dialog.h"
 #include "core/helpers/number_format.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/time/clock.h"
 #include "store/offers/special_offer_dialogs.h"
-#include "store/purchase/purchaser.h"
 
 // The blitz offer with its fuse, and the three-package offer.
 namespace Quimbel {
-namespace {
-
-void Fail(EventsManager& events, const PurchaseResponsePayload& payload) {
-    MakeDialog<GenericDialogData>("ERROR", "Your purchase has failed", "CLOSE")->Show();
-    events.Publish(NotificationNames::SendAppsFlyerEvent,
-                   AppsFlyerVo("unity_purchase_error", payload.PurchasePrice.ToString()));
-}
-
-}  // namespace
-
 std::string OfferVipText(std::int32_t points) {
     return "<b>+" + NumberFormat::Format(points, "#,##0") + "</b> VIP Points";
 }
@@ -81,24 +66,12 @@ void SpecialOfferBlitzDialog::SwitchToAlternatePackage() {
 void SpecialOfferBlitzDialog::OnPurchase() {
     if (_buying || !packageNames || !purchaser) return;
     _buying = true;
-    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     if (PurchaseButton) PurchaseButton->SetInteractable(false);
-    if (ButtonText) ButtonText->SetText("PROCESSING...");
-    const Api::StorePackage& p = Packages()[purchaseIndex];
-    purchaser->BuyConsumable((*packageNames)[purchaseIndex], p.PackageSignature.value_or(""), p.Price);
+    BuyPackage(static_cast<std::size_t>(purchaseIndex), ButtonText);
 }
 
 void SpecialOfferBlitzDialog::onPurchaseResponse(const PurchaseResponsePayload& payload) {
-    if (payload.Success) {
-        if (CoinParticle) CoinParticle->SetActive(true);
-        if (purchaser)
-            purchaser->SendAppsflyerSuccessfulPurchase(payload.PurchasePrice.ToString(),
-                                                       payload.IsFirstDeposit);
-        LeaveLater(3);
-        return;
-    }
-    Fail(*_eventsManager, payload);
-    Dismiss();
+    EndPackagePurchase(payload, CoinParticle);
 }
 
 SpecialOfferTripleDialog::Column SpecialOfferTripleDialog::ColumnAt(int index) {
@@ -131,27 +104,14 @@ void SpecialOfferTripleDialog::OnPurchase(int index) {
     if (_buying || !packageNames || !purchaser || index < 0 || index >= static_cast<int>(Packages().size()))
         return;
     _buying = true;
-    _eventsManager->Publish<bool>("SoundManager/PlayGenericClick", true);
     purchaseIndex = index;
     for (Ref<Button>* button : {&PurchaseButtonLeft, &PurchaseButtonMid, &PurchaseButtonRight})
         if (*button) (*button)->SetInteractable(false);
-    if (const Column column = ColumnAt(index); column.ButtonText) column.ButtonText->SetText("PROCESSING...");
-    const Api::StorePackage& p = Packages()[index];
-    purchaser->BuyConsumable((*packageNames)[index], p.PackageSignature.value_or(""), p.Price);
+    BuyPackage(static_cast<std::size_t>(index), ColumnAt(index).ButtonText);
 }
 
 void SpecialOfferTripleDialog::onPurchaseResponse(const PurchaseResponsePayload& payload) {
-    if (payload.Success) {
-        if (const Column column = ColumnAt(purchaseIndex); column.CoinParticle)
-            column.CoinParticle->SetActive(true);
-        if (purchaser)
-            purchaser->SendAppsflyerSuccessfulPurchase(payload.PurchasePrice.ToString(),
-                                                       payload.IsFirstDeposit);
-        LeaveLater(3);
-        return;
-    }
-    Fail(*_eventsManager, payload);
-    Dismiss();
+    EndPackagePurchase(payload, ColumnAt(purchaseIndex).CoinParticle);
 }
 
 }  // namespace Quimbel

@@ -63,6 +63,8 @@ void SpecialOfferSingleDialog::Init() {
         for (const auto* hidden : {&PriceText, &CoinsText, &VipText}) Show(*hidden, false);
         Show(PurchaseButton, false);
         Show(TextPlate, false);
+        // With the texts gone, the template's art stands alone in the middle.
+        if (Emblem) Emblem->Position.x = 0;
     }
     Show(Clock, Campaign().Timer > 0);
     if (Campaign().Timer > 0) {

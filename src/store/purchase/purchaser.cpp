@@ -8,6 +8,7 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/bus/payloads.h"
+#include "core/dialogs/generic_dialog.h"
 #include "core/helpers/log_helper.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "platform/engine/base/enum_name.h"
@@ -224,6 +225,13 @@ void Purchaser::SendAppsflyerSuccessfulPurchase(std::string amount, bool isFtd) 
                                 AppsFlyerVo("unity_first_time_deposit_v2", amount));
     _eventsManager->Publish(NotificationNames::SendAppsFlyerEvent, AppsFlyerVo("unity_purchase", amount));
     LogHelper::Log("new purchase sent");
+}
+
+void ShowPurchaseCancelled() {
+    MakeDialog<GenericDialogData>("Purchase Cancelled",
+                                  "Your recent purchase was not processed.\r\nPlease click OK and try again!",
+                                  "OK")
+        ->Show();
 }
 
 }  // namespace Quimbel

@@ -66,4 +66,7 @@ private:
     PurchaseDiagnostics _diagnostics{"PurchaseIssuePurchaser"};
 };
 
+// The notice that every buying dialog shows for a purchase the player cancelled in the store's sheet.
+void ShowPurchaseCancelled();
+
 }  // namespace Quimbel

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "app/application.h"
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/bus/payloads.h"
 #include "core/models/slot_machine_model.h"
 #include "core/screen/screen_ratio_helper.h"
 #include "platform/engine/draw/graphic.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/engine/world/camera.h"
 #include "records/game/models/hourly_models.h"
 #include "scenes/machines/machine_scene.h"
 #include "slots/lottery/lottery_helper.h"
@@ -270,6 +273,80 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_LE(left.Low.y - panel.High.y, 24 * ppu);
                 EXPECT_NEAR(left.Low.x, panel.Low.x, 2 * ppu);
             }
+        }
+    }
+}
+
+// A wide screen leaves room beside the cabinet at its full size: a room with strips at both sides
+// fills it with two columns a side of larger mini machines, where a narrower screen has one.
+TEST(MiniMachineRoomTest, OnAWideScreenTheStripsGrowIntoTheRoomBesideTheCabinet) {
+    struct Room {
+        float Card = 0, Cabinet = 0;  // the first mini machine's width in design units, the cabinet's scale
+    };
+    auto room = [](glm::ivec2 size) {
+        Journey journey({.Size = size});
+        journey.App().Project().Get<SlotMachineModel>().MachineServerName = "TreasureCove";
+        Scenes& scenes = journey.GetEngine().GetScenes();
+        scenes.Register("RoomStage", [](Object& root) { BuildMachineScene(root, "treasure_cove", 9); });
+        scenes.Load("RoomStage", LoadMode::Single);
+        journey.WaitFor("RoomStage/Canvas/MiniMachinesRight");
+        journey.Wait(0.1f);
+        const Box card = BoxOf(*journey.Get("RoomStage/Canvas/MiniMachines/Slider").Children().front());
+        return Room{(card.High.x - card.Low.x) / journey.GetEngine().PixelsPerUnit(),
+                    journey.Get("RoomStage/Canvas/Cabinet").Scale.x};
+    };
+    const Room narrow = room({1280, 720}), wide = room({1560, 720});
+    EXPECT_GT(wide.Card, narrow.Card * 1.25f);
+    EXPECT_FLOAT_EQ(wide.Cabinet, 1) << "the cabinet keeps its full size";
+}
+
+// Through a plain machine's free spins the cabinet zooms towards the reels; the strips stay whole on
+// the screen and clear of it, and the pictures round the cabinet show whole or not at all.
+TEST(MiniMachineRoomTest, ThroughFreeSpinsTheStripsStayWholeBesideTheZoomedCabinet) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1560, 720)}) {
+        for (const char* machine : {"ghost_manor", "moon_rocket"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, machine));
+            Journey journey({.Size = size});
+            Scenes& scenes = journey.GetEngine().GetScenes();
+            scenes.Register("RoomStage", [machine](Object& root) { BuildMachineScene(root, machine); });
+            scenes.Load("RoomStage", LoadMode::Single);
+            journey.WaitFor("RoomStage/Canvas/MiniMachines");
+            journey.Wait(0.1f);
+            Object& canvas = journey.Get("RoomStage/Canvas");
+            const Object& reels = journey.Get("RoomStage/Canvas/Cabinet");
+            const float rest = BoxOf(reels).High.y - BoxOf(reels).Low.y;
+            const Camera& camera = *journey.Get("RoomStage").Get<Camera>();
+            const glm::vec2 screen(size);
+            // As the machine asks for it when a series starts.
+            EventsManager::Instance().Publish(
+                FreeSpinPayload(camera.ScreenToWorld(reels.ToWorld(reels.Size * 0.5f)),
+                                std::abs(screen.x / screen.y - 1.77f) / 0.44f * 0.92f + 3.4f, true));
+            journey.Wait(1);
+            const Box cabinet = BoxOf(reels);
+            EXPECT_GT(cabinet.High.y - cabinet.Low.y, rest * 1.1f) << "the cabinet is seen zoomed";
+            const float ppu = journey.GetEngine().PixelsPerUnit();
+            for (const auto& mini : canvas.Get<BaseMachineManager>()->MiniMachines) {
+                const Box card = BoxOf(mini->GetObject());
+                EXPECT_GE(card.Low.x, 0) << "mini machine " << mini->SeatIndex;
+                EXPECT_GE(card.Low.y, 0);
+                EXPECT_LE(card.High.x, screen.x);
+                EXPECT_LE(card.High.y, screen.y - 112 * ppu);
+                EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
+                Label& name = *mini->UserName;
+                EXPECT_GE(name.Style.Size * Painter::PixelScale(name.GetObject()).y, 13.0f);
+            }
+            for (const auto& art : canvas.Find("Decorations")->Children()) {
+                if (!art->ActiveSelf()) continue;
+                for (const auto& part : art->Children()) {
+                    const Box box = BoxOf(*part);
+                    EXPECT_GE(box.Low.x, -0.5f) << art->Name();
+                    EXPECT_GE(box.Low.y, -0.5f);
+                    EXPECT_LE(box.High.x, screen.x + 0.5f);
+                }
+            }
+            EventsManager::Instance().Publish(FreeSpinPayload({0, 0}, 0, false));
+            journey.Wait(1);
+            EXPECT_NEAR(BoxOf(reels).High.y - BoxOf(reels).Low.y, rest, 0.5f) << "back where it stood";
         }
     }
 }
