@@ -1,6 +1,7 @@
 #include "app/journey.h"
 
 #include <fmt/format.h>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 
@@ -66,6 +67,9 @@ Journey::Journey(Options options) : _options(std::move(options)) {
         if (_options.Platform) _options.Platform(project);
     });
     Chance().Seed(_options.Seed);
+    // The budget for making pictures out of sight never runs out, as on a machine fast enough: how many
+    // frames a preparation spans is then the same on every run.
+    GetEngine().PrepareClock = [] { return std::chrono::steady_clock::time_point{}; };
     if (_options.Consented) PlayerPrefsHelper::Set(PlayerPrefsKey::PrivacyApproved, true);
     if (_options.Start) {
         _app->Start();

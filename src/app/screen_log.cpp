@@ -20,14 +20,6 @@ void Follow(const char* kind, std::string& shown, std::string now) {
     shown = std::move(now);
 }
 
-// A dialog counts once it is ready for the player's hand, not while it loads.
-std::string ReadyDialog() {
-    if (!DialogManager::Exists()) return {};
-    const DialogManager& manager = DialogManager::Instance();
-    BaseDialog<>* current = manager.CurrentDialog();
-    return current && !manager.IsShowingLoading ? current->GetObject().Name() : std::string();
-}
-
 std::string SheetService(Scenes& scenes) {
     Object* sheet = scenes.Persistent().Find(SandboxSheetTemplate);
     auto* component = sheet && sheet->ActiveInHierarchy() ? sheet->Get<SandboxSheet>() : nullptr;
@@ -51,6 +43,14 @@ void ScreenLog::Look() {
     _screens = std::move(screens);
     Follow("Dialog", _dialog, ReadyDialog());
     Follow("Sheet", _sheet, SheetService(_engine.GetScenes()));
+}
+
+// A dialog counts once it is ready for the player's hand, not while it loads, and then until it goes.
+std::string ScreenLog::ReadyDialog() {
+    BaseDialog<>* current = DialogManager::Exists() ? DialogManager::Instance().CurrentDialog() : nullptr;
+    if (!current || (_ready != current && DialogManager::Instance().IsShowingLoading)) return {};
+    _ready = current;
+    return current->GetObject().Name();
 }
 
 }  // namespace Quimbel

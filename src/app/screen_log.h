@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include "core/dialogs/base_dialog.h"
+#include "platform/engine/base/ref.h"
+
 namespace Quimbel {
 
 class Engine;
@@ -17,10 +20,14 @@ public:
 
 private:
     void Look();
+    std::string ReadyDialog();
 
     Engine& _engine;
     std::set<std::string> _screens;
     std::string _dialog, _sheet;
+    // The dialog that has been ready for the player's hand: the spinner over it while it works (a
+    // purchase, a sign-in) neither closes it nor shows it again.
+    Ref<BaseDialog<>> _ready;
 };
 
 }  // namespace Quimbel

@@ -2,6 +2,7 @@
 
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/helpers/log_helper.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
@@ -29,6 +30,10 @@ void LogoutRequestCommand::Execute(std::string_view, const Payload&) {
     LogHelper::Log("LogoutRequestCommand.Execute(): logged out");
     ForgetStoredLogin();
     session.ClearRelevantParams();
+    session.LoggedOut = true;
+    // A gift, an offer or a greeting of the session would otherwise open on the login screen and act
+    // for nobody; the connection's notices stay.
+    if (DialogManager::Exists()) DialogManager::Instance().DropSessionDialogs();
     _eventsManager->Publish(NotificationNames::GoToScreen, eScreenType::Login);
 }
 

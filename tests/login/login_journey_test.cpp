@@ -1,5 +1,8 @@
 #include "core/analytics/analytics_consts.h"
+#include "core/dialogs/generic_dialog.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/prefs/player_prefs_helper.h"
+#include "server/connection/connection_status_model.h"
 #include "tests/login/login_fixture.h"
 
 // The way in: the first start, the guest's sign-in, and the next start that signs in by itself.
@@ -70,6 +73,59 @@ TEST_F(LoginJourney, LogoutOffersTheChoiceAgainAndTheNextLoginWorks) {
     EXPECT_EQ(Session().CmsId(), account);
     // The lobby's content is on the device by now; the gate still hears of it again.
     WaitUntil("the lobby after the second login", [&] { return journey->Find("Lobby") != nullptr; });
+}
+
+// What a session left waiting would open on the login screen for nobody: a gift whose collection
+// sends no customer, a notice whose button leads to a lobby without a session.
+TEST_F(LoginJourney, ALogoutDropsTheSessionsWaitingDialogsAndKeepsTheConnectionsNotice) {
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
+    auto& dialogs = DialogManager::Instance();
+    auto title = [&] {
+        const std::string path = Dialogs + "/GenericDialog/Panel/Title";
+        return journey->Find(path) ? journey->Text(path) : std::string();
+    };
+    MakeDialog<GenericDialogData>("ON SCREEN", "The one shown.", "OK")->Show();
+    Step(3 + DialogManager::PrepareFrames);
+    ASSERT_EQ(title(), "ON SCREEN");
+    MakeDialog<GenericDialogData>("GENERAL ERROR", "Error occurred.", "OK", [] {
+        EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
+    })->Show();
+    journey->App().Project().Get<ConnectionStatusModel>().KickToLogin();
+    Step();
+    ASSERT_EQ(dialogs.Queued(), 2u);
+
+    EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
+    journey->WaitFor(std::string(Buttons) + "/GuestButton");
+    EXPECT_EQ(dialogs.Queued(), 1u);
+    EXPECT_EQ(title(), "ON SCREEN") << "the dialog on screen stays";
+    journey->Tap(Dialogs + "/GenericDialog/Panel/PositiveHolder/Positive");
+    Step(3 + DialogManager::PrepareFrames);
+    EXPECT_EQ(title(), "CONNECTION ERROR");
+}
+
+// A reply of the session that comes after its logout, or a notice shown by anything else, may still
+// ask for the lobby: until the next login the login screen stays, and the next login goes on as ever.
+TEST_F(LoginJourney, AScreenAskedForAfterALogoutLeavesThePlayerAtTheLogin) {
+    Run(true);
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the lobby", [&] { return journey->Find("Lobby") != nullptr; });
+    EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
+    journey->WaitFor(std::string(Buttons) + "/GuestButton");
+    Object* screen = journey->Find(Screen);
+
+    for (const Payload& asked :
+         {Payload::Of(eScreenType::Lobby), Payload::Of(std::string("MachineTreasureCove"))}) {
+        EventsManager::Instance().Publish(NotificationNames::GoToScreen, asked);
+        Step(30);
+        EXPECT_FALSE(journey->Find("Lobby")) << asked.ToString();
+        EXPECT_EQ(journey->Find(Screen), screen) << "the login screen is not even reloaded";
+        EXPECT_TRUE(journey->Shows(std::string(Buttons) + "/GuestButton"));
+    }
+
+    journey->Tap(std::string(Buttons) + "/GuestButton");
+    WaitUntil("the lobby after the next login", [&] { return journey->Find("Lobby") != nullptr; });
 }
 
 TEST_F(LoginJourney, MaintenanceAtTheGatewayEndsInItsNotice) {

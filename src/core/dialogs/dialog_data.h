@@ -89,6 +89,9 @@ public:
     Quimbel::DialogType Type;
     Quimbel::DialogViewType View;
     Clock::time_point CreationTime;
+    // A notice about the connection, which the player must see after the logout it may lead to; a
+    // logout drops every other request still waiting, as they act for the session that ends.
+    bool OutlivesLogout = false;
 
     // Queues this request on the dialog manager.
     void Show();

@@ -49,6 +49,10 @@ void DialogManager::ShowDialog(std::shared_ptr<BaseDialogData> data) {
     _queue.push_back({std::move(data), found, _queued++});
 }
 
+void DialogManager::DropSessionDialogs() {
+    std::erase_if(_queue, [](const Entry& entry) { return !entry.Data->OutlivesLogout; });
+}
+
 void DialogManager::Update() {
     if (_prepared && _prepared == _currentDialog.Get()) {
         _prepared = nullptr;

@@ -35,6 +35,9 @@ public:
     bool IsShowingDialog() const { return static_cast<bool>(_currentDialog); }
     BaseDialog<>* CurrentDialog() const { return _currentDialog.Get(); }
     std::size_t Queued() const { return _queue.size(); }
+    // Forgets the requests still waiting that act for the session: all but those that outlive a
+    // logout. The dialog on screen stays.
+    void DropSessionDialogs();
 
 protected:
     void Inject(Injector& injector) override;

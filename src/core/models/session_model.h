@@ -130,6 +130,8 @@ public:
     bool IsLobbyReady = false;
     bool IsLoggedInToSmartfox = false;
     bool IsLoginFlowFinished = false;
+    // Since a logout: until the next customer signs in, no screen but the login has anyone to serve.
+    bool LoggedOut = false;
 
 private:
     static const SessionParams& Or(const std::optional<SessionParams>& params);

@@ -19,16 +19,26 @@ namespace Quimbel {
 
 GoToScreenCommand::GoToScreenCommand(Injector& injector)
     : _screensAndDialogsModel(&injector.Get<ScreensAndDialogsModel>()),
+      _sessionModel(injector.TryGet<SessionModel>()),
       _bundles(&injector.Get<ContentBundles>()) {}
 
 void GoToScreenCommand::Execute(std::string_view, const Payload& payload) {
-    const std::string screen = payload.ToString();
+    std::string screen = payload.ToString();
     LogHelper::Log("GoToScreenCommand.Execute() " + screen);
+    // A notice or a late reply of a session that has ended would open a lobby whose machines no tap
+    // opens: the login screen serves instead, and one already there stays as it is.
+    const bool nobody = _sessionModel && _sessionModel->LoggedOut && _sessionModel->CmsId().empty();
+    if (nobody && screen != "Login") {
+        LogHelper::Log("GoToScreenCommand: nobody is signed in, the login screen instead of " + screen);
+        const Object* active = Engine::Current().GetScenes().Active();
+        if (active && active->Name() == "Login") return;
+        screen = "Login";
+    }
     ScreensAndDialogsModel& model = *_screensAndDialogsModel;
     const ScreensAndDialogsModel before = model;
     // The settings window goes with the screen it was open on; left set, it would swallow every back.
     model.IsSettingsOpen = false;
-    if (payload.Is<eScreenType>()) {
+    if (payload.Is<eScreenType>() || screen == "Login") {
         model.IsInMachine = false;
         model.IsInZelvo = false;
         if (screen == "Login") {

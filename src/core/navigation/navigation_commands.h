@@ -25,6 +25,7 @@ private:
     void Follow(const std::string& address, ScreensAndDialogsModel before, const Operation& load);
 
     ScreensAndDialogsModel* _screensAndDialogsModel;
+    SessionModel* _sessionModel;
     ContentBundles* _bundles;
 };
 

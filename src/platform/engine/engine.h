@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -72,6 +73,11 @@ public:
     // activation but over at most `frames` frames, then calls `done` at the end of a frame's
     // preparation; never if the object goes first.
     void Prepare(Object& object, int frames, std::function<void()> done);
+    // What the preparation's budget is measured on: the steady clock, or a journey's own that stands
+    // still, so that a seeded run plays the same frames however busy the machine is.
+    std::function<std::chrono::steady_clock::time_point()> PrepareClock = [] {
+        return std::chrono::steady_clock::now();
+    };
 
     // Raised at the start of every frame, before input: the network clients poll here, so that their
     // replies are handled on the main thread in arrival order.
@@ -79,12 +85,12 @@ public:
 
 private:
     template <class Hook>
-    void Walk(Object& object, Hook hook);
+    void Walk(Object& object, Hook hook, std::uint64_t seen);
     void Step(void (*phase)(Component&));
     void Collect();
     void LayoutAll();
     void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
-    void PaintTree(Object& object, class Painter& painter);
+    void PaintTree(Object& object, class Painter& painter, std::uint64_t seen);
     void PrepareScenes();
     void PrepareObjects(std::chrono::steady_clock::time_point deadline);
 

@@ -59,6 +59,7 @@ void ConnectionStatusModel::Kick(std::weak_ptr<BaseDialogData>& shown, const cha
                                  std::function<void()> action, bool everyWayOut) {
     if (!shown.expired()) return;
     auto dialog = MakeDialog<GenericDialogData>(title, "Please check your internet connecton.", "OK", action);
+    dialog->OutlivesLogout = true;
     if (everyWayOut) {
         dialog->NegativeClickCallback = std::move(action);
         dialog->BackAsExit = true;

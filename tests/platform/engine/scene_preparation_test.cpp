@@ -120,6 +120,17 @@ TEST_F(ObjectPreparation, MakesThePicturesUnderAClearParentABudgetAFrameThenSays
     EXPECT_EQ(graphics.Draws, 12);
 }
 
+// A journey measures the budget on a clock of its own that stands still, so that a seeded run spans
+// the same frames on a busy machine as on an idle one.
+TEST_F(ObjectPreparation, ABudgetOnAClockOfItsOwnIsSpentByThatClockAlone) {
+    graphics.MakingTakes = 3ms;
+    engine->PrepareClock = [] { return std::chrono::steady_clock::time_point{}; };
+    engine->Prepare(panel, Engine::PrepareFrames, [&] { ++done; });
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 12) << "the budget of a clock that stands still never runs out";
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(ObjectPreparation, APanelPreparedForTooLongIsDoneAnywayAndOneDestroyedNever) {
     graphics.MakingTakes = 3ms;
     for (int i = 0; i < 40; ++i) panel.AddChild("More").Add<Image>(Sprite::Named("x"));
