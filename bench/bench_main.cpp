@@ -128,8 +128,10 @@ fs::path FullHouse(const fs::path& catalogue, const fs::path& into) {
 
 // The frames of one part of the run.
 struct Frames {
-    std::vector<double> Whole, Logic, Bare, Replayed;  // milliseconds; Replayed: the frames replayed
-    std::vector<double> Making, Made;                  // pictures and texts made: milliseconds, count
+    // Milliseconds. Logic: the game's part, the frame less the drawing and the bench's recording of
+    // it; Replayed: the frames whose calls were replayed, and Bare the replays.
+    std::vector<double> Whole, Logic, Recording, Bare, Replayed;
+    std::vector<double> Making, Made;  // pictures and texts made: milliseconds, count
 };
 
 // Runs the game's frames as the desktop does, sleeping between them, and plays it as a person
@@ -155,7 +157,10 @@ public:
         ++_frame;
         if (Measuring) {
             Measuring->Whole.push_back(Milliseconds(whole));
-            Measuring->Logic.push_back(Milliseconds(whole) - _graphics.DrawingSeconds() * 1000);
+            // The game's own part: the frame less the device's drawing and the recording of its calls.
+            Measuring->Logic.push_back(Milliseconds(whole) -
+                                       (_graphics.DrawingSeconds() + _graphics.RecordingSeconds()) * 1000);
+            Measuring->Recording.push_back(_graphics.RecordingSeconds() * 1000);
             Measuring->Making.push_back(_graphics.MakingSeconds() * 1000);
             Measuring->Made.push_back(_graphics.Made());
             if (Replaying && _frame % ReplayEvery == 0) {
@@ -394,6 +399,9 @@ int Main(int trips) {
     auto audio = OpenAudio(ContentFolder() / "sounds");
     DesktopBridge bridge;
     RecordingGraphics graphics(desktop.GetGraphics());
+    graphics.OnSlow = [](double milliseconds, const std::string& what) {
+        Note(fmt::format("{:.1f} ms making {}", milliseconds, what));
+    };
     SandboxGame game(sandbox, ports, graphics, *audio, bridge);
     Application& app = game.App();
     app.Start();
@@ -431,6 +439,21 @@ int Main(int trips) {
         fmt::format("mean logic {:.2f} ms, of which making pictures and texts {:.2f} ms ({:.1f} a frame); "
                     "p99 of the making {:.2f} ms",
                     Mean(busy.Logic), Mean(busy.Making), Mean(busy.Made), Percentile(busy.Making, 0.99)));
+    Note(fmt::format("mean recording of the draw calls, left out of the logic: {:.2f} ms",
+                     Mean(busy.Recording)));
+    // What the slowest hundredth of the frames' logic was spent on.
+    const double bound = Percentile(busy.Logic, 0.99);
+    std::vector<double> slowLogic, slowMaking, slowMade;
+    for (std::size_t i = 0; i < busy.Logic.size(); ++i) {
+        if (busy.Logic[i] < bound) continue;
+        slowLogic.push_back(busy.Logic[i]);
+        slowMaking.push_back(busy.Making[i]);
+        slowMade.push_back(busy.Made[i]);
+    }
+    Note(fmt::format(
+        "the slowest 1% of the logic: {} frames of {:.2f} ms, {:.2f} ms of it making {:.1f} pictures "
+        "and texts",
+        slowLogic.size(), Mean(slowLogic), Mean(slowMaking), Mean(slowMade)));
     sandbox.Stop();
     return 0;
 }

@@ -1,51 +1,85 @@
 #include "bench/recording_graphics.h"
 
-namespace Quimbel::Bench {
+#include <fmt/format.h>
 
-template <class Work>
-void RecordingGraphics::Timed(Work&& work) {
+namespace Quimbel::Bench {
+namespace {
+
+// A drawing's first element inside its root, which tells the kit's shapes apart.
+std::string Head(std::string_view document) {
+    const std::size_t root = document.find("<svg");
+    const std::size_t body = document.find('>', root == std::string_view::npos ? 0 : root);
+    return std::string(document.substr(body == std::string_view::npos ? 0 : body + 1, 64));
+}
+
+std::string Sized(glm::ivec2 pixels) {
+    return fmt::format("{}x{}", pixels.x, pixels.y);
+}
+
+}  // namespace
+
+template <class Record, class Work>
+void RecordingGraphics::Timed(Record&& record, Work&& work) {
     const auto began = std::chrono::steady_clock::now();
+    record();
+    const auto recorded = std::chrono::steady_clock::now();
     work();
-    _drawing += std::chrono::steady_clock::now() - began;
+    _recording += recorded - began;
+    _drawing += std::chrono::steady_clock::now() - recorded;
 }
 
 void RecordingGraphics::BeginFrame() {
+    const auto began = std::chrono::steady_clock::now();
     _calls.clear();
     _drawing = {};
     _making = {};
     _made = 0;
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
+    // The textures let go are forgotten once as many have come since the last time.
+    if (_textures.size() > 2 * _kept + 64) {
+        std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
+        _kept = _textures.size();
+    }
+    _recording = std::chrono::steady_clock::now() - began;
 }
 
-template <class Make>
-TextureRef RecordingGraphics::Known(Make&& make) {
+template <class Make, class What>
+TextureRef RecordingGraphics::Known(Make&& make, What&& what) {
     const auto began = std::chrono::steady_clock::now();
     TextureRef texture = make();
-    _making += std::chrono::steady_clock::now() - began;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    _making += took;
     ++_made;
+    if (took.count() > SlowSeconds && OnSlow) OnSlow(took.count() * 1000, what());
+    const auto kept = std::chrono::steady_clock::now();
     if (texture) _textures[texture.get()] = texture;
+    _recording += std::chrono::steady_clock::now() - kept;
     return texture;
 }
 
 TextureRef RecordingGraphics::Picture(std::string_view name, glm::ivec2 pixels) {
-    return Known([&] { return _device.Picture(name, pixels); });
+    return Known([&] { return _device.Picture(name, pixels); },
+                 [&] { return fmt::format("the picture {} at {}", name, Sized(pixels)); });
 }
 
 TextureRef RecordingGraphics::Svg(std::string_view document, glm::ivec2 pixels) {
-    return Known([&] { return _device.Svg(document, pixels); });
+    return Known([&] { return _device.Svg(document, pixels); },
+                 [&] { return fmt::format("a drawing at {}: {}", Sized(pixels), Head(document)); });
 }
 
 TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes) {
-    return Known([&] { return _device.Decode(bytes); });
+    return Known([&] { return _device.Decode(bytes); },
+                 [&] { return fmt::format("a download of {} bytes", bytes.size()); });
 }
 
 TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
-    return Known([&] { return _device.Decode(bytes, pixels); });
+    return Known([&] { return _device.Decode(bytes, pixels); },
+                 [&] { return fmt::format("a download of {} bytes at {}", bytes.size(), Sized(pixels)); });
 }
 
 TextureRef RecordingGraphics::Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                    float wrapPixels) {
-    return Known([&] { return _device.Text(utf8, style, pixelsPerUnit, wrapPixels); });
+    return Known([&] { return _device.Text(utf8, style, pixelsPerUnit, wrapPixels); },
+                 [&] { return fmt::format("the text \"{}\" at {}", utf8, style.Size * pixelsPerUnit); });
 }
 
 glm::vec2 RecordingGraphics::MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
@@ -57,30 +91,29 @@ glm::vec2 RecordingGraphics::MeasureText(std::string_view utf8, const TextStyle&
 }
 
 void RecordingGraphics::Clear(Color color) {
-    _calls.emplace_back(Cleared{color});
-    Timed([&] { _device.Clear(color); });
+    Timed([&] { _calls.emplace_back(Cleared{color}); }, [&] { _device.Clear(color); });
 }
 
 void RecordingGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
-    const auto found = _textures.find(&texture);
-    if (TextureRef kept = found == _textures.end() ? nullptr : found->second.lock())
-        _calls.emplace_back(Drawn{std::move(kept), where, tint});
-    Timed([&] { _device.Draw(texture, where, tint); });
+    Timed(
+        [&] {
+            const auto found = _textures.find(&texture);
+            if (TextureRef kept = found == _textures.end() ? nullptr : found->second.lock())
+                _calls.emplace_back(Drawn{std::move(kept), where, tint});
+        },
+        [&] { _device.Draw(texture, where, tint); });
 }
 
 void RecordingGraphics::Fill(const Quad& where, Color color) {
-    _calls.emplace_back(Filled{where, color});
-    Timed([&] { _device.Fill(where, color); });
+    Timed([&] { _calls.emplace_back(Filled{where, color}); }, [&] { _device.Fill(where, color); });
 }
 
 void RecordingGraphics::Clip(std::optional<glm::vec4> rect) {
-    _calls.emplace_back(Clipped{rect});
-    Timed([&] { _device.Clip(rect); });
+    Timed([&] { _calls.emplace_back(Clipped{rect}); }, [&] { _device.Clip(rect); });
 }
 
 void RecordingGraphics::Present() {
-    _calls.emplace_back(Presented{});
-    Timed([&] { _device.Present(); });
+    Timed([&] { _calls.emplace_back(Presented{}); }, [&] { _device.Present(); });
 }
 
 void RecordingGraphics::Replay() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -22,12 +24,19 @@ public:
     void BeginFrame();
     // The seconds spent in the device's Clear, Draw, Fill, Clip and Present since BeginFrame.
     double DrawingSeconds() const { return _drawing.count(); }
+    // The seconds spent keeping the calls for the replay since BeginFrame, BeginFrame's own included:
+    // the bench's work, not the game's.
+    double RecordingSeconds() const { return _recording.count(); }
     // The pictures and texts made since BeginFrame, and the seconds spent making and measuring them.
     int Made() const { return _made; }
     double MakingSeconds() const { return _making.count(); }
     std::size_t Calls() const { return _calls.size(); }
     // Draws the recorded calls again, Present included, straight on the device.
     void Replay();
+    // Told of each picture or text that takes longer than `SlowSeconds` to make: the milliseconds,
+    // and what it was.
+    static constexpr double SlowSeconds = 0.02;
+    std::function<void(double, const std::string&)> OnSlow;
 
     glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
     TextureRef Picture(std::string_view name, glm::ivec2 pixels) override;
@@ -64,17 +73,19 @@ private:
     struct Presented {};
     using Call = std::variant<Cleared, Drawn, Filled, Clipped, Presented>;
 
-    template <class Make>
-    TextureRef Known(Make&& make);
-    template <class Work>
-    void Timed(Work&& work);
+    template <class Make, class What>
+    TextureRef Known(Make&& make, What&& what);
+    // Keeps a call by `record`, then passes it on by `work`, timing each.
+    template <class Record, class Work>
+    void Timed(Record&& record, Work&& work);
 
     Graphics& _device;
     std::vector<Call> _calls;
-    std::chrono::duration<double> _drawing{0}, _making{0};
+    std::chrono::duration<double> _drawing{0}, _recording{0}, _making{0};
     int _made = 0;
     // Draw takes a texture by reference; the recording keeps it alive until the replay.
     std::unordered_map<const Texture*, std::weak_ptr<Texture>> _textures;
+    std::size_t _kept = 0;  // textures after the last pruning
 };
 
 }  // namespace Quimbel::Bench

@@ -29,6 +29,16 @@ TEST_F(LobbyBarJourney, ARisingBalanceCountsUpAndAFallingOneShowsAtOnce) {
     Session().SetLuckyCoins(12345);
     Step(2);
     EXPECT_EQ(journey->Text(Bar + "/Lucky/Amount"), "12,345") << "lucky coins are not divided";
+    // The amount's box follows its digits, then stops for good at the room the pill has.
+    const Object& amount = journey->Get(Bar + "/Balance/Amount");
+    EXPECT_FLOAT_EQ(amount.Size.x, 28 * 5 / 1.7f);
+    Session().SetBalance(100'000'000'000);
+    Step(70);
+    ASSERT_EQ(journey->Text(Bar + "/Balance/Amount"), "1,000,000,000");
+    EXPECT_FLOAT_EQ(amount.Size.x, 168);
+    Session().SetBalance(100'000);
+    Step(2);
+    EXPECT_FLOAT_EQ(amount.Size.x, 168);
 }
 
 TEST_F(LobbyBarJourney, TheStoreBonusAlternatesWithOneSwitcherHoweverOftenItIsAnnounced) {

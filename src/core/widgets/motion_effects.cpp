@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/objects/placement.h"
 #include "platform/engine/time/clock.h"
@@ -46,14 +45,6 @@ void Rotate_the_object::Update() {
     Object& object = GetObject();
     object.Scale = _scale * glm::vec2(std::cos(glm::radians(_angles.y)), std::cos(glm::radians(_angles.x)));
     object.Rotation = _rotation - _angles.z;
-}
-
-void FollowMouse::Start() {
-    cam = Camera::Main();
-}
-
-void FollowMouse::MoveToMouse() {
-    MoveTo(GetObject(), Engine::Current().GetInput().Pointer());
 }
 
 }  // namespace Quimbel

@@ -4,9 +4,7 @@
 
 #include "core/base/base_behaviour.h"
 #include "platform/engine/base/ref.h"
-#include "platform/engine/draw/label.h"
 #include "platform/engine/objects/component.h"
-#include "platform/engine/world/camera.h"
 
 namespace Quimbel {
 
@@ -62,22 +60,6 @@ private:
     glm::vec2 _scale{1, 1};
     float _rotation = 0;
     glm::vec3 _angles{0, 0, 0};
-};
-
-// Moves its object to the pointer when asked.
-class FollowMouse : public Component {
-public:
-    Ref<Camera> cam;
-    void MoveToMouse();
-
-protected:
-    void Start() override;
-};
-
-// A line of the reward history: its text, and nothing else.
-class RewardTransactionItem : public Component {
-public:
-    Ref<Label> label;
 };
 
 }  // namespace Quimbel

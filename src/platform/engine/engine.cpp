@@ -60,12 +60,12 @@ bool PrepareTree(Object& object, Painter& painter, const std::function<Clock::ti
     if (!root) alpha *= object.Alpha;
     if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || alpha <= 0.001f) return true;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
-        if (!graphic || !graphic->Enabled()) continue;
+        Component& component = *object.Components()[i];
+        if (component.PaintRole() != Component::Role::Graphic || !component.Enabled()) continue;
         if (now() > deadline) return false;
-        Log::Contain([&] { graphic->Paint(painter); });
+        Log::Contain([&] { static_cast<Graphic&>(component).Paint(painter); });
     }
-    const bool masked = object.Get<Mask>() != nullptr;
+    const bool masked = object.Masked();
     if (masked) painter.PushClip(object);
     bool all = true;
     for (std::size_t i = 0; all && i < object.Children().size(); ++i)
@@ -126,19 +126,41 @@ glm::vec2 Engine::ScreenSize() const {
     return {pixels.x / PixelsPerUnit(), DesignHeight};
 }
 
+namespace {
+
+// Whether `object`, which was active all the way up under the activity stamp `seen`, still is; the
+// stamp it is known under then. A hook that shows, hides or moves something makes the walk look up.
+bool StillActive(const Object& object, std::uint64_t& seen) {
+    if (seen == Object::ActivityStamp()) return true;
+    seen = Object::ActivityStamp();
+    return object.ActiveInHierarchy();
+}
+
+// A stamp that no walk has seen: a root is looked up once.
+constexpr std::uint64_t Unseen = ~std::uint64_t{0};
+
+}  // namespace
+
+// Runs `hook` on each enabled component of the active objects, parents first. `seen` is the activity
+// stamp under which the parent was found active all the way up.
 template <class Hook>
-void Engine::Walk(Object& object, Hook hook) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+void Engine::Walk(Object& object, Hook hook, std::uint64_t seen) {
+    if (!object.ActiveSelf() || object.IsDestroyed() || !StillActive(object, seen)) return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (component.ActiveAndEnabled()) hook(component);
+        if (!StillActive(object, seen)) return;
+        if (component.Enabled() && !component.Destroyed()) hook(component);
     }
-    for (std::size_t i = 0; i < object.Children().size(); ++i) Walk(*object.Children()[i], hook);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) {
+        if (!StillActive(object, seen)) return;
+        Walk(*object.Children()[i], hook, seen);
+    }
 }
 
 void Engine::Step(void (*phase)(Component&)) {
     for (Object* root : _scenes->Roots()) {
-        Walk(*root, [&](Component& component) { Log::Contain([&] { phase(component); }); });
+        Walk(
+            *root, [&](Component& component) { Log::Contain([&] { phase(component); }); }, Unseen);
     }
 }
 
@@ -238,17 +260,20 @@ void Engine::LayoutWorld(Object& root, const Camera& camera, const glm::mat3& sc
     }
 }
 
-void Engine::PaintTree(Object& object, Painter& painter) {
+void Engine::PaintTree(Object& object, Painter& painter, std::uint64_t seen) {
     if (!object.ActiveSelf() || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        if (auto* graphic = dynamic_cast<Graphic*>(object.Components()[i].get());
-            graphic && graphic->ActiveAndEnabled()) {
-            Log::Contain([&] { graphic->Paint(painter); });
-        }
+        Component& component = *object.Components()[i];
+        if (component.PaintRole() == Component::Role::Graphic && component.Enabled() &&
+            !component.Destroyed() && StillActive(object, seen))
+            Log::Contain([&] { static_cast<Graphic&>(component).Paint(painter); });
     }
-    const bool masked = object.Get<Mask>() != nullptr;
+    const bool masked = object.Masked();
     if (masked) painter.PushClip(object);
-    for (std::size_t i = 0; i < object.Children().size(); ++i) PaintTree(*object.Children()[i], painter);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) {
+        if (!StillActive(object, seen)) break;
+        PaintTree(*object.Children()[i], painter, seen);
+    }
     if (masked) painter.PopClip();
 }
 
@@ -256,7 +281,7 @@ void Engine::Render() {
     LayoutAll();
     _graphics.Clear(Color::Hex(0x140a2a));
     Painter painter(_graphics);
-    for (Object* root : _scenes->Roots()) PaintTree(*root, painter);
+    for (Object* root : _scenes->Roots()) PaintTree(*root, painter, Unseen);
     _graphics.Present();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -84,12 +85,12 @@ public:
 
 private:
     template <class Hook>
-    void Walk(Object& object, Hook hook);
+    void Walk(Object& object, Hook hook, std::uint64_t seen);
     void Step(void (*phase)(Component&));
     void Collect();
     void LayoutAll();
     void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
-    void PaintTree(Object& object, class Painter& painter);
+    void PaintTree(Object& object, class Painter& painter, std::uint64_t seen);
     void PrepareScenes();
     void PrepareObjects(std::chrono::steady_clock::time_point deadline);
 

@@ -32,15 +32,15 @@ void BuildKickedDialog(Object& root) {
 void BuildUnderMaintenanceDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<UnderMaintenanceDialog>();
-    Object& panel = kit::DialogPanel(root, {.Title = "MAINTENANCE", .Size = {700, 540}, .Close = false});
-    Object& emblem =
-        kit::Emblem(panel, "Emblem", "🛠", {{0, -150}, {150, 150}}, Color::Hex(0xffb347, 0.75f));
+    Object& panel = kit::DialogPanel(root, {.Title = "MAINTENANCE", .Size = {700, 520}, .Close = false});
+    // The art, the words and the countdown stand as one column between the title and the button, so
+    // that without an end time the column closes up round its middle instead of leaving a hole.
+    Object& stack = kit::Stack(panel, "Content", {{0, -26}, {620, 340}}, 10);
+    Object& emblem = kit::Emblem(stack, "Emblem", "🛠", {{0, 0}, {130, 130}}, Color::Hex(0xffb347, 0.75f));
     kit::Spin(
-        kit::Shape(emblem, "Gear", Svg::Sparkle(48, Color::Hex(0xfff2b0)), {{58, 46}, {40, 40}}).GetObject(),
+        kit::Shape(emblem, "Gear", Svg::Sparkle(48, Color::Hex(0xfff2b0)), {{52, 41}, {38, 38}}).GetObject(),
         90);
-
-    Object& stack = kit::Stack(panel, "Content", {{0, 35}, {620, 210}}, 14);
-    dialog.MessageText = Message(stack, UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 92}});
+    dialog.MessageText = Message(stack, UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 80}});
     // The hourglass sits inside the box, so that the two are centred together.
     Object& timer = kit::Panel(stack, "Timer", {{0, 0}, {400, 96}}, kit::Tone::Night);
     TextStyle digits = kit::Title(70);
@@ -51,7 +51,7 @@ void BuildUnderMaintenanceDialog(Object& root) {
     dialog.TimerObj = timer;
 
     kit::MakeButton(panel, "TryAgain",
-                    {"TRY AGAIN", {{0, -62}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green})
+                    {"TRY AGAIN", {{0, -58}, {300, 88}, {0.5f, 1}}, kit::ButtonColor::Green})
         .OnClick.Add(dialog, &UnderMaintenanceDialog::OnTryAgain);
 }
 

@@ -17,9 +17,11 @@ Label& Body(Object& parent, const std::string& text, const kit::Place& place, fl
     return label;
 }
 
-// One of the two buttons side by side at the foot of a panel.
-Button& Wide(Object& panel, const char* name, const std::string& text, float x, kit::ButtonColor color) {
-    return kit::MakeButton(panel, name, {text, {{x, -64}, {270, 86}, {0.5f, 1}}, color});
+// One of the two buttons side by side at the foot of a panel. A text size shared by both keeps a long
+// label from reading smaller than its neighbour.
+Button& Wide(Object& panel, const char* name, const std::string& text, float x, kit::ButtonColor color,
+             float textSize = 0) {
+    return kit::MakeButton(panel, name, {text, {{x, -64}, {270, 86}, {0.5f, 1}}, color, textSize});
 }
 
 // "COPIED!" pops up over the id and fades when its trigger "start" is set.
@@ -53,11 +55,12 @@ void BuildPrivacyDialog(Object& root) {
     // The template words the notice in two even lines.
     dialog.ContentText = Body(panel, "Please Approve privacy policy\nand terms of use", {{0, 0}, {580, 70}});
 
-    Object& links = kit::Node(panel, "Links", {{0, 82}, {580, 60}});
+    // The links' words stand clear of their buttons' round ends.
+    Object& links = kit::Node(panel, "Links", {{0, 82}, {600, 60}});
     kit::MakeButton(links, "PrivacyPolicy",
-                    {"PRIVACY POLICY", {{-140, 0}, {260, 58}}, kit::ButtonColor::Blue})
+                    {"PRIVACY POLICY", {{-148, 0}, {280, 58}}, kit::ButtonColor::Blue, 22})
         .OnClick.Add(dialog, &PrivacyDialog::PrivacyPolicyButtonClick);
-    kit::MakeButton(links, "TermsOfUse", {"TERMS OF USE", {{140, 0}, {260, 58}}, kit::ButtonColor::Blue})
+    kit::MakeButton(links, "TermsOfUse", {"TERMS OF USE", {{148, 0}, {280, 58}}, kit::ButtonColor::Blue, 22})
         .OnClick.Add(dialog, &PrivacyDialog::TermsOfUseButtonClick);
 
     Button& approve = kit::MakeButton(
@@ -89,10 +92,13 @@ void BuildSupportDialog(Object& root) {
     dialog.ExitButton = panel.Find("Close")->Get<Button>();
     kit::Emblem(panel, "Emblem", "🎧", {{0, -115}, {140, 140}}, Color::Hex(0x7fd8ff, 0.7f));
     dialog.ContentText = Body(panel, "", {{0, 40}, {620, 120}}, 27);
-    dialog.PositiveButton =
-        Wide(panel, "Contact", std::string(TextsConfig::SupportButtonText), -150, kit::ButtonColor::Blue);
+    // The button's text comes with the request and may be long ("Contact Support"): both buttons take
+    // the size at which the longest fits, so that the two read alike.
+    constexpr float ButtonText = 31;
+    dialog.PositiveButton = Wide(panel, "Contact", std::string(TextsConfig::SupportButtonText), -150,
+                                 kit::ButtonColor::Blue, ButtonText);
     dialog.PositiveButtonText = panel.Find("Contact/Label")->Get<Label>();
-    dialog.NegativeButton = Wide(panel, "Negative", "CLOSE", 150, kit::ButtonColor::Purple);
+    dialog.NegativeButton = Wide(panel, "Negative", "CLOSE", 150, kit::ButtonColor::Purple, ButtonText);
 }
 
 void BuildOopsDialog(Object& root) {

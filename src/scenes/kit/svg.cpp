@@ -9,6 +9,9 @@
 namespace Quimbel::Svg {
 namespace {
 
+// The shares of the size shown that a glow and a backdrop are rasterised at.
+constexpr float GlowDetail = 0.25f, BackdropDetail = 0.25f;
+
 std::string Stops(const Gradient& gradient) {
     std::string stops;
     for (const auto& stop : gradient) {
@@ -27,6 +30,14 @@ std::string Document(glm::vec2 size, const std::string& body) {
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.1f}" height="{1:.1f}" viewBox="0 0 {0:.1f} {1:.1f}">{2}</svg>)~",
         size.x, size.y, body);
+}
+
+// A drawing with no sharp edge, which the device may rasterise at `detail` of the size shown and
+// stretch: large glows cost a frame otherwise, and their blur hides the loss.
+std::string SoftDocument(glm::vec2 size, const std::string& body, float detail) {
+    return fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.1f}" height="{1:.1f}" viewBox="0 0 {0:.1f} {1:.1f}" data-detail="{3:.2f}">{2}</svg>)~",
+        size.x, size.y, body, detail);
 }
 
 std::string RoundRect(float x, float y, float w, float h, float r, const std::string& paint,
@@ -100,7 +111,7 @@ std::string Backdrop(glm::vec2 size, Color centre, Color edge, Color spots, unsi
             R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="url(#spot)" fill-opacity="{:.2f}"/>)~",
             unit(chance) * size.x, unit(chance) * size.y, r, 0.25f + unit(chance) * 0.5f);
     }
-    return Document(size, body);
+    return SoftDocument(size, body, BackdropDetail);
 }
 
 std::string Spinner(float size, Color color) {
@@ -149,12 +160,13 @@ std::string Sparkle(float size, Color color) {
 }
 
 std::string Glow(float size, Color color) {
-    return Document(
+    return SoftDocument(
         {size, size},
         fmt::format(R"~(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%">{0}</radialGradient></defs>)~"
                     R"~(<circle cx="{1}" cy="{1}" r="{1}" fill="url(#g)"/>)~",
                     Stops({{0, color}, {0.4f, color.WithAlpha(color.A * 0.5f)}, {1, color.WithAlpha(0)}}),
-                    size / 2));
+                    size / 2),
+        GlowDetail);
 }
 
 std::string Ball(float size, Color color) {

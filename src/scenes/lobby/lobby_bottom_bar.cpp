@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_bottom_bar.h"
 
+#include "core/widgets/light_effects.h"
 #include "lobby/lobby_screen.h"
 #include "platform/engine/anim/animator.h"
 
@@ -60,6 +61,10 @@ void BuildHourlyBonus(Object& bar, LobbyScreen& lobby) {
     Object& node = button.GetObject();
     kit::Text(node, "Title", "HOURLY BONUS", kit::Heading(22), {{24, -20}, {220, 26}});
     kit::Text(node, "Collect", "COLLECT", kit::Heading(40), {{24, 12}, {220, 46}});
+    // A warm halo fades in and out behind the bag.
+    Image& halo =
+        kit::Shape(node, "Halo", Svg::Glow(150, Color::Hex(0xffe27a, 0.85f)), {{-140, -14}, {150, 150}});
+    halo.GetObject().Add<FadeEffect>().image = halo;
     Object& bag = kit::Symbol(node, "Bag", "💰", {{-140, -14}, {96, 96}}).GetObject();
     kit::Pulse(bag, 0.05f, 1.4f);
     for (const auto& child : node.Children()) child->InputEnabled = false;

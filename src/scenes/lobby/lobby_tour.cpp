@@ -15,18 +15,18 @@
 namespace Quimbel {
 namespace {
 
-// A signed-in player with the sandbox's machines, as the login leaves them; with `contests`, two of
-// them hold an elimination contest.
+// A signed-in player with the sandbox's machines in its order, as the login leaves them; with
+// `contests`, two of them hold an elimination contest. Of the labels only the two that an icon wears
+// are set (an icon shows none for "on fire" or "promotion").
 void SignedIn(bool contests = false) {
     Injector& project = Engine::Current().ProjectInjector();
     auto& promotions = project.Get<PromotionsModel>();
     std::vector<Api::LobbyMachine> machines;
     const std::pair<const char*, Api::MachineLable> names[] = {
-        {"TreasureCove", Api::MachineLable::featured}, {"DragonPeak", Api::MachineLable::on_fire},
+        {"TreasureCove", Api::MachineLable::featured}, {"DragonPeak", Api::MachineLable::none},
         {"LuckyFruits", Api::MachineLable::none},      {"GhostManor", Api::MachineLable::new_label},
-        {"FrozenFortune", Api::MachineLable::none},    {"MoonRocket", Api::MachineLable::promotion},
-        {"JungleJewels", Api::MachineLable::none},     {"RoyalRiches", Api::MachineLable::featured},
-        {"TreasureCove", Api::MachineLable::none},     {"DragonPeak", Api::MachineLable::none}};
+        {"FrozenFortune", Api::MachineLable::none},    {"MoonRocket", Api::MachineLable::none},
+        {"JungleJewels", Api::MachineLable::none},     {"RoyalRiches", Api::MachineLable::featured}};
     for (const auto& [server, label] : names) {
         Api::LobbyMachine machine;
         machine.Name = std::string("Machine") + server;

@@ -1,3 +1,4 @@
+#include "core/widgets/motion_effects.h"
 #include "core/widgets/number_animator.h"
 #include "lobby/lobby_elimination_icon.h"
 #include "lobby/lobby_machine_icon.h"
@@ -52,7 +53,10 @@ Object& LoadingView(Object& icon, LobbyMachineIcon& behaviour) {
     veil.Gloss = 0;
     veil.Rim = Color::Hex(0x12062a, 0);  // the machine's art shows through
     view.Add<Image>(Sprite::Document(Svg::Panel(view.Size, veil)));
-    kit::Spinner(view, "Spinner", {{0, -26}, {70, 70}});
+    // The ring's dots are drawn to lead a clockwise turn; mirrored, they lead this one.
+    Object& ring = kit::Node(view, "Spinner", {{0, -26}, {70, 70}});
+    ring.Add<Image>(Sprite::Document(Svg::Spinner(70, kit::Colors::GoldLight))).FlipX = true;
+    ring.Add<RotateDownloadIcon>().RotationSpeed = 300;
     const kit::Meter meter = kit::MakeMeter(view, "Progress", {{0, 44}, {160, 26}}, Color::Hex(0x34b81c));
     meter.Text->SetText("0%");
     behaviour.ProgressFill = meter.Fill;

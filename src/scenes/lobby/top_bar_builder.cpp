@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/widgets/change_text_size_rect.h"
 #include "core/widgets/masked_slider.h"
 #include "core/widgets/number_animator.h"
 #include "lobby/top_bar/lobby_top_bar.h"
@@ -77,6 +78,11 @@ void BuildBalance(Object& bar, UserDataUI& user) {
     kit::Shape(pill, "Coin", Svg::Coin(60), {{-96, 0}, {50, 50}});
     Label& balance = kit::Text(pill, "Amount", "0", kit::Money(28), {{14, 1}, {168, 34}});
     balance.GetObject().Add<NumberAnimator>();
+    // The amount's box follows its digits, up to the room the pill has.
+    auto& sizer = balance.GetObject().Add<ChangeTextSizeRect>();
+    sizer.m_NumericText = balance;
+    sizer.m_TextRect = balance.GetObject();
+    sizer.m_MaxWidth = 168;
     user.BalanceText = balance;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "scenes/kit/kit.h"
+#include "scenes/machines/machine_parts.h"
 #include "scenes/machines/machine_scene.h"
 #include "slots/bonus/haunted_house_bonus_level.h"
 #include "slots/machine/machine_data.h"
@@ -90,12 +91,10 @@ HauntedHouseFrame& Frame(Object& parent, int index, glm::vec2 at) {
 void BuildHauntedHouse(Object& canvas, MachineInfoData& info) {
     Object& screen = kit::FullScreen(canvas, "HauntedHouse");
     screen.HitTarget = true;
-    // The night reaches a little past the screen's edges, so that no seam of the room shows at a
-    // screen whose pixels the design units do not divide.
-    Object& night = kit::FullScreen(screen, "Night");
-    night.Stretch = Insets{-2, -2, -2, -2};
-    night.Add<Image>(Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
-                                                    Color::Hex(0x7cff6a, 0.15f), 9)));
+    MachineLook::EdgeToEdge(
+        screen, "Night",
+        Sprite::Document(Svg::Backdrop({1560, 720}, Color::Hex(0x3a2458), Color::Hex(0x05020a),
+                                       Color::Hex(0x7cff6a, 0.15f), 9)));
     auto& game = screen.Add<HauntedHouseBonusLevel>();
     auto& audio = Engine::Current().Audio();
     game.BGMusic = audio.Load("BonusGameMusic");

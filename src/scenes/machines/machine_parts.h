@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/draw/graphics.h"
+#include "platform/engine/draw/image.h"
 #include "platform/engine/objects/object.h"
 
 // The pieces of the machine scene, shared by its builder's files.
@@ -45,6 +46,10 @@ inline constexpr float MiniNameSize = 22;
 inline constexpr float MiniNamePixels = 16;
 MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const MachineDefinition& machine,
                              const Palette& palette);
+
+// A picture over the whole of `screen` that reaches a little past its edges, so that no seam of what
+// lies behind shows at a screen whose pixels the design units do not divide.
+Object& EdgeToEdge(Object& screen, const std::string& name, SpriteRef picture);
 
 // The sticky-wild machine's marks over the reels and its jackpot bar under the cabinet.
 void StickyWilds(Object& cabinet, StickyWildMachineManager& controller, const MachineDefinition& machine,

@@ -182,6 +182,14 @@ MachineDefinition Fallback(const std::string& name) {
 
 namespace MachineLook {
 
+Object& EdgeToEdge(Object& screen, const std::string& name, SpriteRef picture) {
+    Object& node = kit::FullScreen(screen, name);
+    node.Stretch = Insets{-2, -2, -2, -2};
+    node.InputEnabled = false;
+    node.Add<Image>(std::move(picture));
+    return node;
+}
+
 Palette PaletteOf(const MachineDefinition& m) {
     return {ColorOf(m, "backdrop_top", Color::Hex(0x3b1470)),
             ColorOf(m, "backdrop_bottom", Color::Hex(0x160a2c)),
@@ -227,8 +235,10 @@ Object& BuildMachineScene(Object& root, const std::string& contentName, int seat
     canvas.Add<Canvas>();
     canvas.Stretch = Insets{};
     Object& freeSpins = kit::FullScreen(canvas, "FreeSpinBackground");
-    freeSpins.Add<Image>(Sprite::Document(Svg::Backdrop(
-        {1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent.WithAlpha(0.25f), 5)));
+    MachineLook::EdgeToEdge(
+        freeSpins, "Picture",
+        Sprite::Document(Svg::Backdrop({1560, 720}, palette.FreeSpinTop, palette.FreeSpinBottom,
+                                       palette.Accent.WithAlpha(0.25f), 5)));
 
     Object& decorations = Decorations(canvas, machine);
 

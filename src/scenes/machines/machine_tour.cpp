@@ -5,9 +5,11 @@
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
 #include "core/models/session_model.h"
+#include "core/models/slot_machine_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/scenes/scenes.h"
+#include "platform/net/gameserver/game_room.h"
 #include "scenes/catalogue.h"
 #include "scenes/machines/machine_scene.h"
 #include "slots/bonus/haunted_house_bonus_level.h"
@@ -53,10 +55,31 @@ SpinResultModel HauntedOutcome() {
     return outcome;
 }
 
+// Moon Rocket's grid, with four stars along the middle row.
+SpinResultModel SpaceOutcome() {
+    SpinResultModel outcome;
+    outcome.SymbolsList = {"ufo",  "star",   "moon", "comet", "star", "rocket", "alien", "star",
+                           "nova", "planet", "star", "ufo",   "moon", "galaxy", "rocket"};
+    outcome.TotalWon = 150'000;
+    outcome.Lines.push_back(
+        SpinLineResultModel{1, 150'000, 4, {"star", "star", "star", "star"}, {1, 4, 7, 10}, "star", 0});
+    return outcome;
+}
+
+// The machine's room as the game server would have joined it, with the jackpot that the sticky-wild
+// machine shows on its cabinet.
+void JoinedRoom(const std::string& machine) {
+    auto room = std::make_shared<Net::GameRoom>();
+    room->Name = machine.substr(std::string_view("Machine").size());
+    room->Variables.push_back(Net::GameVariable::FromJson("JackPot", "1825046000"));
+    Engine::Current().ProjectInjector().Get<SlotMachineModel>().SetActiveRoom(std::move(room));
+}
+
 Routine Play(Moment moment, std::string machine) {
     co_await NextFrame{};
     co_await NextFrame{};
     auto& session = Engine::Current().ProjectInjector().Get<SessionModel>();
+    JoinedRoom(machine);
     TakeSeatResponseModel seat;
     seat.Player.emplace();
     seat.Player->ID = session.ID;
@@ -79,11 +102,12 @@ Routine Play(Moment moment, std::string machine) {
         reply.SpinResult->SymbolsList = std::vector<std::string>(15, "bat");
         reply.SpinResult->TotalBonusLevel = 1'250'000;
     }
-    if ((moment == Moment::FreeSpins || moment == Moment::SeriesEnd) && machine == "MachineGhostManor") {
+    if ((moment == Moment::FreeSpins || moment == Moment::SeriesEnd) && machine != "MachineTreasureCove") {
         // A plain machine's series zooms onto its reels; a short one has ended by the picture.
-        reply.SpinResult = HauntedOutcome();
+        const auto plain = machine == "MachineMoonRocket" ? SpaceOutcome : HauntedOutcome;
+        reply.SpinResult = plain();
         for (int i = 0; i < (moment == Moment::SeriesEnd ? 2 : 8); ++i)
-            reply.FreeSpinsResults.push_back(HauntedOutcome());
+            reply.FreeSpinsResults.push_back(plain());
     } else if (moment == Moment::FreeSpins) {
         reply.SpinResult->Lines.push_back(
             SpinLineResultModel{0, 0, 3, {"shell", "shell", "shell"}, {2, 7, 14}, "shell", 1});
@@ -131,6 +155,8 @@ std::vector<TourStop> MachineTourStops() {
     stops.push_back(Stop("MachineGhostManor-haunted-house-won", Moment::BonusWon, 14, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins", Moment::FreeSpins, 5, "MachineGhostManor"));
     stops.push_back(Stop("MachineGhostManor-free-spins-end", Moment::SeriesEnd, 22, "MachineGhostManor"));
+    // A room with strips at both sides, whose cabinet zooms between them.
+    stops.push_back(Stop("MachineMoonRocket-free-spins", Moment::FreeSpins, 5, "MachineMoonRocket"));
     // Every other machine at rest and spinning, in its own colours.
     for (const std::string& machine : MachineAddresses()) {
         if (machine == "MachineTreasureCove") continue;

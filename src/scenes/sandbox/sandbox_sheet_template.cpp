@@ -64,8 +64,10 @@ void BuildSandboxSheet(Object& root) {
     root.Stretch = Insets{};
     auto& component = root.Add<SandboxSheet>();
     Object& tint = kit::FullScreen(root, "Tint");
-    tint.Add<Fill>(Color::Hex(0x05020c, 0.66f));
-    tint.HitTarget = true;  // the game waits behind the sheet
+    // The game waits behind the sheet, covered, so that no title of a dialog under it reads beside
+    // the sheet's own.
+    tint.Add<Fill>(Color::Hex(0x05020c));
+    tint.HitTarget = true;
 
     Object& sheet = kit::Panel(root, "Sheet", {{0, SheetY}, SheetSize, {0.5f, 1}}, kit::Tone::Night);
     kit::Banner(sheet, "Stamp", "SANDBOX", {{0, -4}, {300, 78}, {0.5f, 0}}, kit::ButtonColor::Gold);

@@ -1,3 +1,4 @@
+#include "core/widgets/motion_effects.h"
 #include "core/widgets/number_animator.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/engine.h"
@@ -130,6 +131,13 @@ void BuildCoinAnimation(Object& root, CoinStoreDialog& dialog) {
     relay.p_CoinStoreDialog = dialog;
     relay.p_NumAnimator = dialog.m_BalanceText;
     start.On(0.6f, [&relay] { relay.IncreaseCoinBalance(); });
+    // One coin flies from the burst onto the balance's own, turning a full turn a second, and hides
+    // there once it has settled.
+    Object& coin = kit::Symbol(flight, "FlyingCoin", "🪙", {{230, -80}, {54, 54}}).GetObject();
+    coin.Add<CoinAnimator>().targetPostion = *holder.Find("Coin");
+    coin.Add<Rotate_the_object>().Rotation_Y = 360;
+    coin.SetActive(false);
+    start.On(0.3f, [&coin] { coin.SetActive(true); });
     animator.AddClip(start);
     animator.AddTransition({"Hidden", "Start", Animator::When::Trigger, "start"});
     animator.AddTransition({"Start", "Hidden"});

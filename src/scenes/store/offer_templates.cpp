@@ -47,6 +47,17 @@ Object& Celebration(Object& parent, const kit::Place& place) {
     return StoreLook::CoinShower(parent, place, 40, 600);
 }
 
+// A wide button at the panel's foot that calls the offer's OnPurchase, with its words in `text`.
+template <class Dialog>
+Button& FootButton(Object& panel, Dialog& dialog, const std::string& name, kit::ButtonColor color,
+                   Ref<Label>& text, const std::string& words, float size) {
+    Button& button = kit::MakeButton(panel, name, {"", {{0, -50}, {320, 92}, {0.5f, 1}}, color});
+    text = kit::Text(button.GetObject(), "Text", words, kit::Heading(size), {{0, -2}, {280, 60}});
+    text->GetObject().InputEnabled = false;
+    button.OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+    return button;
+}
+
 template <class Dialog>
 Dialog& Begin(Object& root, const std::string& title, Object*& panel) {
     root.Stretch = Insets{};
@@ -68,38 +79,31 @@ void BuildSpecialOfferSingleDialog(Object& root) {
     auto& dialog = Begin<SpecialOfferSingleDialog>(root, "SPECIAL OFFER", panel);
     dialog.Emblem = kit::Emblem(*panel, "Emblem", "💰", {{-200, -40}, {200, 200}});
     // The texts keep a dark plate of their own over whatever the campaign's picture shows; it reaches
-    // up to the title, so that no piece of a caption of the picture peeks out above it.
-    Object& plate = kit::Panel(*panel, "Plate", {{140, -38}, {400, 326}}, kit::Tone::Night);
+    // up to the title, so that no piece of a caption of the picture peeks out above it, and ends above
+    // the middle of the panel's lower half, which is the picture's art.
+    Object& plate = kit::Panel(*panel, "Plate", {{140, -74}, {400, 254}}, kit::Tone::Night);
     plate.InputEnabled = false;
     dialog.TextPlate = plate;
     // The texts close up when an offer without VIP points hides that line.
-    Object& texts = kit::Stack(*panel, "Texts", {{140, -30}, {400, 290}}, 8);
+    Object& texts = kit::Stack(*panel, "Texts", {{140, -74}, {400, 230}}, 4);
     texts.InputEnabled = false;
-    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(64), {{0, 0}, {380, 72}});
+    dialog.CoinsText = kit::Text(texts, "Coins", "", kit::Money(58), {{0, 0}, {380, 64}});
     // The caption goes with the coins when a link offer hides them.
-    kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(26), {{0, 50}, {300, 34}});
-    kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 20}}).InputEnabled = false;
-    Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(24), 0x7fd8ff), {{0, 0}, {360, 56}});
+    kit::Text(dialog.CoinsText->GetObject(), "Label", "COINS", kit::Heading(24), {{0, 44}, {300, 30}});
+    kit::Node(texts, "CaptionRoom", {{0, 0}, {300, 18}}).InputEnabled = false;
+    Label& vip = kit::Text(texts, "Vip", "", Tinted(kit::Body(22), 0x7fd8ff), {{0, 0}, {360, 52}});
     // The points are in bold, the rest in the regular weight.
     vip.RichText = true;
     vip.Style.Face = FontFace::Regular;
     dialog.VipText = vip;
-    Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(30), 0xfff2b0), {{0, 0}, {360, 80}});
+    Label& price = kit::Text(texts, "Price", "", Tinted(kit::Heading(28), 0xfff2b0), {{0, 0}, {360, 70}});
     price.Wrap = true;
     dialog.PriceText = price;
     dialog.PurchaseButton =
-        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText = kit::Text(dialog.PurchaseButton->GetObject(), "Text", "BUY NOW", kit::Heading(36),
-                                  {{0, -2}, {280, 60}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Buy", kit::ButtonColor::Green, dialog.ButtonText, "BUY NOW", 36);
     kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
     dialog.FreeButton =
-        kit::MakeButton(*panel, "Free", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Gold});
-    dialog.FreeButtonText =
-        kit::Text(dialog.FreeButton->GetObject(), "Text", "", kit::Heading(36), {{0, -2}, {280, 60}});
-    dialog.FreeButtonText->GetObject().InputEnabled = false;
-    dialog.FreeButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Free", kit::ButtonColor::Gold, dialog.FreeButtonText, "", 36);
     dialog.FreeButton->GetObject().SetActive(false);
     Object& clock = kit::Panel(*panel, "Clock", {{-240, 40}, {200, 64}, {0.5f, 0}}, kit::Tone::Night);
     kit::Symbol(clock, "Icon", "⏰", {{-62, 0}, {44, 44}});
@@ -138,11 +142,7 @@ void BuildSpecialOfferBlitzDialog(Object& root) {
     kit::Symbol(spark, "Flame", "🔥", {{0, 0}, {40, 40}});
     dialog.FusePatricle = spark;
     dialog.PurchaseButton =
-        kit::MakeButton(*panel, "Buy", {"", {{0, -50}, {320, 92}, {0.5f, 1}}, kit::ButtonColor::Green});
-    dialog.ButtonText =
-        kit::Text(dialog.PurchaseButton->GetObject(), "Text", "", kit::Heading(38), {{0, -2}, {280, 60}});
-    dialog.ButtonText->GetObject().InputEnabled = false;
-    dialog.PurchaseButton->OnClick.Add(dialog, [&dialog] { dialog.OnPurchase(); });
+        FootButton(*panel, dialog, "Buy", kit::ButtonColor::Green, dialog.ButtonText, "", 38);
     kit::Pulse(dialog.PurchaseButton->GetObject(), 0.04f, 1.3f);
     dialog.CoinParticle = Celebration(root, {{0, -250}, {700, 20}});
 }

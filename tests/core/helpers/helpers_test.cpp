@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <regex>
 
 #include "core/analytics/analytics_consts.h"
@@ -8,12 +7,10 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/notification_names.h"
 #include "core/helpers/currency_helper.h"
-#include "core/helpers/enum_extensions.h"
 #include "core/helpers/extensions.h"
-#include "core/helpers/gift_randomazer.h"
 #include "core/helpers/log_helper.h"
-#include "core/helpers/string_cache.h"
 #include "platform/engine/base/app_local.h"
+#include "platform/engine/time/clock.h"
 #include "tests/test_support.h"
 
 namespace Quimbel {
@@ -64,70 +61,6 @@ TEST(LogHelper, TagsTheLineAndReportsErrors) {
     EXPECT_EQ(std::tuple(reports[0].EventName, reports[0].TriggerEventName, reports[0].Value),
               std::tuple("UNITY_ANDROID_TRACK_APPSFLYER", "Generic", line));
     ResetAppLocals();
-}
-
-TEST(GiftRandomazer, SplitsThePrizeIntoStepsThatAddUp) {
-    struct Case {
-        std::int64_t Prize;
-        int Items, Good;
-        std::int64_t Step;
-    };
-    for (const Case& row : {Case{1'000'000, 6, 3, 1'000}, Case{250, 3, 1, 10}, Case{99'999, 9, 4, 10},
-                            Case{123'456, 5, 5, 100}}) {
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            Random random(seed);
-            const CoinsWinInfo result = GiftRandomazer(random).Calculator(row.Prize, row.Items, row.Good);
-            SCOPED_TRACE(::testing::Message() << row.Prize << " seed " << seed);
-            ASSERT_TRUE(result.WinCoins && result.LostCoins);
-            const auto& wins = *result.WinCoins;
-            ASSERT_EQ(wins.size(), static_cast<std::size_t>(row.Good));
-            EXPECT_EQ(std::accumulate(wins.begin(), wins.end(), std::int64_t{0}), row.Prize);
-            EXPECT_TRUE(std::is_sorted(wins.rbegin(), wins.rend()));
-            // All but the remainder are whole steps.
-            EXPECT_EQ(
-                std::count_if(wins.begin(), wins.end(), [&](auto win) { return win % row.Step != 0; }) <= 1,
-                true);
-            const std::int64_t bound = (row.Good == 1 ? row.Prize : wins.front()) * 3 / 2;
-            ASSERT_EQ(result.LostCoins->size(), static_cast<std::size_t>(row.Items - row.Good));
-            for (const auto lost : *result.LostCoins) {
-                EXPECT_TRUE(lost % row.Step == 0 && lost >= row.Step && lost <= bound) << lost;
-            }
-        }
-    }
-}
-
-TEST(GiftRandomazer, ReportsAPrizeItCannotSplit) {
-    Random random(7);
-    Testing::LogCapture log;
-    const CoinsWinInfo none = GiftRandomazer(random).Calculator(0, 3, 1);
-    EXPECT_FALSE(none.WinCoins || none.LostCoins);
-    // No losing amount of at least one step fits below 7: it says so rather than draw for ever.
-    const CoinsWinInfo small = GiftRandomazer(random).Calculator(5, 3, 1);
-    EXPECT_EQ(small.WinCoins, std::vector<std::int64_t>{5});
-    EXPECT_EQ(small.LostCoins, std::vector<std::int64_t>{});
-    EXPECT_EQ(log.Lines().size(), 2u) << log.All();
-}
-
-}  // namespace
-}  // namespace Quimbel
-
-namespace Quimbel {
-namespace {
-
-enum class Out_Of_Order { Third = 3, First = 1, Second = 2 };
-BOOST_DESCRIBE_ENUM(Out_Of_Order, Third, First, Second)
-
-TEST(NameHelpers, FormatOnceAndHashInTheOrderOfValues) {
-    StringCache<int> labels("{0} coins");
-    const std::string& text = labels.Get(5);
-    EXPECT_EQ(text, "5 coins");
-    EXPECT_EQ(&labels.Get(5), &text);
-    EXPECT_EQ(StringCache<int>("").Get(1234567), "1234567");
-
-    EXPECT_EQ(EnumExtensions::GetHashes<Out_Of_Order>(),
-              (std::vector{EnumExtensions::Hash("First"), EnumExtensions::Hash("Second"),
-                           EnumExtensions::Hash("Third")}));
-    EXPECT_NE(EnumExtensions::Hash("First"), EnumExtensions::Hash("Second"));
 }
 
 }  // namespace

@@ -259,6 +259,44 @@ TEST_F(DesktopGraphics, MakesDownloadedPicturesAtTheSizeShown) {
     }
 }
 
+// A soft drawing is rasterised at the share of the size that its root names and stretched: a glow
+// comes out within a few levels of full detail (its peak a little flatter), and detail finer than that
+// share is lost.
+TEST_F(DesktopGraphics, RasterisesSoftDrawingsSmallerAndStretchesThem) {
+    const auto drawing = [](const std::string& detail, const std::string& body) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256")" +
+               detail + ">" + body + "</svg>";
+    };
+    const std::string glow =
+        R"(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#ffd24a"/>)"
+        R"(<stop offset="1" stop-color="#ff00ff" stop-opacity="0"/></radialGradient></defs>)"
+        R"~(<circle cx="128" cy="128" r="128" fill="url(#g)"/>)~";
+    std::string stripes;
+    for (int x = 0; x < 256; x += 2)
+        stripes += "<rect x=\"" + std::to_string(x) + R"(" width="1" height="256" fill="#ffffff"/>)";
+
+    SdlGraphics graphics({512, 256});
+    const auto shoot = [&](const std::string& document, const std::string& file) {
+        const TextureRef made = graphics.Svg(document, {256, 256});
+        EXPECT_EQ(made->Size, glm::ivec2(256, 256)) << file;
+        graphics.Clear(Color::Hex(0x000000));
+        graphics.Draw(*made, {.Center = {128, 128}, .Size = {256, 256}}, {1, 1, 1, 1});
+        EXPECT_TRUE(graphics.SavePng(File(file)));
+        return Shot(File(file));
+    };
+    const Shot full = shoot(drawing("", glow), "glow.png");
+    const Shot soft = shoot(drawing(R"( data-detail="0.25")", glow), "soft-glow.png");
+    for (const int x : {20, 64, 100, 128, 160, 230})
+        EXPECT_TRUE(Near(soft.At(x, 128), full.At(x, 128), 12))
+            << x << ": " << soft.At(x, 128) << full.At(x, 128);
+
+    const Shot sharp = shoot(drawing("", stripes), "stripes.png");
+    const Shot blurred = shoot(drawing(R"( data-detail="0.25")", stripes), "soft-stripes.png");
+    EXPECT_TRUE(Near(sharp.At(40, 100), {255, 255, 255}) && Near(sharp.At(41, 100), {0, 0, 0}));
+    for (const int x : {40, 41, 120, 121})
+        EXPECT_TRUE(Near(blurred.At(x, 100), {128, 128, 128}, 24)) << x << ": " << blurred.At(x, 100);
+}
+
 TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {
     SdlGraphics graphics({16, 16});
     const TextStyle plain{.Face = FontFace::Bold, .Size = 24};

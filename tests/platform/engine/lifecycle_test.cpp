@@ -53,6 +53,48 @@ TEST_F(Lifecycle, HooksRunInTheirOrderAndNeverUnderAnInactiveParent) {
     EXPECT_EQ(parent.Find("Child"), nullptr);
 }
 
+// Hides an object, or moves it under another parent, from its Update.
+struct Mover : Component {
+    Object* Target = nullptr;
+    Object* Into = nullptr;
+    void Update() override {
+        if (Into) {
+            Target->SetParent(*Into);
+        } else {
+            Target->SetActive(false);
+        }
+    }
+};
+
+// The frame's walk sees at once what a hook hides: the components after it and the objects below
+// it have no Update in that frame, whether an ancestor was hidden or the object moved under a
+// hidden parent. What the hook left alone goes on.
+TEST_F(Lifecycle, AHookThatHidesWhatTheWalkIsInStopsTheWalkThere) {
+    Object& scene = Scene();
+    std::vector<std::string> calls;
+    Object& outer = scene.AddChild("Outer");
+    Object& inner = outer.AddChild("Inner");
+    inner.Add<Mover>().Target = &outer;
+    inner.Add<Recorder>().Calls = &calls;
+    inner.AddChild("Below").Add<Recorder>().Calls = &calls;
+    outer.AddChild("Sibling").Add<Recorder>().Calls = &calls;
+    Object& hidden = scene.AddChild("Hidden");
+    hidden.SetActive(false);
+    scene.AddChild("After").Add<Recorder>().Calls = &calls;
+    Object& moving = scene.AddChild("Moving");
+    Mover& mover = moving.Add<Mover>();
+    mover.Target = &moving;
+    mover.Into = &hidden;
+    moving.AddChild("Carried").Add<Recorder>().Calls = &calls;
+    calls.clear();
+    Frames();
+    std::vector<std::string> updates;
+    for (const std::string& call : calls)
+        if (call.ends_with(".Update")) updates.push_back(call);
+    EXPECT_EQ(updates, (std::vector<std::string>{"After.Update"}));
+    for (Recorder* recorder : scene.GetAllInChildren<Recorder>(true)) recorder->Calls = nullptr;
+}
+
 TEST_F(Lifecycle, RoutinesStepOnTheClockAndEndWhenTheObjectIsHidden) {
     Object& scene = Scene();
     auto& counter = scene.AddChild("Counter").Add<Counter>();

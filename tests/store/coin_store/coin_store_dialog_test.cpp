@@ -8,6 +8,7 @@
 #include "core/helpers/number_format.h"
 #include "core/models/promotions_model.h"
 #include "core/models/screens_and_dialogs_model.h"
+#include "platform/engine/objects/placement.h"
 #include "platform/services/device/platform_identity.h"
 #include "sandbox/core/script.h"
 #include "store/coin_store/coin_store_dialog.h"
@@ -218,6 +219,16 @@ TEST_F(CoinStoreTest, TheBonusIsCollectedOnceAndItsCooldownStarts) {
     EXPECT_EQ(Coins(), before + 300000000) << "3,000,000 whole coins";
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(journey->Shows(StoreDialog));
+    // A coin flies onto the balance's own and hides there.
+    const std::string flight = std::string(StoreDialog) + "/CoinAnimation/";
+    const Object& coin = journey->Get(flight + "FlyingCoin");
+    WaitUntil(
+        "the coin's flight", [&] { return coin.ActiveInHierarchy(); }, 3);
+    Step(static_cast<int>(1.2f / Journey::FrameSeconds));
+    const glm::vec2 miss = PivotOnScreen(coin) - PivotOnScreen(journey->Get(flight + "Balance/Coin"));
+    EXPECT_LT(glm::length(miss), 1.0f);
+    WaitUntil(
+        "the coin to hide", [&] { return !coin.ActiveInHierarchy(); }, 2);
 }
 
 TEST_F(CoinStoreTest, AFailedCollectionClosesTheStoreWithANotice) {

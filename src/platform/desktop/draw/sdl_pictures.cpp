@@ -73,12 +73,25 @@ glm::ivec2 FirstAsk(std::string_view document, glm::ivec2 pixels) {
     return pixels;
 }
 
+// The size to rasterise a drawing at: a soft one (a glow, a blurred shape) names in its root's
+// "data-detail" the share of the size shown that it needs, for its blur hides the loss. A small one
+// costs little either way and keeps its pixels, up to `SoftFloor` along each side.
+constexpr int SoftFloor = 64;
+glm::ivec2 Detailed(std::string_view document, glm::ivec2 pixels) {
+    const std::optional<float> detail = RootAttribute(document, "data-detail");
+    if (!detail || *detail >= 1) return pixels;
+    const glm::ivec2 shrunk(glm::round(glm::vec2(pixels) * std::max(*detail, 0.05f)));
+    return glm::max(shrunk, glm::min(pixels, glm::ivec2(SoftFloor)));
+}
+
 // The rasteriser keeps the drawing's shape and fits it inside the size asked. For another shape it
 // rasterises to cover the size along the other side and then squeezes, which keeps the edges sharp.
+// A soft drawing is rasterised smaller and stretched.
 Sdl::Surface RasteriseSvg(std::string_view document, glm::ivec2 pixels) {
-    Sdl::Surface surface = Rasterise(document, FirstAsk(document, pixels));
-    if (surface && surface->h < pixels.y) surface = Rasterise(document, {pixels.x * 64, pixels.y});
-    if (surface && surface->w < pixels.x) surface = Rasterise(document, {pixels.x, pixels.y * 64});
+    const glm::ivec2 made = Detailed(document, pixels);
+    Sdl::Surface surface = Rasterise(document, FirstAsk(document, made));
+    if (surface && surface->h < made.y) surface = Rasterise(document, {made.x * 64, made.y});
+    if (surface && surface->w < made.x) surface = Rasterise(document, {made.x, made.y * 64});
     return Sdl::Scaled(std::move(surface), pixels);
 }
 

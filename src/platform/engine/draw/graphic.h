@@ -55,9 +55,15 @@ private:
 class Graphic : public Component {
 public:
     virtual void Paint(Painter& painter) = 0;
+
+protected:
+    Graphic() : Component(Role::Graphic) {}
 };
 
 // Clips the drawing and the hit testing of its object's children to the object's rectangle.
-class Mask final : public Component {};
+class Mask final : public Component {
+public:
+    Mask() : Component(Role::Mask) {}
+};
 
 }  // namespace Quimbel

@@ -64,7 +64,8 @@ public:
     virtual glm::ivec2 OutputSize() const = 0;
     // A content picture (pictures/NAME.svg or .png) rasterised at `pixels`.
     virtual TextureRef Picture(std::string_view name, glm::ivec2 pixels) = 0;
-    // An SVG document written by the program, rasterised at `pixels`.
+    // An SVG document written by the program, rasterised at `pixels`. A soft drawing, whose root
+    // carries a `data-detail` below 1, is rasterised at that share of the size and stretched to it.
     virtual TextureRef Svg(std::string_view document, glm::ivec2 pixels) = 0;
     // Downloaded bytes; none when they are not a picture.
     virtual TextureRef Decode(std::span<const std::uint8_t> bytes) = 0;

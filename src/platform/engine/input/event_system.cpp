@@ -9,7 +9,7 @@ namespace {
 
 Object* HitIn(Object& object, glm::vec2 point) {
     if (!object.ActiveSelf() || object.IsDestroyed() || !object.InputEnabled) return nullptr;
-    const bool masked = object.Get<Mask>() != nullptr;
+    const bool masked = object.Masked();
     if (!masked || object.Contains(point)) {
         const auto& children = object.Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,15 @@ public:
     template <class T>
     T* Get() const;
 
+    // What painting does with a component: draws it (a `Graphic`), clips its object's children by it
+    // (a `Mask`), or nothing. Told once, by the class, so that painting asks no type at each frame.
+    enum class Role : std::uint8_t { None, Graphic, Mask };
+    Role PaintRole() const { return _role; }
+    bool Destroyed() const { return _destroyed; }
+
 protected:
     Component() = default;
+    explicit Component(Role role) : _role(role) {}
 
     virtual void Inject(Injector&) {}
     virtual void Awake() {}
@@ -58,6 +66,7 @@ private:
     bool _awake = false;
     bool _started = false;
     bool _destroyed = false;
+    Role _role = Role::None;
 };
 
 }  // namespace Quimbel

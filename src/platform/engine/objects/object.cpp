@@ -18,9 +18,14 @@ glm::mat3 Translate(glm::vec2 by) {
 }
 
 glm::mat3 RotateScale(float degrees, glm::vec2 scale) {
+    glm::mat3 m(1);
+    if (degrees == 0) {
+        m[0][0] = scale.x;
+        m[1][1] = scale.y;
+        return m;
+    }
     const float radians = glm::radians(degrees);
     const float c = std::cos(radians), s = std::sin(radians);
-    glm::mat3 m(1);
     m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
     m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
     return m;
@@ -63,6 +68,7 @@ void Object::SetParent(Object& parent) {
     siblings.erase(self);
     _parent = &parent;
     parent._children.push_back(std::move(owned));
+    ++_activity;
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) Deactivate();
     if (!wasActive && isActive) Activate();
@@ -109,6 +115,7 @@ void Object::SetActive(bool active) {
     if (active == _active) return;
     const bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _active = active;
+    ++_activity;
     if (!parentActive || _destroyed) return;
     if (active) {
         Activate();
@@ -158,6 +165,7 @@ void Object::Destroy() {
     if (_destroyed) return;
     if (ActiveInHierarchy()) Deactivate();
     _destroyed = true;
+    ++_activity;
     Engine::Current().ScheduleCollection();
 }
 
@@ -170,6 +178,12 @@ void Object::Attach(std::unique_ptr<Component> component) {
     added._awake = true;
     Log::Contain([&] { added.Awake(); });
     if (added._enabled && ActiveInHierarchy() && !added._destroyed) Log::Contain([&] { added.OnEnable(); });
+}
+
+bool Object::Masked() const {
+    return std::any_of(_components.begin(), _components.end(), [](const auto& component) {
+        return component->PaintRole() == Component::Role::Mask && !component->Destroyed();
+    });
 }
 
 Injector& Object::GetInjector() {
@@ -202,6 +216,7 @@ void Object::CollectDestroyed() {
 // Runs the destroy hooks of a whole subtree, children first, ready for it to be freed.
 void Object::DestroyNow() {
     _destroyed = true;
+    ++_activity;
     for (auto& child : _children) child->DestroyNow();
     for (auto component = _components.rbegin(); component != _components.rend(); ++component) {
         Component& each = **component;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/mat3x3.hpp>
 #include <memory>
@@ -64,6 +65,9 @@ public:
     bool ActiveSelf() const { return _active; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    // Grows whenever an object is shown, hidden, destroyed or moved under another parent: what a
+    // walk found active all the way up still is while the stamp holds.
+    static std::uint64_t ActivityStamp() { return _activity; }
 
     // Deferred: the object and its subtree go at the end of the frame.
     void Destroy();
@@ -78,6 +82,8 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Whether a mask clips this object's children.
+    bool Masked() const;
 
     // The injector of this object's scene.
     Injector& GetInjector();
@@ -103,6 +109,8 @@ private:
     void CollectDestroyed();
     std::vector<Ref<Object>> Snapshot() const;
     void DestroyNow();
+
+    static inline std::uint64_t _activity = 0;
 
     std::string _name;
     Object* _parent = nullptr;
