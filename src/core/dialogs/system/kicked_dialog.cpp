@@ -36,9 +36,13 @@ void KickedDialog::Reload() {
     if (_server) _server->ReconnectUnlessConnected();
 }
 
+// Another flow's notice may close the current dialog, whatever it is: a kick that stands then comes
+// back, as nothing else would reconnect the session.
 void KickedDialog::OnDestroy() {
     if (_screensAndDialogsModel) _screensAndDialogsModel->IsBlockedToExit = false;
     BaseDialog::OnDestroy();
+    const bool managerStays = DialogManager::Exists() && !DialogManager::Instance().GetObject().IsDestroyed();
+    if (_sessionModel && _sessionModel->UserKicked && managerStays) MakeDialog<KickedDialogData>()->Show();
 }
 
 void KickedDialog::SendClientLog(std::string_view message) {

@@ -1,6 +1,7 @@
 #include "core/dialogs/system/kicked_dialog.h"
 
 #include "app/application.h"
+#include "core/dialogs/generic_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "platform/engine/inject/injector.h"
@@ -57,6 +58,31 @@ TEST_F(KickedJourney, WithoutAServerConnectionOrClosedByOtherCodeNothingStaysStu
     DialogManager::Instance().DismissCurretDialog();
     journey->Step();
     EXPECT_FALSE(Screens().IsBlockedToExit) << "the back key works again once the dialog is gone";
+}
+
+// A failed reply's notice closes whatever dialog is current before it shows.
+TEST_F(KickedJourney, AKickClosedByAnotherNoticeComesBackUntilItsReload) {
+    ServerCalls server;
+    journey->App().Project().BindInstance<IKickedDialogServer>(server);
+    Session().UserKicked = true;
+    const std::string path = Open(MakeDialog<KickedDialogData>(), "KickedDialog");
+    DialogManager::Instance().DismissCurretDialog();
+    MakeDialog<GenericDialogData>("GENERAL ERROR", "Error occurred.", "OK")->Show();
+    journey->Step();
+    EXPECT_TRUE(Session().UserKicked);
+
+    journey->WaitFor(PathOf("GenericDialog") + "/Panel");
+    journey->Wait(0.7f);
+    journey->Back();
+    journey->Step();
+    EXPECT_FALSE(journey->Find(PathOf("GenericDialog")));
+    journey->WaitFor(path + "/Panel/Reload");
+    journey->Wait(0.7f);
+    journey->Tap(path + "/Panel/Reload");
+    journey->Step();
+    EXPECT_FALSE(Session().UserKicked);
+    EXPECT_FALSE(journey->Find(path));
+    EXPECT_EQ(server.Calls.back(), "reconnect");
 }
 
 }  // namespace
