@@ -1,6 +1,7 @@
 #include "tests/support/memory_carrier.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Quimbel::Testing {
 

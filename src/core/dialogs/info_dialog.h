@@ -12,7 +12,7 @@ class InfoDialogData : public BaseDialogData {
 public:
     InfoDialogData(Api::CampaignData data, DialogViewType view);
 
-    Api::CampaignData _CampaginData;
+    Api::CampaignData _CampaginData;  // NOLINT(bugprone-reserved-identifier): the name the dialogs read
 };
 
 // Loads the button picture first, then the background, watching the image loader's shared status

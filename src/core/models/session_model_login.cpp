@@ -64,8 +64,8 @@ std::string SessionModel::DisplayBalanace() const {
 std::string SessionModel::LoginParams() const {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const SessionParams* source : {&PushNotificationParams(), &AppsFlyerParams()}) {
-        for (const auto& [key, value] : *source) {
-            std::visit([&](const auto& held) { params[key] = held; }, value);
+        for (const auto& entry : *source) {
+            std::visit([&](const auto& held) { params[entry.first] = held; }, entry.second);
         }
     }
     return params.dump();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/notification_names.h"

@@ -94,7 +94,7 @@ void BuildSupportDialog(Object& root) {
     dialog.ContentText = Body(panel, "", {{0, 40}, {620, 120}}, 27);
     // The button's text comes with the request and may be long ("Contact Support"): both buttons take
     // the size at which the longest fits, so that the two read alike.
-    constexpr float ButtonText = 31;
+    constexpr float ButtonText = 29;
     dialog.PositiveButton = Wide(panel, "Contact", std::string(TextsConfig::SupportButtonText), -150,
                                  kit::ButtonColor::Blue, ButtonText);
     dialog.PositiveButtonText = panel.Find("Contact/Label")->Get<Label>();

@@ -4,9 +4,10 @@
 #include "platform/engine/anim/animator.h"
 #include "platform/services/sandbox/sandbox_sheet.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/svg.h"
 
-// A sheet that rises from the foot of the screen over a dimmed game, stamped SANDBOX so that nobody
-// takes it for the real service: the service and what it asks, who accepting signs in as, and the
+// A sheet that rises from the foot of the screen over a night that hides the game, stamped SANDBOX so that
+// nobody takes it for the real service: the service and what it asks, who accepting signs in as, and the
 // three ways out.
 namespace Quimbel {
 namespace {
@@ -66,7 +67,9 @@ void BuildSandboxSheet(Object& root) {
     Object& tint = kit::FullScreen(root, "Tint");
     // The game waits behind the sheet, covered, so that no title of a dialog under it reads beside
     // the sheet's own.
-    tint.Add<Fill>(Color::Hex(0x05020c));
+    auto& night = tint.Add<Image>(Sprite::Document(Svg::Backdrop(
+        {1560, 720}, Color::Hex(0x2c1a52), Color::Hex(0x05020c), Color::Hex(0xb7a6d9, 0.1f), 5)));
+    night.Fit = ImageFit::Cover;
     tint.HitTarget = true;
 
     Object& sheet = kit::Panel(root, "Sheet", {{0, SheetY}, SheetSize, {0.5f, 1}}, kit::Tone::Night);

@@ -1,5 +1,7 @@
 #include "core/sound/sound_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "app/application.h"
 #include "core/bus/events_names.h"
 #include "core/models/session_model.h"

@@ -175,7 +175,7 @@ TEST_F(CoinStoreTest, TheBonusShowsItsTotalAndCountsDownToItsCollection) {
         EXPECT_EQ(journey->Text(bonus + "Ball/Multiplier"), each.Ball);
     }
     for (auto [cooldown, first] : {std::pair{3725, "01:02:04"}, std::pair{90000, "00:59:59"}}) {
-        Refill([&](Api::StoreResposne& store) { store.BonusData->Cooldown = cooldown; });
+        Refill([&, cooldown = cooldown](Api::StoreResposne& store) { store.BonusData->Cooldown = cooldown; });
         EXPECT_EQ(journey->Text(bonus + "Waiting/Countdown"), first);
         EXPECT_FALSE(journey->Shows(bonus + "Ready"));
     }

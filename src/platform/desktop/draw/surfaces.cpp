@@ -19,6 +19,7 @@ Pixel Read(Uint32 value) {
 // Rounds half away from zero, as std::lround does, without the library call: for a float in
 // 0 .. 255 adding a half is exact in double.
 Uint32 Byte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, as said above
     return static_cast<Uint32>(static_cast<double>(std::clamp(channel, 0.0f, 1.0f) * 255) + 0.5);
 }
 
@@ -48,18 +49,18 @@ public:
     explicit ChannelTable(Work work) {
         for (int alpha = 0; alpha < 256; ++alpha)
             for (int channel = 0; channel < 256; ++channel)
-                _bytes[alpha * 256 + channel] =
+                _bytes[static_cast<std::size_t>(alpha) * 256 + channel] =
                     static_cast<Uint8>(Byte(work(channel / 255.0f, alpha / 255.0f)));
     }
     // The pixel with each colour channel looked up by the pixel's own alpha.
     Uint32 operator()(Uint32 value) const {
-        const Uint8* row = &_bytes[(value >> 24) * 256];
+        const Uint8* row = &_bytes[std::size_t{value >> 24} * 256];
         return (value & 0xff000000) | Uint32{row[(value >> 16) & 0xff]} << 16 |
                Uint32{row[(value >> 8) & 0xff]} << 8 | row[value & 0xff];
     }
 
 private:
-    std::array<Uint8, 256 * 256> _bytes{};
+    std::array<Uint8, std::size_t{256} * 256> _bytes{};
 };
 
 // Filtering mixes neighbours; with premultiplied colour a transparent pixel adds no colour of its own.

@@ -47,7 +47,7 @@ public:
 private:
     glm::vec2 _last{0, 0};
     std::int64_t _frame = -2;
-    std::int64_t _changed = -2 * RestFrames;
+    std::int64_t _changed = -2 * std::int64_t{RestFrames};
 };
 
 // A component that draws. The engine paints an object's graphics in component order, then its
