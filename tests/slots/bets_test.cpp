@@ -14,7 +14,8 @@ TEST_F(BetPanelTest, TheBetStaysUnderHalfTheBalance) {
         double Balance;
         std::int64_t FullBet;
     };
-    for (const Case c : {Case{10'000'000, 50'000 * 20}, Case{100'000, 2'000 * 20}, Case{900, 100 * 20}}) {
+    for (const Case c :
+         {Case{10'000'000, 50'000LL * 20}, Case{100'000, 2'000LL * 20}, Case{900, 100LL * 20}}) {
         Session().SetBalance(c.Balance);
         journey->Step();
         EXPECT_EQ(Bets().FullBet(), c.FullBet) << c.Balance;
@@ -50,7 +51,7 @@ TEST_F(BetPanelTest, LockedWhileASpinRunsAndTheButtonsFollowTheLadder) {
 TEST_F(BetPanelTest, BetRoomsCutTheLadder) {
     Session().SetBalance(1e12);
     Info().IsBetSelectMachine = true;
-    Info().BetSelections = {200 * 9, 1'000 * 9, 20'000 * 9};
+    Info().BetSelections = {200LL * 9, 1'000LL * 9, 20'000LL * 9};
     journey->App().Project().Get<SlotMachineModel>().SelectedBetIndex = 0;
     Bets().UpdateBetSteps();
     EXPECT_EQ(Bets().BetSteps(), (std::vector<std::int64_t>{200, 500}));

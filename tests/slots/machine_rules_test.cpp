@@ -36,7 +36,7 @@ protected:
     }
     // Long stretches of idle time in the longest frames the engine takes.
     void Idle(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) journey->GetEngine().Frame(0.05f);
+        for (int frame = 0; frame * 0.05f < seconds; ++frame) journey->GetEngine().Frame(0.05f);
     }
     bool Prompted() const { return journey->Shows(Prompt); }
     StillPlayingDialog& PromptDialog() const { return *journey->Get(Prompt).Get<StillPlayingDialog>(); }

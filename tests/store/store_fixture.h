@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/bus/payloads.h"
 #include "core/dialogs/dialog_manager.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/draw/label.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/objects/object.h"
@@ -104,6 +108,34 @@ protected:
     // Lets the gateway's reply arrive.
     void Settle() { Step(30); }
     std::int64_t Coins() { return *sandbox->Balance(Session().CmsId()); }
+
+    // How wide a centred one-line label was last drawn, outline and all, in its object's units: its
+    // drawing starts half that width left of its middle.
+    static float DrawnWidth(const Label& label) { return label.GetObject().Size.x - 2 * label.OffsetAt(0); }
+    // The open store's package cards as a player reads them on the window of the run: every amount's
+    // letters well inside its card's frame (which is at most 9 units wide), every badge's words at
+    // 15 pixels or more.
+    void ExpectReadableLines() {
+        journey->GetEngine().Render();  // the labels fit themselves as they are drawn
+        int badges = 0;
+        for (int i = 0; const Object* card = journey->Find(Line(i)); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i));
+            const Label& coins = *journey->Get(Line(i, "Coins")).Get<Label>();
+            ASSERT_FALSE(coins.Text().empty());
+            EXPECT_LE(std::abs(coins.GetObject().Position.x) + DrawnWidth(coins) / 2, card->Size.x / 2 - 15)
+                << coins.Text();
+            for (const char* badge : {"Popular", "Value", "Offer"}) {
+                const Object& banner = journey->Get(Line(i, badge));
+                if (!banner.ActiveSelf()) continue;
+                ++badges;
+                const Label& words = *banner.Find("Text")->Get<Label>();
+                // The letters' size as drawn: the style's, by how much the drawing was shrunk to fit.
+                const float fit = std::min(1.0f, DrawnWidth(words) / words.Measure().x);
+                EXPECT_GE(words.Style.Size * fit * Painter::PixelScale(words.GetObject()).y, 15.0f) << badge;
+            }
+        }
+        EXPECT_GT(badges, 0) << "the reply badges some lines";
+    }
 
     std::function<void()> beforeLobby;
     Store::SandboxStoreService* storeService = nullptr;

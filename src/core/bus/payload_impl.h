@@ -59,7 +59,7 @@ Payload::Number Payload::NumberOf(T value) {
         number.Floating = value;
     } else if constexpr (std::is_signed_v<T>) {
         number.Kind = NumberKind::Signed;
-        number.Signed = value;
+        number.Signed = value;  // NOLINT(bugprone-signed-char-misuse): a small number, kept with its sign
     } else {
         number.Kind = NumberKind::Unsigned;
         number.Unsigned = value;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/analytics/analytics_consts.h"
 #include "core/analytics/analytics_vo.h"
 #include "core/bus/events_manager.h"

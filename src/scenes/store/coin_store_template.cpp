@@ -35,8 +35,8 @@ void BuildLine(Object& cards, CoinStoreDialog& dialog, int index) {
         .GetObject()
         .InputEnabled = false;
     kit::Symbol(card, "Pile", Piles[index], {{0, -90}, {78, 78}});
-    // The amounts keep inside the card's frame: the billions shrink to fit it.
-    line.coinText = kit::Text(card, "Coins", "", kit::Money(25), {{0, -16}, {118, 34}});
+    // The amounts keep a margin inside the card's frame: the billions shrink to fit it.
+    line.coinText = kit::Text(card, "Coins", "", kit::Money(25), {{0, -16}, {104, 34}});
     kit::Text(card, "CoinsLabel", "COINS", Colored(kit::Body(19), 0xd9c8ff), {{0, 12}, {114, 24}});
     Label& vip = kit::Text(card, "Vip", "", Colored(kit::Body(21), 0x7fd8ff), {{0, 54}, {114, 54}});
     // The points are in bold, the rest in the regular weight.

@@ -39,9 +39,28 @@ Object& Ball(Object& parent, const std::string& name, const kit::Place& place) {
     return ball;
 }
 
+// The slot's frame is there only with the ball in it: an empty slot is no dark box under the glass.
+class SlotFrame final : public Component {
+public:
+    Ref<Object> Frame;
+    Ref<Object> Ball;
+
+protected:
+    void LateUpdate() override {
+        if (!Frame || !Ball) return;
+        const bool held = Ball->ActiveSelf();
+        if (Frame->ActiveSelf() != held) Frame->SetActive(held);
+    }
+};
+
 CoinStoreBall& DropSlot(Object& machine, CoinStoreDialogOld& dialog) {
-    Object& slot = kit::Panel(machine, "Slot", {{0, 62}, {116, 92}}, kit::Tone::Night);
+    Object& slot = kit::Node(machine, "Slot", {{0, 62}, {116, 92}});
+    Object& frame = kit::Panel(slot, "Frame", {{0, 0}, slot.Size}, kit::Tone::Night);
+    frame.SetActive(false);
     Object& ball = Ball(slot, "DropBall", {{0, 0}, {76, 76}});
+    auto& look = slot.Add<SlotFrame>();
+    look.Frame = frame;
+    look.Ball = ball;
     auto& drop = ball.Add<CoinStoreBall>();
     drop.manager = dialog;
     // The ball lands in the slot with a bounce; the store hears when it has settled.
@@ -113,14 +132,15 @@ void Machine(Object& panel, CoinStoreDialogOld& dialog) {
 void Line(Object& cards, CoinStoreDialogOld& dialog, int index) {
     const float x = (index % 3 - 1) * 206.0f;
     // The lower row keeps the room its badges need above it.
-    const float y = index / 3 == 0 ? -128.0f : 142.0f;
+    const float y = index / 3 == 0 ? -130.0f : 144.0f;
     Object& card = kit::Panel(cards, "Line" + std::to_string(index), {{x, y}, {196, 250}}, kit::Tone::Night);
     auto& line = card.Add<StoreLine>();
     kit::Shape(card, "Glow", Svg::Glow(100, Color::Hex(0xffd24a, 0.3f)), {{0, -76}, {100, 100}})
         .GetObject()
         .InputEnabled = false;
-    kit::Symbol(card, "Pile", Piles[index], {{0, -78}, {56, 56}});
-    line.coinText = kit::Text(card, "Coins", "", kit::Money(27), {{0, -30}, {180, 34}});
+    kit::Symbol(card, "Pile", Piles[index], {{0, -76}, {52, 52}});
+    // The amounts keep a margin inside the card's frame: the billions shrink to fit it.
+    line.coinText = kit::Text(card, "Coins", "", kit::Money(27), {{0, -30}, {160, 34}});
     kit::Text(card, "CoinsLabel", "COINS", Tinted(kit::Body(15), 0xd9c8ff), {{0, -8}, {110, 20}});
     Label& vip = kit::Text(card, "Vip", "", Tinted(kit::Body(17), 0x7fd8ff), {{0, 30}, {176, 44}});
     // The points are in bold, the rest in the regular weight.
@@ -132,7 +152,7 @@ void Line(Object& cards, CoinStoreDialogOld& dialog, int index) {
         kit::Text(line.buyButton->GetObject(), "Price", "", kit::Heading(26), {{0, -2}, {150, 38}});
     line.priceText->GetObject().InputEnabled = false;
     line.buyButton->OnClick.Add(dialog, [&dialog, index] { dialog.PurchseLine(index); });
-    StoreLook::LineBadges(card, line, {{0, -124}, {188, 32}});
+    StoreLook::LineBadges(card, line, {{0, -122}, {192, 38}});
     dialog.lines.push_back(line);
 }
 

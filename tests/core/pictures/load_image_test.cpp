@@ -1,5 +1,7 @@
 #include "core/pictures/load_image.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/engine/storage/paths.h"
 #include "tests/core/pictures/pictures_fixture.h"
 #include "tests/test_support.h"

@@ -1,5 +1,7 @@
 #include "login/services/facebook_service.h"
 
+#include <algorithm>
+
 #include "core/bus/notification_names.h"
 #include "tests/login/outside_fixture.h"
 

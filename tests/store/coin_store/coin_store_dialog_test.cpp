@@ -57,6 +57,13 @@ TEST_F(CoinStoreTest, ABuyFromTheTopBarIsPaidOnceAndClosesTheStore) {
     EXPECT_TRUE(storeService->Open().empty());
 }
 
+TEST_F(CoinStoreTest, ItsCardsReadWellOnTheSmallestWindow) {
+    window = {1024, 768};
+    EnterLobby();
+    OpenStore();
+    ExpectReadableLines();
+}
+
 TEST_F(CoinStoreTest, AnIPhoneStoreRegistersItsOwnIds) {
     EnterLobby();
     Identity().Platform = RuntimePlatform::IPhone;

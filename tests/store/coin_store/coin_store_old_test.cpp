@@ -95,6 +95,7 @@ TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
         "the balls at rest", [&] { return AtRest(balls); }, 8);
     float lowest = 1e9f;
     for (CoinStoreBall* ball : balls) lowest = std::min(lowest, ball->GetObject().Position.y);
+    EXPECT_FALSE(journey->Shows(Machine("Slot/Frame"))) << "no empty slot under the glass";
     journey->Tap(Machine("Roll"));
     EXPECT_TRUE(store.BonusInProgress);
     Step(60);
@@ -108,6 +109,8 @@ TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
         "the chosen ball in the slot", [&] { return journey->Shows(Machine("Slot/DropBall")); }, 6);
     EXPECT_FALSE(chosen) << "the ball that flew is gone";
     EXPECT_EQ(journey->Text(Machine("Slot/DropBall")), "x3");
+    Step();
+    EXPECT_TRUE(journey->Shows(Machine("Slot/Frame"))) << "the slot frames its ball";
     WaitUntil(
         "the collection", [&] { return !store.BonusInProgress; }, 6);
     Step(90);
@@ -120,6 +123,13 @@ TEST_F(OldStoreTest, ARollBlowsTheBallsAndTheChosenOneLandsInTheSlot) {
     journey->Wait(31);
     EXPECT_FALSE(journey->Shows(Machine("Timer")));
     EXPECT_FALSE(journey->Shows(Machine("Roll")));
+}
+
+TEST_F(OldStoreTest, ItsCardsReadWellOnTheSmallestWindow) {
+    window = {1024, 768};
+    Open();
+    Step(60);
+    ExpectReadableLines();
 }
 
 TEST_F(OldStoreTest, ABuyGoesThroughThePurchaserAndCreditsOnce) {

@@ -131,8 +131,13 @@ void KeyValueStore::Remove(std::string_view key) {
 
 void KeyValueStore::Save() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&](const auto& held) { document[key] = {{KindNames[value.index()], held}}; }, value);
+    for (const auto& entry : _values) {
+        const auto& value = entry.second;
+        std::visit(
+            [&](const auto& held) {
+                document[entry.first] = {{KindNames[value.index()], held}};
+            },
+            value);
     }
     // A failed write keeps the values for this run; the game goes on without saving them.
     try {
