@@ -44,8 +44,8 @@ using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
 
 std::vector<std::uint64_t> Seeds() {
     const char* text = std::getenv("LUMORA_PLAYER_SEEDS");
-    // By default a slice for every test run: three seeds, and three whose soaks once ended stuck.
-    std::string seeds = text && *text ? text : "1-3,3013,3047,3049";
+    // By default a slice for every test run: three seeds, and four whose soaks once ended stuck.
+    std::string seeds = text && *text ? text : "1-3,3013,3047,3049,6050";
     std::vector<std::uint64_t> result;
     for (std::size_t at = 0; at < seeds.size();) {
         std::size_t end = seeds.find(',', at);

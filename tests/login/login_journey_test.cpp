@@ -1,5 +1,6 @@
 #include "core/analytics/analytics_consts.h"
 #include "core/dialogs/generic_dialog.h"
+#include "core/dialogs/system/kicked_dialog.h"
 #include "core/models/screens_and_dialogs_model.h"
 #include "core/prefs/player_prefs_helper.h"
 #include "server/connection/connection_status_model.h"
@@ -93,12 +94,15 @@ TEST_F(LoginJourney, ALogoutDropsTheSessionsWaitingDialogsAndKeepsTheConnections
         EventsManager::Instance().Publish(NotificationNames::GoToScreen, eScreenType::Lobby);
     })->Show();
     journey->App().Project().Get<ConnectionStatusModel>().KickToLogin();
+    // A kick's notice too: only its reload reconnects, so a login after a logout would never reach
+    // the game server without it.
+    MakeDialog<KickedDialogData>()->Show();
     Step();
-    ASSERT_EQ(dialogs.Queued(), 2u);
+    ASSERT_EQ(dialogs.Queued(), 3u);
 
     EventsManager::Instance().Publish(NotificationNames::LogoutStart, 0);
     journey->WaitFor(std::string(Buttons) + "/GuestButton");
-    EXPECT_EQ(dialogs.Queued(), 1u);
+    EXPECT_EQ(dialogs.Queued(), 2u);
     EXPECT_EQ(title(), "ON SCREEN") << "the dialog on screen stays";
     journey->Tap(Dialogs + "/GenericDialog/Panel/PositiveHolder/Positive");
     Step(3 + DialogManager::PrepareFrames);

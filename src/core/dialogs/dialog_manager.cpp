@@ -50,7 +50,10 @@ void DialogManager::ShowDialog(std::shared_ptr<BaseDialogData> data) {
 }
 
 void DialogManager::DropSessionDialogs() {
-    std::erase_if(_queue, [](const Entry& entry) { return !entry.Data->OutlivesLogout; });
+    const auto dropped =
+        std::erase_if(_queue, [](const Entry& entry) { return !entry.Data->OutlivesLogout; });
+    if (dropped > 0)
+        Log::Info(fmt::format("DialogManager: {} dialogs of the session that ended dropped", dropped));
 }
 
 void DialogManager::Update() {

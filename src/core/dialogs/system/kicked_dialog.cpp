@@ -9,8 +9,11 @@
 
 namespace Quimbel {
 
+// Only its reload reconnects after a kick, so it outlives a logout as the connection's other notices do.
 KickedDialogData::KickedDialogData()
-    : BaseDialogData(DialogViewType::Kicked, Quimbel::Priority::Normal, DialogType::UI) {}
+    : BaseDialogData(DialogViewType::Kicked, Quimbel::Priority::Normal, DialogType::UI) {
+    OutlivesLogout = true;
+}
 
 void KickedDialog::Inject(Injector& injector) {
     BaseDialog::Inject(injector);
