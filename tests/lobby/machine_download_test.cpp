@@ -84,6 +84,16 @@ TEST_F(MachineDownloadJourney, ADownloadedMachineOpensBehindThePreloaderOnTheNex
     EXPECT_TRUE(journey->Shows("Lobby/Preloader")) << "it blocks the lobby while the machine loads";
     WaitUntil(
         "the machine", [&] { return journey->Find("MachineTreasureCove") != nullptr; }, 20);
+
+    // Back in the lobby the machine is on the device: its icon offers no download again.
+    WaitUntil(
+        "the way home", [&] { return journey->Shows("MachineTreasureCove/Canvas/TopBar/Home"); }, 20);
+    journey->Tap("MachineTreasureCove/Canvas/TopBar/Home");
+    WaitUntil(
+        "the lobby again", [&] { return journey->Find(Icon("MachineTreasureCove")) != nullptr; }, 20);
+    Step(30);
+    EXPECT_FALSE(journey->Shows(Icon("MachineTreasureCove") + "/Download"));
+    EXPECT_FALSE(journey->Shows(Icon("MachineTreasureCove") + "/Loading"));
 }
 
 }  // namespace

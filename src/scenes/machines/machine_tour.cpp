@@ -4,6 +4,7 @@
 
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/engine.h"
@@ -138,6 +139,8 @@ TourStop Stop(std::string name, Moment moment, float settle, std::string machine
             [moment, machine] {
                 // The balance is there before the machine, so that the bet panel starts at a fitting bet.
                 Engine::Current().ProjectInjector().Get<SessionModel>().SetBalance(245'090'000);
+                // The machine's command marks the way in, so that the top bar offers the way home.
+                Engine::Current().ProjectInjector().Get<ScreensAndDialogsModel>().IsInMachine = true;
                 Engine::Current().GetScenes().Load(machine, LoadMode::Single);
                 CoroutinesManager::Instance().RunCoroutine(Play(moment, machine));
             },

@@ -183,13 +183,13 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
 
     mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
     mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
-    mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x4a3a5e), Color::Hex(0x8c7aa3)));
+    mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x6a3fb0), Color::Hex(0xffe9a0)));
     Image& avatar = kit::Shape(card, "Avatar", "", {{-60, -51}, {26, 26}});
     avatar.Picture = mini.UserDefaultImage;
     avatar.Fit = ImageFit::Contain;
     mini.UserImage = avatar;
-    // One line, clear of the frame and the reels: a long name shrinks to fit.
-    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{13, -51}, {118, 40}});
+    // One line, clear of the picture, the frame and the reels: a long name shrinks to fit.
+    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{10, -51}, {104, 40}});
     mini.UserName = name;
 
     const MiniGrid grid = GridOf(machine);
@@ -203,20 +203,26 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine, grid));
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
-    Label& status = kit::Text(card, "Win", "", kit::Heading(17), {{0, 52}, {126, 38}});
+    // Within the frame's margin; a long result takes two lines rather than shrinking out of sight.
+    Label& status = kit::Text(card, "Win", "", kit::Heading(20), {{0, 53}, {140, 40}});
     status.Wrap = true;
     reels.TotalWinText = status;
-    // An open seat: its reels dimmed in the machine's own colours, and a lit sign where the player's
-    // result would be.
+    // An open seat: a lit window over the reels with a seat that waits, and a lit sign where the
+    // player's result would be.
     Object& open = kit::Node(card, "OpenSeat", {{0, 0}, Card});
     open.InputEnabled = false;
-    Svg::PanelLook veil;
-    veil.Fill = Svg::Vertical(palette.CabinetTop, palette.CabinetBottom);
-    veil.Radius = 8;
-    veil.Gloss = 0;
-    veil.FrameWidth = 0;
-    Object& dim = kit::Shape(open, "Veil", Svg::Panel(ground, veil), {{0, BandY}, ground}).GetObject();
-    dim.Alpha = 0.45f;
+    Svg::PanelLook lit;
+    lit.Fill = Svg::Vertical(palette.FreeSpinTop, palette.FreeSpinBottom);
+    lit.Frame = {{0, Color::Hex(0xfff2b0)}, {1, palette.Accent}};
+    lit.FrameWidth = 3;
+    lit.Radius = 8;
+    lit.Gloss = 0.12f;
+    kit::Shape(open, "Window", Svg::Panel(ground, lit), {{0, BandY}, ground});
+    kit::Shape(open, "Light", Svg::Glow(ground.x, palette.Accent.WithAlpha(0.55f)),
+               {{0, BandY}, {ground.x, ground.y * 1.1f}});
+    Object& chair = kit::Node(open, "Chair", {{0, BandY}, {48, 48}});
+    kit::Symbol(chair, "Sign", "💺", {{0, 0}, {44, 44}});
+    kit::Pulse(chair, 0.06f, 1.6f);
     kit::Shape(open, "Glow", Svg::Glow(140, palette.Accent.WithAlpha(0.6f)), {{0, 52}, {170, 56}});
     Object& plate = kit::Panel(open, "Sign", {{0, 52}, {132, 34}}, kit::Tone::Night);
     TextStyle sign = kit::Heading(20);

@@ -4,6 +4,7 @@
 
 #include "core/base/singletons.h"
 #include "core/bus/events_manager.h"
+#include "core/models/screens_and_dialogs_model.h"
 #include "core/models/session_model.h"
 #include "core/models/slot_machine_model.h"
 #include "platform/engine/engine.h"
@@ -101,6 +102,7 @@ TourStop Seats(int others, bool lottery = false) {
                 // The lobby names the machine on the way in; the tour comes in by the side door.
                 Engine::Current().ProjectInjector().Get<SlotMachineModel>().MachineServerName =
                     "TreasureCove";
+                Engine::Current().ProjectInjector().Get<ScreensAndDialogsModel>().IsInMachine = true;
                 Scenes& scenes = Engine::Current().GetScenes();
                 const std::string name = fmt::format("MachineTourSeats{}", others);
                 scenes.Register(

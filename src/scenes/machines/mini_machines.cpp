@@ -34,6 +34,8 @@ namespace {
 constexpr glm::vec2 Card = MachineLook::MiniCardSize;
 constexpr float Gap = 10;
 constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Margin = 12;
+// The social bar's two tabs and their margin.
+constexpr float SocialWidth = 424;
 // The player's picture stands above the cabinet's corner, a little higher than the title.
 constexpr float ZoomedHeadroom = 8;
 // Farther than this below a lottery panel, or in from its left edge, a strip looks adrift.
@@ -135,7 +137,7 @@ void RoomSeats(Object& canvas, Object& cabinet, const MachineDefinition& machine
     controller.LotteryHolder = lottery;
     layout.LotteryHolder = lottery;
 
-    Object& social = kit::Node(canvas, "Social", {{0, 0}, {400, 300}, {0, 1}});
+    Object& social = kit::Node(canvas, "Social", {{0, 0}, {SocialWidth, 300}, {0, 1}});
     social.Pivot = {0, 1};
     BuildRoomSocial(social, cabinet, machine.Kind == "video");
     layout.Social = social;
@@ -323,10 +325,10 @@ void MachineRoomLayout::LateUpdate() {
     // cabinet keeps clear of it.
     float socialWidth = 0;
     if (Social) {
-        const float s = std::clamp(std::max(left > 0 ? left : share, 300.0f) / 400.0f, 0.75f, 1.0f);
+        const float s = std::clamp(std::max(left > 0 ? left : share, 300.0f) / SocialWidth, 0.75f, 1.0f);
         Social->Scale = {s, s};
         Social->Position = {0, -BottomBarHeight};
-        socialWidth = 400 * s;
+        socialWidth = SocialWidth * s;
     }
     const float rightEdge = right > 0 ? Margin + right : 0;
     auto scaleBeside = [&](float leftWidth) {

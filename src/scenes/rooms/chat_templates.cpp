@@ -29,15 +29,19 @@ protected:
     }
 };
 
+// The two tabs side by side, each wide enough for its caption at a readable size.
+constexpr glm::vec2 Pill{198, 70};
+constexpr float PillAt = Pill.x / 2 + 4, BarWidth = 2 * Pill.x + 8;
+
 Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, const std::string& caption,
                float x) {
     // The caption is the button's own text, moved aside for the icon and clear of the pill's round
     // end: the bar reads the first text.
-    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, {186, 70}}, kit::ButtonColor::Purple, 17});
+    Button& button = kit::MakeButton(bar, name, {caption, {{x, 0}, Pill}, kit::ButtonColor::Purple, 20});
     Object& label = *button.GetObject().Find("Label");
-    label.Position.x = 15;
-    label.Size = {126, 30};
-    kit::Symbol(button.GetObject(), "Icon", emoji, {{-68, -2}, {34, 34}}).GetObject().InputEnabled = false;
+    label.Position.x = 17;
+    label.Size = {134, 30};
+    kit::Symbol(button.GetObject(), "Icon", emoji, {{-72, -2}, {34, 34}}).GetObject().InputEnabled = false;
     // While its panel is open the face goes: a dark pill with a lit rim takes its place.
     Svg::PanelLook open;
     open.Fill = Svg::Vertical(Color::Hex(0x3a1a5e), Color::Hex(0x1a0a30));
@@ -45,9 +49,9 @@ Object& Toggle(Object& bar, const std::string& name, const std::string& emoji, c
     open.FrameWidth = 5;
     open.Radius = 35;
     open.Lip = true;
-    Object& marker = kit::Node(button.GetObject(), "Minimize", {{0, 0}, {186, 70}});
+    Object& marker = kit::Node(button.GetObject(), "Minimize", {{0, 0}, Pill});
     kit::Shape(marker, "Glow", Svg::Glow(110, Color::Hex(0xffbef5, 0.45f)), {{0, 0}, {220, 100}});
-    kit::Shape(marker, "Face", Svg::Panel({186, 70}, open), {{0, 0}, {186, 70}});
+    kit::Shape(marker, "Face", Svg::Panel(Pill, open), {{0, 0}, Pill});
     marker.InputEnabled = false;
     marker.SetSiblingIndex(0);
     marker.SetActive(false);
@@ -91,15 +95,16 @@ void BuildRoomSocial(Object& hud, Object& ownMachine, bool videoMachine) {
     chat.chatData.list = Emojis;
     chat.chatData.ButtonTemplate = "EmojiButton";
 
-    Object& bar = kit::Node(hud, "ButtonsBar", {{210, -50}, {380, 80}, {0, 1}});
+    Object& bar = kit::Node(hud, "ButtonsBar", {{20 + BarWidth / 2, -50}, {BarWidth, 80}, {0, 1}});
     auto& social = bar.Add<SocialButtonsManager>();
     social.IsVideoMachine = videoMachine;
     if (!videoMachine) {
-        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -95);
+        social.ChatButton = Toggle(bar, "Chat", "💬", "CHAT", -PillAt);
         social.ChatMinimize = social.ChatButton->Find("Minimize");
         social.ChatButton->Get<Button>()->OnClick.Add(social, &SocialButtonsManager::OnChatClick);
     }
-    social.TournamentsButton = Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -95 : 95);
+    social.TournamentsButton =
+        Toggle(bar, "Tournaments", "🏆", "TOURNAMENTS", videoMachine ? -PillAt : PillAt);
     social.TournamentsMinimize = social.TournamentsButton->Find("Minimize");
 
     // The panel opens above the bar.

@@ -213,13 +213,13 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_FALSE(card.Overlaps(cabinet)) << "mini machine " << mini->SeatIndex;
                 for (const Box& other : cards) EXPECT_FALSE(card.Overlaps(other)) << mini->SeatIndex;
                 cards.push_back(card);
-                // The reels fill their band, centred on the card, and an open seat dims that band:
-                // a small symbol in a wide, empty band looks unfinished.
+                // The reels fill their band, centred on the card, and an open seat's lit window covers
+                // that band: a small symbol in a wide, empty band looks unfinished.
                 Object& look = mini->GetObject();
                 const Box band = BoxOf(*look.Find("ReelGround"));
-                const Box veil = BoxOf(*look.Find("OpenSeat/Veil"));
-                EXPECT_NEAR(veil.Low.x, band.Low.x, 0.5f);
-                EXPECT_NEAR(veil.High.y, band.High.y, 0.5f);
+                const Box window = BoxOf(*look.Find("OpenSeat/Window"));
+                EXPECT_NEAR(window.Low.x, band.Low.x, 0.5f);
+                EXPECT_NEAR(window.High.y, band.High.y, 0.5f);
                 EXPECT_NEAR((band.Low.x + band.High.x) * 0.5f, (card.Low.x + card.High.x) * 0.5f, 0.5f);
                 const auto& reels = mini->spinManager->reels;
                 ASSERT_FALSE(reels.empty());
