@@ -262,7 +262,8 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_TRUE(scaler->LotteryPlace());
                 EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
                 EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
-                // The strip stands right under the panel, on its left edge, not adrift below it.
+                // The strip stands right under the panel, in its middle, not adrift below it, and
+                // takes the room there: as wide as the panel or down to the social bar.
                 const Box panel = BoxOf(journey.Get("RoomStage/Canvas/Lottery"));
                 Box left = BoxOf(*strip->m_slider->Children().front());
                 for (const auto& child : strip->m_slider->Children()) {
@@ -271,7 +272,11 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 }
                 EXPECT_GE(left.Low.y, panel.High.y);
                 EXPECT_LE(left.Low.y - panel.High.y, 24 * ppu);
-                EXPECT_NEAR(left.Low.x, panel.Low.x, 2 * ppu);
+                EXPECT_NEAR(left.Low.x + left.High.x, panel.Low.x + panel.High.x, 4 * ppu);
+                const float socialTop = screen.y - (112 + 88) * ppu;
+                EXPECT_TRUE(left.High.x - left.Low.x >= panel.High.x - panel.Low.x - 2 * ppu ||
+                            left.High.y >= socialTop - 2 * ppu)
+                    << "the strip ends at " << left.High.y << " of " << socialTop;
             }
         }
     }
