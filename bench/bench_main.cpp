@@ -20,6 +20,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "app/application.h"
@@ -132,6 +133,9 @@ struct Frames {
     // it; Replayed: the frames whose calls were replayed, and Bare the replays.
     std::vector<double> Whole, Logic, Recording, Bare, Replayed;
     std::vector<double> Making, Made;  // pictures and texts made: milliseconds, count
+    // The logic's phases, in milliseconds: the window's events, the engine's frame less the making
+    // in it, and the drawing's own work (layout, the walk, the painters) less the device and the making.
+    std::vector<double> Pump, Stepping, Painting;
 };
 
 // Runs the game's frames as the desktop does, sleeping between them, and plays it as a person
@@ -150,7 +154,12 @@ public:
         _graphics.BeginFrame();
         _desktop.Pump(_engine);
         if (_engine.QuitRequested()) throw std::runtime_error("The window was closed");
+        const Clock::time_point pumped = Clock::now();
+        const double begun = _graphics.RecordingSeconds();  // the recording's own start of the frame
         _engine.Frame(Sleeping ? std::chrono::duration<float>(began - _last).count() : Engine::LongestFrame);
+        const Clock::time_point stepped = Clock::now();
+        const double device = _graphics.DrawingSeconds() + _graphics.RecordingSeconds();
+        const double making = _graphics.MakingSeconds();
         _engine.Render();
         const Clock::duration whole = Clock::now() - began;
         _last = began;
@@ -163,6 +172,12 @@ public:
             Measuring->Recording.push_back(_graphics.RecordingSeconds() * 1000);
             Measuring->Making.push_back(_graphics.MakingSeconds() * 1000);
             Measuring->Made.push_back(_graphics.Made());
+            Measuring->Pump.push_back(Milliseconds(pumped - began) - begun * 1000);
+            Measuring->Stepping.push_back(Milliseconds(stepped - pumped) - (device + making - begun) * 1000);
+            Measuring->Painting.push_back(Milliseconds(whole - (stepped - began)) -
+                                          (_graphics.DrawingSeconds() + _graphics.RecordingSeconds() +
+                                           _graphics.MakingSeconds() - device - making) *
+                                              1000);
             if (Replaying && _frame % ReplayEvery == 0) {
                 const Clock::time_point replay = Clock::now();
                 _graphics.Replay();
@@ -245,11 +260,20 @@ public:
 private:
     static Object* FindBelow(Object& object, const std::string& tail) {
         for (const auto& child : object.Children()) {
-            const std::string path = child->Path();
-            if (path == tail || path.ends_with("/" + tail)) return child.get();
+            if (PathEndsWith(*child, tail)) return child.get();
             if (Object* found = FindBelow(*child, tail)) return found;
         }
         return nullptr;
+    }
+    // Whether the path of `object` ends with the names of `tail`, read upwards without building it.
+    static bool PathEndsWith(const Object& object, std::string_view tail) {
+        for (const Object* at = &object;; at = at->Parent()) {
+            const auto slash = tail.rfind('/');
+            if (!at || at->Name() != tail.substr(slash == std::string_view::npos ? 0 : slash + 1))
+                return false;
+            if (slash == std::string_view::npos) return true;
+            tail = tail.substr(0, slash);
+        }
     }
 
     Desktop& _desktop;
@@ -441,19 +465,29 @@ int Main(int trips) {
                     Mean(busy.Logic), Mean(busy.Making), Mean(busy.Made), Percentile(busy.Making, 0.99)));
     Note(fmt::format("mean recording of the draw calls, left out of the logic: {:.2f} ms",
                      Mean(busy.Recording)));
+    Note(
+        fmt::format("the logic less the making, mean / p99 in ms: the window's events {:.2f} / {:.2f}, "
+                    "the engine's frame {:.2f} / {:.2f}, the drawing's own work {:.2f} / {:.2f}",
+                    Mean(busy.Pump), Percentile(busy.Pump, 0.99), Mean(busy.Stepping),
+                    Percentile(busy.Stepping, 0.99), Mean(busy.Painting), Percentile(busy.Painting, 0.99)));
     // What the slowest hundredth of the frames' logic was spent on.
     const double bound = Percentile(busy.Logic, 0.99);
-    std::vector<double> slowLogic, slowMaking, slowMade;
+    std::vector<double> slowLogic, slowMaking, slowMade, slowPump, slowStepping, slowPainting;
     for (std::size_t i = 0; i < busy.Logic.size(); ++i) {
         if (busy.Logic[i] < bound) continue;
         slowLogic.push_back(busy.Logic[i]);
         slowMaking.push_back(busy.Making[i]);
         slowMade.push_back(busy.Made[i]);
+        slowPump.push_back(busy.Pump[i]);
+        slowStepping.push_back(busy.Stepping[i]);
+        slowPainting.push_back(busy.Painting[i]);
     }
     Note(fmt::format(
         "the slowest 1% of the logic: {} frames of {:.2f} ms, {:.2f} ms of it making {:.1f} pictures "
-        "and texts",
-        slowLogic.size(), Mean(slowLogic), Mean(slowMaking), Mean(slowMade)));
+        "and texts; the rest: the window's events {:.2f} ms, the engine's frame {:.2f} ms, the drawing's "
+        "own work {:.2f} ms",
+        slowLogic.size(), Mean(slowLogic), Mean(slowMaking), Mean(slowMade), Mean(slowPump),
+        Mean(slowStepping), Mean(slowPainting)));
     sandbox.Stop();
     return 0;
 }
