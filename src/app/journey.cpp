@@ -228,6 +228,8 @@ std::string Journey::Text(const std::string& path) const {
 }
 
 void Journey::Snapshot(const std::filesystem::path& file) {
+    // A test may have moved something since the last frame.
+    GetEngine().UpdateLayout();
     GetEngine().Render();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!_graphics->SavePng(file)) throw JourneyError("Couldn't save " + file.string());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/base/log.h"
 #include "platform/engine/draw/graphic.h"
@@ -52,6 +53,74 @@ private:
     Graphics& _device;
 };
 
+}  // namespace
+
+// Keeps the draw calls of a walk and hands them to the device once the walk is through, making
+// passed on at once: drawing between the walk's steps would push the objects it reads out of the
+// processor's caches. A drawn texture is its graphic's own, which keeps it through the frame.
+class DeferredDevice final : public Graphics {
+public:
+    explicit DeferredDevice(Graphics& device) : _device(device) {}
+
+    glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override {
+        return _device.Picture(name, pixels);
+    }
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override {
+        return _device.Svg(document, pixels);
+    }
+    TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override {
+        return _device.Decode(bytes, pixels);
+    }
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                    float wrapPixels) override {
+        return _device.Text(utf8, style, pixelsPerUnit, wrapPixels);
+    }
+    glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
+                          float wrapPixels) override {
+        return _device.MeasureText(utf8, style, pixelsPerUnit, wrapPixels);
+    }
+    void Clear(Color color) override { _device.Clear(color); }
+    void Draw(const Texture& texture, const Quad& where, Color tint) override {
+        _calls.push_back({Kind::Draw, &texture, where, tint, std::nullopt});
+    }
+    void Fill(const Quad& where, Color color) override {
+        _calls.push_back({Kind::Fill, nullptr, where, color, std::nullopt});
+    }
+    void Clip(std::optional<glm::vec4> rect) override {
+        _calls.push_back({Kind::Clip, nullptr, {}, {}, rect});
+    }
+    void Present() override { _device.Present(); }
+    bool SavePng(const std::filesystem::path& file) override { return _device.SavePng(file); }
+
+    // Hands the kept calls to the device in their order.
+    void Flush() {
+        for (const Call& call : _calls) {
+            switch (call.What) {
+                case Kind::Draw: _device.Draw(*call.Picture, call.Where, call.Tint); break;
+                case Kind::Fill: _device.Fill(call.Where, call.Tint); break;
+                case Kind::Clip: _device.Clip(call.Rect); break;
+            }
+        }
+        _calls.clear();
+    }
+
+private:
+    enum class Kind : std::uint8_t { Draw, Fill, Clip };
+    struct Call {
+        Kind What;
+        const Texture* Picture;
+        Quad Where;
+        Color Tint;
+        std::optional<glm::vec4> Rect;
+    };
+    Graphics& _device;
+    std::vector<Call> _calls;
+};
+
+namespace {
+
 // Paints the graphics under `object` as the frame would once it is shown, until `deadline`; whether it
 // got through them all. What hides the root itself (an inactive scene, a dialog's clear tint) is not
 // what the frame will show, so only the opacity from the root down counts.
@@ -95,7 +164,8 @@ struct EngineHooks {
     }
 };
 
-Engine::Engine(Graphics& graphics, AudioDevice& audio) : _graphics(graphics), _audio(audio) {
+Engine::Engine(Graphics& graphics, AudioDevice& audio)
+    : _graphics(graphics), _deferred(std::make_unique<DeferredDevice>(graphics)), _audio(audio) {
     if (current) throw std::logic_error("An engine is already running");
     current = this;
     _scenes = std::make_unique<Scenes>(_project);
@@ -141,26 +211,36 @@ constexpr std::uint64_t Unseen = ~std::uint64_t{0};
 
 }  // namespace
 
-// Runs `hook` on each enabled component of the active objects, parents first. `seen` is the activity
-// stamp under which the parent was found active all the way up.
+// Runs `hook` on each enabled component of the active objects that may have the frame hook `bit`,
+// parents first, passing over the subtrees that have none. `seen` is the activity stamp under which
+// the parent was found active all the way up. A subtree walked through learns again which hooks it
+// holds, from its components (which know by now what their classes leave alone) and its children.
 template <class Hook>
-void Engine::Walk(Object& object, Hook hook, std::uint64_t seen) {
-    if (!object.ActiveSelf() || object.IsDestroyed() || !StillActive(object, seen)) return;
+void Engine::Walk(Object& object, Hook hook, std::uint8_t bit, std::uint64_t seen) {
+    if (!(object._hooks & bit) || !object.ActiveSelf() || object.IsDestroyed() || !StillActive(object, seen))
+        return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (!StillActive(object, seen)) return;
-        if (component.Enabled() && !component.Destroyed()) hook(component);
+        if ((component.Hooks() & bit) && component.Enabled()) hook(component);
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
         if (!StillActive(object, seen)) return;
-        Walk(*object.Children()[i], hook, seen);
+        Walk(*object.Children()[i], hook, bit, seen);
     }
+    // Whatever a hook added meanwhile is in its component's bits or a child's. A hidden child tells
+    // its parent again when it is shown.
+    std::uint8_t hooks = 0;
+    for (const auto& component : object.Components()) hooks |= component->Hooks();
+    for (const auto& child : object.Children())
+        if (child->ActiveSelf() && !child->IsDestroyed()) hooks |= child->_hooks;
+    object._hooks = hooks;
 }
 
-void Engine::Step(void (*phase)(Component&)) {
+void Engine::Step(void (*phase)(Component&), std::uint8_t bit) {
     for (Object* root : _scenes->Roots()) {
         Walk(
-            *root, [&](Component& component) { Log::Contain([&] { phase(component); }); }, Unseen);
+            *root, [&](Component& component) { Log::Contain([&] { phase(component); }); }, bit, Unseen);
     }
 }
 
@@ -170,12 +250,12 @@ void Engine::Frame(float realSeconds) {
     _events.Process(_input, _scenes->Roots());
     _fixedTime += Time().DeltaTime();
     while (_fixedTime >= FixedStep) {
-        Step(EngineHooks::Fixed);
+        Step(EngineHooks::Fixed, Component::FixedHook);
         _fixedTime -= FixedStep;
     }
-    Step(EngineHooks::Update);
+    Step(EngineHooks::Update, Component::UpdateHook);
     _routines.Step(false);
-    Step(EngineHooks::Late);
+    Step(EngineHooks::Late, Component::LateHook);
     _routines.Step(true);
     _audio.Update();
     _input.EndFrame();
@@ -183,7 +263,10 @@ void Engine::Frame(float realSeconds) {
     _scenes->Process(ScreenSize());
     Collect();
     LayoutAll();
+    // What completes a preparation runs the game's code, which may show or move something.
+    const bool preparing = _scenes->AnyPreparing() || !_preparing.empty();
     PrepareScenes();
+    _laidOut = !preparing;
 }
 
 // The frame that first shows a scene would otherwise make all its pictures at once. Each frame, a
@@ -262,7 +345,8 @@ void Engine::LayoutWorld(Object& root, const Camera& camera, const glm::mat3& sc
 
 void Engine::PaintTree(Object& object, Painter& painter, std::uint64_t seen) {
     if (!object.ActiveSelf() || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return;
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    const bool graphics = object._roles & (1 << static_cast<int>(Component::Role::Graphic));
+    for (std::size_t i = 0; graphics && i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (component.PaintRole() == Component::Role::Graphic && component.Enabled() &&
             !component.Destroyed() && StillActive(object, seen))
@@ -278,10 +362,11 @@ void Engine::PaintTree(Object& object, Painter& painter, std::uint64_t seen) {
 }
 
 void Engine::Render() {
-    LayoutAll();
-    _graphics.Clear(Color::Hex(0x140a2a));
-    Painter painter(_graphics);
+    if (!std::exchange(_laidOut, false)) LayoutAll();
+    Painter painter(*_deferred);
     for (Object* root : _scenes->Roots()) PaintTree(*root, painter, Unseen);
+    _graphics.Clear(Color::Hex(0x140a2a));
+    _deferred->Flush();
     _graphics.Present();
 }
 

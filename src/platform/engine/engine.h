@@ -57,6 +57,9 @@ public:
 
     // Steps one frame that took `realSeconds`; clamps it first.
     void Frame(float realSeconds);
+    // Draws every scene, laid out as the frame just stepped left them when nothing has run since its
+    // layout (the preparation of a scene may have shown something), else laid out again. Code that
+    // moves objects between `Frame` and `Render` lays them out itself (`UpdateLayout`).
     void Render();
     // Lays every scene out at once, for code that reads places on the screen before the frame's own
     // layout: of objects shown or made in this frame.
@@ -85,8 +88,8 @@ public:
 
 private:
     template <class Hook>
-    void Walk(Object& object, Hook hook, std::uint64_t seen);
-    void Step(void (*phase)(Component&));
+    void Walk(Object& object, Hook hook, std::uint8_t bit, std::uint64_t seen);
+    void Step(void (*phase)(Component&), std::uint8_t bit);
     void Collect();
     void LayoutAll();
     void LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen);
@@ -103,6 +106,7 @@ private:
     std::vector<Preparing> _preparing;
 
     Graphics& _graphics;
+    std::unique_ptr<class DeferredDevice> _deferred;  // the drawing's calls, kept through its walk
     AudioDevice& _audio;
     Injector _project;
     RoutineRunner _routines;
@@ -112,6 +116,7 @@ private:
     float _fixedTime = 0;
     bool _collect = false;
     bool _quit = false;
+    bool _laidOut = false;  // by the frame's own layout, with nothing run since
 };
 
 }  // namespace Quimbel

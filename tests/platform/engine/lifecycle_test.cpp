@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/draw/graphic.h"
 #include "platform/engine/routines/routine.h"
 #include "platform/engine/time/clock.h"
 #include "platform/engine/ui/button.h"
@@ -93,6 +94,43 @@ TEST_F(Lifecycle, AHookThatHidesWhatTheWalkIsInStopsTheWalkThere) {
         if (call.ends_with(".Update")) updates.push_back(call);
     EXPECT_EQ(updates, (std::vector<std::string>{"After.Update"}));
     for (Recorder* recorder : scene.GetAllInChildren<Recorder>(true)) recorder->Calls = nullptr;
+}
+
+// Counts its hooks of every frame.
+struct Ticker : Component {
+    int Fixed = 0, Updates = 0, Late = 0;
+    void FixedUpdate() override { ++Fixed; }
+    void Update() override { ++Updates; }
+    void LateUpdate() override { ++Late; }
+};
+
+// The walks pass over a subtree once its components are known to have none of a frame's hooks, so
+// what comes into such a subtree later must still be found: a component added deep in it, an
+// object shown in it and one moved in from a hidden parent.
+TEST_F(Lifecycle, WalksFindTheHooksThatComeIntoAQuietSubtree) {
+    Object& scene = Scene();
+    Object& quiet = scene.AddChild("Quiet");
+    Object& deep = quiet.AddChild("A").AddChild("B");
+    deep.Add<Mask>();
+    Object& shown = quiet.AddChild("Shown");
+    shown.SetActive(false);
+    Ticker& onShown = shown.AddChild("Inside").Add<Ticker>();
+    Object& away = scene.AddChild("Away");
+    away.SetActive(false);
+    Object& moved = away.AddChild("Moved");
+    Ticker& onMoved = moved.Add<Ticker>();
+    Frames(3);
+    ASSERT_EQ(onShown.Updates + onMoved.Updates, 0);
+
+    Ticker& added = deep.AddChild("Added").Add<Ticker>();
+    shown.SetActive(true);
+    moved.SetParent(deep);
+    Frames(3);
+    for (Ticker* ticker : {&added, &onShown, &onMoved}) {
+        EXPECT_EQ(ticker->Updates, 3);
+        EXPECT_EQ(ticker->Late, 3);
+        EXPECT_GE(ticker->Fixed, 1);
+    }
 }
 
 TEST_F(Lifecycle, RoutinesStepOnTheClockAndEndWhenTheObjectIsHidden) {

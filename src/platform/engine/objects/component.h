@@ -50,9 +50,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,11 +58,28 @@ private:
     friend class Engine;
     friend struct EngineHooks;
 
+    // The hooks of every frame, by their bits in `Hooks`.
+    enum Hook : std::uint8_t { FixedHook = 1, UpdateHook = 2, LateHook = 4, AllHooks = 7 };
+
+    // What a class leaves alone of these is learnt the first time the engine calls it, and the
+    // frame's walks pass it over from then on. They are private so that no override can call one of
+    // them and be taken for a class without it; an override may still be protected or public.
+    virtual void FixedUpdate() { _plain |= FixedHook; }
+    virtual void Update() { _plain |= UpdateHook; }
+    virtual void LateUpdate() { _plain |= LateHook; }
+    // The hooks of every frame that the engine still calls on this component: those it has not
+    // found left alone, and Update until Start has run, which runs with it.
+    std::uint8_t Hooks() const {
+        if (_destroyed) return 0;
+        return static_cast<std::uint8_t>((AllHooks & ~_plain) | (_started ? 0 : UpdateHook));
+    }
+
     Object* _object = nullptr;
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;
     bool _destroyed = false;
+    std::uint8_t _plain = 0;
     Role _role = Role::None;
 };
 

@@ -68,6 +68,7 @@ void Object::SetParent(Object& parent) {
     siblings.erase(self);
     _parent = &parent;
     parent._children.push_back(std::move(owned));
+    parent.MarkHooks(_hooks);
     ++_activity;
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) Deactivate();
@@ -116,6 +117,7 @@ void Object::SetActive(bool active) {
     const bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _active = active;
     ++_activity;
+    if (active && _parent) _parent->MarkHooks(_hooks);
     if (!parentActive || _destroyed) return;
     if (active) {
         Activate();
@@ -173,6 +175,8 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._object = this;
     _components.push_back(std::move(component));
+    _roles |= static_cast<std::uint8_t>(1 << static_cast<int>(added._role));
+    MarkHooks(Component::AllHooks);
     Log::Contain([&] { added.Inject(GetInjector()); });
     if (!ActiveInHierarchy()) return;
     added._awake = true;
@@ -180,7 +184,20 @@ void Object::Attach(std::unique_ptr<Component> component) {
     if (added._enabled && ActiveInHierarchy() && !added._destroyed) Log::Contain([&] { added.OnEnable(); });
 }
 
+void Object::MarkHooks(std::uint8_t hooks) {
+    // An ancestor holds what its children hold: where one has them all, so has the rest of the way.
+    for (Object* object = this; object && (object->_hooks & hooks) != hooks; object = object->_parent)
+        object->_hooks |= hooks;
+}
+
+void Object::FindRoles() {
+    _roles = 0;
+    for (const auto& component : _components)
+        _roles |= static_cast<std::uint8_t>(1 << static_cast<int>(component->_role));
+}
+
 bool Object::Masked() const {
+    if (!(_roles & (1 << static_cast<int>(Component::Role::Mask)))) return false;
     return std::any_of(_components.begin(), _components.end(), [](const auto& component) {
         return component->PaintRole() == Component::Role::Mask && !component->Destroyed();
     });
@@ -202,7 +219,7 @@ void Object::CollectDestroyed() {
         if (component._awake) Log::Contain([&] { component.OnDestroy(); });
         component._object = nullptr;
     }
-    std::erase_if(_components, [](const auto& c) { return c->_object == nullptr; });
+    if (std::erase_if(_components, [](const auto& c) { return c->_object == nullptr; })) FindRoles();
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (_children[i]->_destroyed) {
             _children[i]->DestroyNow();

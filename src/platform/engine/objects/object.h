@@ -104,6 +104,10 @@ private:
     friend class Scenes;
 
     void Attach(std::unique_ptr<Component> component);
+    // Adds frame hooks to this object's and its ancestors' `_hooks`.
+    void MarkHooks(std::uint8_t hooks);
+    // The paint roles of the components, from the components themselves.
+    void FindRoles();
     void Activate();
     void Deactivate();
     void CollectDestroyed();
@@ -119,6 +123,12 @@ private:
     Injector* _injector = nullptr;
     bool _active = true;
     bool _destroyed = false;
+    // The frame hooks that some component in this subtree may still have (`Component::Hooks`): never
+    // fewer than it and its shown children have, so that a walk for one hook passes over a subtree
+    // without it.
+    std::uint8_t _hooks = 0;
+    // Bits of the paint roles among the components (1 << Role), never fewer than they hold.
+    std::uint8_t _roles = 0;
     glm::mat3 _world{1};
     float _worldAlpha = 1;
 };

@@ -61,6 +61,7 @@ public:
     // completes: `ready` is asked once a frame with its root and the count of frames so far, and the
     // load completes when it answers yes.
     void Prepare(const std::function<bool(Object& root, int frame)>& ready);
+    bool AnyPreparing() const { return !_preparing.empty(); }
     void DestroyAll();
 
 private:
