@@ -109,12 +109,17 @@ struct Ticker : Component {
 // object shown in it and one moved in from a hidden parent.
 TEST_F(Lifecycle, WalksFindTheHooksThatComeIntoAQuietSubtree) {
     Object& scene = Scene();
-    Object& quiet = scene.AddChild("Quiet");
-    Object& deep = quiet.AddChild("A").AddChild("B");
-    deep.Add<Mask>();
-    Object& shown = quiet.AddChild("Shown");
+    // Three subtrees of plain components, one for each way in.
+    const auto quiet = [&](const std::string& name) -> Object& {
+        Object& deep = scene.AddChild(name).AddChild("A").AddChild("B");
+        deep.Add<Mask>();
+        return deep;
+    };
+    Object& deep = quiet("Deep");
+    Object& shown = quiet("Shown").AddChild("Hidden");
     shown.SetActive(false);
     Ticker& onShown = shown.AddChild("Inside").Add<Ticker>();
+    Object& into = quiet("Into");
     Object& away = scene.AddChild("Away");
     away.SetActive(false);
     Object& moved = away.AddChild("Moved");
@@ -124,9 +129,10 @@ TEST_F(Lifecycle, WalksFindTheHooksThatComeIntoAQuietSubtree) {
 
     Ticker& added = deep.AddChild("Added").Add<Ticker>();
     shown.SetActive(true);
-    moved.SetParent(deep);
+    moved.SetParent(into);
     Frames(3);
     for (Ticker* ticker : {&added, &onShown, &onMoved}) {
+        SCOPED_TRACE(ticker->GetObject().Path());
         EXPECT_EQ(ticker->Updates, 3);
         EXPECT_EQ(ticker->Late, 3);
         EXPECT_GE(ticker->Fixed, 1);
