@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/draw/lru_cache.h"
+#include "platform/desktop/draw/maker.h"
 #include "platform/desktop/draw/sdl_texture.h"
 #include "platform/desktop/draw/surfaces.h"
 #include "platform/desktop/draw/text_raster.h"
@@ -39,10 +40,10 @@ SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(w
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
         Log::Info(std::string("Drawing with the renderer ") + info.name);
-    Prepare();
+    Prepare(true);
 }
 
-SdlGraphics::SdlGraphics(glm::ivec2 size) {
+SdlGraphics::SdlGraphics(glm::ivec2 size, bool withMaker) {
     _target =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y), 32, Sdl::PixelFormat);
     if (!_target) throw std::runtime_error(std::string("Cannot make a drawing surface: ") + SDL_GetError());
@@ -52,12 +53,13 @@ SdlGraphics::SdlGraphics(glm::ivec2 size) {
         SDL_FreeSurface(_target);
         throw;
     }
-    Prepare();
+    Prepare(withMaker);
 }
 
-void SdlGraphics::Prepare() {
+void SdlGraphics::Prepare(bool withMaker) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     _text = std::make_unique<Sdl::TextRaster>();
+    if (withMaker) _maker = std::make_unique<Sdl::Maker>(2);
     _pictures = std::make_unique<Cache>(512);
     _documents = std::make_unique<Cache>(300);
     _texts = std::make_unique<Cache>(512);
@@ -65,7 +67,9 @@ void SdlGraphics::Prepare() {
 }
 
 SdlGraphics::~SdlGraphics() {
-    // Textures go before their renderer, and the renderer before the surface it draws into.
+    // The threads stop first. Textures go before their renderer, and the renderer before the surface
+    // it draws into.
+    _maker.reset();
     _pictures.reset();
     _documents.reset();
     _texts.reset();
@@ -153,6 +157,7 @@ void SdlGraphics::Clip(std::optional<glm::vec4> rect) {
 
 void SdlGraphics::Present() {
     SDL_RenderPresent(_renderer.get());
+    if (_maker) _maker->Sweep();
 }
 
 bool SdlGraphics::SavePng(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -15,8 +16,8 @@ namespace {
 constexpr int EmojiSize = 109;
 
 // The faces come with the game's content; the build puts them there from the system's fonts.
-std::string FontFile(FontFace face) {
-    const auto file = [](const char* name) { return (ContentFolder() / "fonts" / name).string(); };
+std::string FontFile(const std::filesystem::path& folder, FontFace face) {
+    const auto file = [&](const char* name) { return (folder / name).string(); };
     switch (face) {
         case FontFace::Regular: return file("Lato-Regular.ttf");
         case FontFace::Bold: return file("Lato-Bold.ttf");
@@ -25,6 +26,13 @@ std::string FontFile(FontFace face) {
         case FontFace::Emoji: return file("NotoColorEmoji.ttf");
     }
     return "";
+}
+
+// The text library keeps one font engine for all its faces: opening and closing them, and starting
+// and stopping the library, take turns.
+std::mutex& Faces() {
+    static std::mutex faces;
+    return faces;
 }
 
 int Pixels(float units, float pixelsPerUnit) {
@@ -56,26 +64,36 @@ struct TextRaster::Layout {
     }
 };
 
-TextRaster::TextRaster() {
-    if (TTF_Init() != 0) Log::Error(std::string("Text is unavailable: ") + TTF_GetError());
+TextRaster::TextRaster() : _folder(ContentFolder() / "fonts") {
+    const std::lock_guard lock(Faces());
+    if (TTF_Init() != 0) OnError(std::string("Text is unavailable: ") + TTF_GetError());
 }
 
 TextRaster::~TextRaster() {
     _fonts.Clear();
+    const std::lock_guard lock(Faces());
     TTF_Quit();
+}
+
+void TextRaster::FontCloser::operator()(TTF_Font* font) const {
+    const std::lock_guard lock(Faces());
+    TTF_CloseFont(font);
 }
 
 TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     std::string key = fmt::format("{}|{}|{}", static_cast<int>(face), pixels, outline);
     if (const auto* found = _fonts.Find(key)) return found->get();
     if (_missing.contains(face)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(FontFile(face).c_str(), pixels);
+    const std::string file = FontFile(_folder, face);
+    std::unique_lock lock(Faces());
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (font) TTF_SetFontOutline(font, outline);
+    lock.unlock();
     if (!font) {
-        Log::Error(std::string("Cannot open the font ") + FontFile(face) + ": " + TTF_GetError());
+        OnError("Cannot open the font " + file + ": " + TTF_GetError());
         _missing.insert(face);
         return nullptr;
     }
-    TTF_SetFontOutline(font, outline);
     _fonts.Put(std::move(key), std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
 }
