@@ -3,10 +3,12 @@
 #include <cmath>
 #include <fstream>
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "lobby/top_bar/lobby_top_bar.h"
 #include "platform/desktop/content_folder.h"
+#include "platform/desktop/draw/sdl_graphics.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/scenes/scenes.h"
 #include "platform/engine/world/camera.h"
@@ -163,6 +165,44 @@ TEST_F(MachineSceneTest, TheBackKeyLeadsToTheLobby) {
     journey->Back();
     journey->WaitUntil(
         "the lobby", [&] { return journey->Find("Lobby") && !journey->Find(Machine); }, 5);
+}
+
+// A symbol drawn by its data file shows on the reel: its drawing covers a fair share of the cell, as
+// the rasteriser reads it (gradient ends in plain numbers would be user units and leave it bare).
+TEST(MachineArtTest, EverySymbolDrawingInTheContentShowsOnTheReel) {
+    const glm::ivec2 cell{100, 100};
+    MachineFiles::SetContentFolder(ContentFolder());
+    int drawings = 0;
+    for (const std::string& name : MachineFiles::Names()) {
+        const auto machine = ReadMachineFile(ContentFolder() / "machines" / name / "machine.json");
+        ASSERT_TRUE(machine) << name;
+        for (const MachineSymbolEntry& symbol : machine->Symbols) {
+            if (symbol.Svg.empty()) continue;
+            ++drawings;
+            SdlGraphics graphics(cell);
+            graphics.Clear(Color::Hex(0x000000));
+            const TextureRef picture = graphics.Svg(symbol.Svg, cell, Making::Now);
+            ASSERT_TRUE(picture) << name << " " << symbol.Name;
+            graphics.Draw(*picture, {.Center = glm::vec2(cell) * 0.5f, .Size = glm::vec2(cell)},
+                          {1, 1, 1, 1});
+            graphics.Present();
+            ScratchFolder folder;
+            ASSERT_TRUE(graphics.SavePng(folder.Path() / "cell.png"));
+            SDL_Surface* loaded = IMG_Load((folder.Path() / "cell.png").c_str());
+            ASSERT_NE(loaded, nullptr);
+            SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            int marked = 0;
+            for (int y = 0; y < shot->h; ++y)
+                for (int x = 0; x < shot->w; ++x) {
+                    const Uint32 p = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
+                    marked += std::max({p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff}) > 40 ? 1 : 0;
+                }
+            SDL_FreeSurface(shot);
+            EXPECT_GT(marked, cell.x * cell.y / 10) << name << " " << symbol.Name << " draws almost nothing";
+        }
+    }
+    EXPECT_GT(drawings, 0) << "the classic machine's blank stop is a drawing";
 }
 
 // Every clip that a machine plays is there, whatever its data file names.

@@ -39,7 +39,8 @@ void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& 
 // A head and shoulders on a round ground, for players without a picture.
 std::string Avatar(Color ground, Color figure);
 // One other seat's mini machine, at `at` in its strip's slider.
-inline constexpr glm::vec2 MiniCardSize{160, 150};
+// It is wide enough for the longest result on one line at a readable size.
+inline constexpr glm::vec2 MiniCardSize{180, 150};
 // The player's name on a mini machine, and the fewest pixels it is drawn at: a strip is never drawn
 // so small that the name gets smaller, while it fits.
 inline constexpr float MiniNameSize = 22;

@@ -23,8 +23,8 @@ namespace {
 constexpr glm::vec2 Card = MiniCardSize;
 // The reels take the middle band, between the name above and the result below, so that both keep a
 // readable size however small the strip is drawn.
-constexpr glm::vec2 Band{144, 64};
-constexpr float BandY = -3;
+constexpr glm::vec2 Band{164, 68};
+constexpr float BandY = -2;
 // A reel is at most this many times as wide as a row is high: the few reels of a classic machine
 // stand together in the middle of the band, their symbols as large as the rows allow.
 constexpr float WidestCell = 1.4f;
@@ -184,12 +184,12 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));
     mini.FemaleImage = Sprite::Document(Avatar(Color::Hex(0xd84a8f), Color::Hex(0xffe0ef)));
     mini.UserDefaultImage = Sprite::Document(Avatar(Color::Hex(0x6a3fb0), Color::Hex(0xffe9a0)));
-    Image& avatar = kit::Shape(card, "Avatar", "", {{-60, -51}, {26, 26}});
+    Image& avatar = kit::Shape(card, "Avatar", "", {{-70, -51}, {26, 26}});
     avatar.Picture = mini.UserDefaultImage;
     avatar.Fit = ImageFit::Contain;
     mini.UserImage = avatar;
     // One line, clear of the picture, the frame and the reels: a long name shrinks to fit.
-    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{10, -51}, {104, 40}});
+    Label& name = kit::Text(card, "Name", "", kit::Heading(MiniNameSize), {{10, -51}, {124, 40}});
     mini.UserName = name;
 
     const MiniGrid grid = GridOf(machine);
@@ -203,9 +203,8 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
     for (int r = 0; r < machine.Reels; ++r) reels.reels.emplace_back(MiniReel(window, r, machine, grid));
     reels.lineManager = window.Add<LineManager>();
     mini.spinManager = reels;
-    // Within the frame's margin; a long result takes two lines rather than shrinking out of sight.
-    Label& status = kit::Text(card, "Win", "", kit::Heading(20), {{0, 53}, {140, 40}});
-    status.Wrap = true;
+    // One line across the card inside its frame: two lines would each be drawn too small to read.
+    Label& status = kit::Text(card, "Win", "", kit::Heading(20), {{0, 53}, {164, 30}});
     reels.TotalWinText = status;
     // An open seat: a lit window over the reels with a seat that waits, and a lit sign where the
     // player's result would be.

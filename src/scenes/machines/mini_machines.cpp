@@ -38,8 +38,6 @@ constexpr float TopBarHeight = 64, BottomBarHeight = 112, SocialHeight = 88, Mar
 constexpr float SocialWidth = 424;
 // The player's picture stands above the cabinet's corner, a little higher than the title.
 constexpr float ZoomedHeadroom = 8;
-// Farther than this below a lottery panel, or in from its left edge, a strip looks adrift.
-constexpr float LotteryDrift = 24;
 // Through free spins a strip may gather into one column, its names a little smaller, not smaller
 // than this in pixels.
 constexpr float ZoomedNamePixels = 13;
@@ -258,6 +256,17 @@ void MachineRoomLayout::LateUpdate() {
         const glm::vec2 size = GridSize(count(strip), across) * std::max(strip.m_slider->Scale.y, 1e-4f);
         return std::min({wantedScale(strip), width / size.x, height / size.y});
     };
+    // Under a lottery panel two mini machines stand a card and a gap apart, so that they can grow
+    // into the room below it; their places are for a strip beside the cabinet.
+    if (Left && Left->m_slider && count(*Left) == 2) {
+        const auto* scaler = Left->GetObject().Get<MiniMachineScaler>();
+        const bool under = lottery && (Left->LotteryShown() || (scaler && scaler->LotteryPlace()));
+        if (under && !_twoGathered)
+            Arrange(Left->GetObject(), *Left->m_slider, 1);
+        else if (!under && _twoGathered)
+            Left->PlaceTwo();
+        _twoGathered = under;
+    }
     for (std::size_t side = 0; side < 2; ++side) {
         MiniMachineContainer* strip = strips[side];
         if (!strip || !strip->m_slider || count(*strip) == 2) continue;
@@ -287,10 +296,10 @@ void MachineRoomLayout::LateUpdate() {
         if (extent.Size.x <= 0 || extent.Size.y <= 0) return 0.0f;
         Object& node = strip->GetObject();
         const auto* scaler = node.Get<MiniMachineScaler>();
-        const float s =
+        float s =
             std::min({wantedScale(*strip), sideWidth / extent.Size.x, (boxBottom - boxTop) / extent.Size.y});
         const bool right = node.Anchor.x > 0.5f;
-        const glm::vec2 half = extent.Size * s * 0.5f;
+        glm::vec2 half = extent.Size * s * 0.5f;
         glm::vec2 at{right ? screen.x - Margin - half.x : Margin + half.x, (boxTop + boxBottom) * 0.5f};
         // Beside a lottery panel the mini machines gather round the strip's lottery place.
         if (strip->LotteryShown())
@@ -302,11 +311,15 @@ void MachineRoomLayout::LateUpdate() {
         const float low = right ? screen.x - Margin - sideWidth : Margin;
         at.x = std::clamp(at.x, low + half.x, std::max(low + half.x, low + sideWidth - half.x));
         at.y = std::clamp(at.y, boxTop + half.y, std::max(boxTop + half.y, boxBottom - half.y));
-        // Where that place leaves the strip adrift under the panel, it stands right below it, on the
-        // panel's left edge.
-        if (lottery && !right && (strip->LotteryShown() || (scaler && scaler->LotteryPlace())) &&
-            (at.y - half.y - boxTop > LotteryDrift || at.x - half.x - low > LotteryDrift))
-            at = {low + half.x, boxTop + half.y};
+        // Under a lottery panel the strip takes the room below it, as wide as the panel and down to
+        // the social bar, and stands right below it in the middle: a wished-for place and scale
+        // would leave it small and adrift there.
+        if (lottery && !right && (strip->LotteryShown() || (scaler && scaler->LotteryPlace()))) {
+            const float panel = 440 * lotteryScale;
+            s = std::min(panel / extent.Size.x, (boxBottom - boxTop) / extent.Size.y);
+            half = extent.Size * s * 0.5f;
+            at = {Margin + panel * 0.5f, boxTop + half.y};
+        }
         node.Scale = {s, s};
         node.Position = at - extent.Centre * s - node.Anchor * screen;
         return right ? screen.x - Margin - (at.x - half.x) : at.x + half.x - Margin;

@@ -60,6 +60,7 @@ private:
     Ref<Camera> _camera;
     float _startZoom = 0;
     glm::vec2 _startPosition{0, 0};
+    bool _twoGathered = false;  // the two mini machines stand a card and a gap apart, under the panel
 };
 
 }  // namespace Quimbel

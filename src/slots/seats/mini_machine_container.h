@@ -41,6 +41,8 @@ public:
     // middle between them. None with any other number.
     const std::optional<glm::vec2>& PlacedCentre() const { return _placedCentre; }
     bool Drags() const override { return MachineCount() != 2; }
+    // Stands two mini machines at their places again, where a layout had gathered them elsewhere.
+    void PlaceTwo();
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { pressed = false; }
@@ -49,8 +51,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void PlaceTwo();
-
     bool pressed = false;
     float startDragX = 0;   // the slider's x when the press began, in world units
     float startMouseX = 0;  // the pointer's x then, in screen pixels

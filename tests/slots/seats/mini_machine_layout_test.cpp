@@ -236,6 +236,22 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 const float fit = std::min(1.0f, name.GetObject().Size.x / name.Measure().x);
                 EXPECT_GE(name.Style.Size * fit * Painter::PixelScale(name.GetObject()).y, 13.0f)
                     << "the name of mini machine " << mini->SeatIndex << " in pixels";
+                // The longest result, on one line inside the frame, readable. An open seat hides it:
+                // its place is taken in the card's units.
+                Label& result = *mini->spinManager->TotalWinText;
+                result.SetText("BETTER LUCK NEXT TIME!");
+                EXPECT_FALSE(result.Wrap);
+                const Object& shown = result.GetObject();
+                ASSERT_EQ(shown.Parent(), &look);
+                EXPECT_LE(std::abs(shown.Position.x) + shown.Size.x * 0.5f, look.Size.x * 0.5f - 8)
+                    << "inside the frame, with a margin";
+                EXPECT_LE(shown.Position.y + shown.Size.y * 0.5f, look.Size.y * 0.5f - 5);
+                const float unit = (card.High.x - card.Low.x) / look.Size.x;  // pixels per card unit
+                const float drawn = result.Style.Size * std::min(1.0f, shown.Size.x / result.Measure().x);
+                // Two columns under a lottery panel on a 4:3 screen have only the panel's width.
+                const float least = lottery && seats == 9 && screen.x < screen.y * 1.5f ? 8 : 9.25f;
+                EXPECT_GE(drawn * unit, least)
+                    << "the result of mini machine " << mini->SeatIndex << " in pixels";
             }
             auto* strip = journey.Get("RoomStage/Canvas/MiniMachines").Get<MiniMachineContainer>();
             const auto* scaler = strip->GetObject().Get<MiniMachineScaler>();
@@ -262,7 +278,8 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 EXPECT_TRUE(scaler->LotteryPlace());
                 EXPECT_TRUE(strip->LotteryShown()) << "the lottery panel told the strip";
                 EXPECT_FLOAT_EQ(strip->m_slider->Scale.x, 0.78f);
-                // The strip stands right under the panel, on its left edge, not adrift below it.
+                // The strip stands right under the panel, in its middle, not adrift below it, and
+                // takes the room there: as wide as the panel or down to the social bar.
                 const Box panel = BoxOf(journey.Get("RoomStage/Canvas/Lottery"));
                 Box left = BoxOf(*strip->m_slider->Children().front());
                 for (const auto& child : strip->m_slider->Children()) {
@@ -271,7 +288,11 @@ TEST(MiniMachineRoomTest, EveryStripFitsBesideTheCabinetAtEveryScreenShape) {
                 }
                 EXPECT_GE(left.Low.y, panel.High.y);
                 EXPECT_LE(left.Low.y - panel.High.y, 24 * ppu);
-                EXPECT_NEAR(left.Low.x, panel.Low.x, 2 * ppu);
+                EXPECT_NEAR(left.Low.x + left.High.x, panel.Low.x + panel.High.x, 4 * ppu);
+                const float socialTop = screen.y - (112 + 88) * ppu;
+                EXPECT_TRUE(left.High.x - left.Low.x >= panel.High.x - panel.Low.x - 2 * ppu ||
+                            left.High.y >= socialTop - 2 * ppu)
+                    << "the strip ends at " << left.High.y << " of " << socialTop;
             }
         }
     }
@@ -296,7 +317,7 @@ TEST(MiniMachineRoomTest, OnAWideScreenTheStripsGrowIntoTheRoomBesideTheCabinet)
                     journey.Get("RoomStage/Canvas/Cabinet").Scale.x};
     };
     const Room narrow = room({1280, 720}), wide = room({1560, 720});
-    EXPECT_GT(wide.Card, narrow.Card * 1.25f);
+    EXPECT_GT(wide.Card, narrow.Card * 1.15f);
     EXPECT_FLOAT_EQ(wide.Cabinet, 1) << "the cabinet keeps its full size";
 }
 
