@@ -7,6 +7,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/draw/lru_cache.h"
 #include "platform/desktop/draw/maker.h"
 #include "platform/desktop/draw/sdl_texture.h"
@@ -37,6 +41,12 @@ SDL_Renderer* WindowRenderer(SDL_Window& window) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
+#ifdef __GLIBC__
+    // The pixels that the threads make are freed on the main thread once uploaded. Buffers of this
+    // size and up are mapped on their own and given back as they are freed, rather than kept in the
+    // heap of the thread that made them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
         Log::Info(std::string("Drawing with the renderer ") + info.name);

@@ -167,6 +167,17 @@ glm::ivec2 TextRaster::Measure(std::string_view utf8, const TextStyle& style, fl
     return layout.Final();
 }
 
+// The colour symbols are drawn from one size of bitmaps, whatever size they are shown at, and each
+// takes long to decode: a line of them is kept as drawn, to be scaled to each size it is shown at.
+SDL_Surface* TextRaster::Symbols(TTF_Font* font, const std::string& line) {
+    if (const Surface* found = _symbols.Find(line)) return found->get();
+    Surface drawn =
+        Converted(Surface(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})));
+    SDL_Surface* kept = drawn.get();
+    if (drawn) _symbols.Put(line, std::move(drawn));
+    return kept;
+}
+
 Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
     Surface body = NewSurface(layout.Body());
     if (!body) return nullptr;
@@ -187,13 +198,17 @@ Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
                 BlendOnto(*body, *outline, {x, y});
             }
         }
+        const glm::ivec2 at{x + layout.Border, y + layout.Border};
+        if (style.Face == FontFace::Emoji) {
+            if (SDL_Surface* symbols = Symbols(layout.Fill, layout.Lines[i])) BlendOnto(*body, *symbols, at);
+            continue;
+        }
         Surface fill =
             Converted(Surface(TTF_RenderUTF8_Blended(layout.Fill, layout.Lines[i].c_str(), white)));
         if (!fill) continue;
-        if (style.Face != FontFace::Emoji)
-            MultiplyGradient(*fill, style.Fill, style.FillBottom.value_or(style.Fill), baseline - capital,
-                             baseline);
-        BlendOnto(*body, *fill, {x + layout.Border, y + layout.Border});
+        MultiplyGradient(*fill, style.Fill, style.FillBottom.value_or(style.Fill), baseline - capital,
+                         baseline);
+        BlendOnto(*body, *fill, at);
     }
     return body;
 }

@@ -41,6 +41,7 @@ private:
     std::vector<std::string> Lines(TTF_Font* font, std::string_view utf8, int wrap);
     int Width(TTF_Font* font, const std::string& line);
     Surface RenderBody(const Layout& layout, const TextStyle& style);
+    SDL_Surface* Symbols(TTF_Font* font, const std::string& line);
     TTF_Font* Font(FontFace face, int pixels, int outline);
 
     struct FontCloser {
@@ -49,6 +50,7 @@ private:
     // Bounded, since every window size brings its own pixel sizes.
     std::filesystem::path _folder;  // the faces' folder, found where the raster is made
     LruCache<std::unique_ptr<TTF_Font, FontCloser>> _fonts{64};
+    LruCache<Surface> _symbols{32};  // lines of colour symbols as drawn, before scaling
     std::set<FontFace> _missing;
 };
 
