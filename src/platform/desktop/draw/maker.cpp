@@ -11,7 +11,7 @@ namespace Quimbel::Sdl {
 
 Maker::Maker(int threads) {
     // The rasters open the text library, which is done on the calling thread.
-    for (int i = 0; i < threads; ++i) _rasters.push_back(std::make_unique<TextRaster>());
+    for (int i = 0; i < threads; ++i) _rasters.push_back(std::make_unique<TextRaster>(Faces));
     for (auto& raster : _rasters) _threads.emplace_back([this, own = raster.get()] { Run(*own); });
 }
 

@@ -34,6 +34,9 @@ public:
     // forgotten: a count-up's texts that it has moved on from, say.
     static constexpr std::uint64_t ForgetSweeps = 120;
 
+    // The faces each thread keeps open: fewer than the main thread's, which measures every text shown.
+    static constexpr std::size_t Faces = 16;
+
     explicit Maker(int threads);
     ~Maker();
     Maker(const Maker&) = delete;

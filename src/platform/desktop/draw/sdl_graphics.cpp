@@ -42,7 +42,7 @@ SDL_Renderer* WindowRenderer(SDL_Window& window) {
 
 SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
 #ifdef __GLIBC__
-    // The pixels that the threads make are freed on the main thread once uploaded. Buffers of this
+    // The pixels that the device's thread makes are freed on the main thread once uploaded. Buffers of this
     // size and up are mapped on their own and given back as they are freed, rather than kept in the
     // heap of the thread that made them.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -69,7 +69,9 @@ SdlGraphics::SdlGraphics(glm::ivec2 size, bool withMaker) {
 void SdlGraphics::Prepare(bool withMaker) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     _text = std::make_unique<Sdl::TextRaster>();
-    if (withMaker) _maker = std::make_unique<Sdl::Maker>(2);
+    // One thread: each keeps faces and a heap of its own, and a second would cost more memory than
+    // the time it saves.
+    if (withMaker) _maker = std::make_unique<Sdl::Maker>(1);
     _pictures = std::make_unique<Cache>(512);
     _documents = std::make_unique<Cache>(300);
     _texts = std::make_unique<Cache>(512);

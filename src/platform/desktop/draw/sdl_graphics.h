@@ -23,10 +23,10 @@ class LruCache;
 
 // The drawing device on an SDL renderer. On a window it is accelerated where there is a GPU; headless
 // it draws in software into memory, needs no video subsystem and gives the same pictures.
-// On a window, pictures and texts asked for soon are made on two threads of the device's own, and the
-// main thread only turns what they made into textures (the renderer is the main thread's). Headless
+// On a window, pictures and texts asked for soon are made on a thread of the device's own, and the
+// main thread only turns what it made into textures (the renderer is the main thread's). Headless
 // they are made at once, so that a run plays the same frames however busy the machine is, unless the
-// device is given the threads as well (`withMaker`, for tests).
+// device is given the thread as well (`withMaker`, for tests).
 class SdlGraphics final : public Graphics {
 public:
     explicit SdlGraphics(SDL_Window& window);

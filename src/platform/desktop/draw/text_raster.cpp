@@ -64,7 +64,7 @@ struct TextRaster::Layout {
     }
 };
 
-TextRaster::TextRaster() : _folder(ContentFolder() / "fonts") {
+TextRaster::TextRaster(std::size_t faces) : _folder(ContentFolder() / "fonts"), _fonts(faces) {
     const std::lock_guard lock(Faces());
     if (TTF_Init() != 0) OnError(std::string("Text is unavailable: ") + TTF_GetError());
 }

@@ -22,7 +22,8 @@ namespace Quimbel::Sdl {
 // faces (the opening and closing of faces, which the library shares, takes turns).
 class TextRaster {
 public:
-    TextRaster();
+    // Keeps at most `faces` faces open.
+    explicit TextRaster(std::size_t faces = 64);
     ~TextRaster();
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
@@ -47,9 +48,10 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
-    // Bounded, since every window size brings its own pixel sizes.
+    // Bounded, since every window size brings its own pixel sizes, and each face open keeps tables
+    // of its font in memory.
     std::filesystem::path _folder;  // the faces' folder, found where the raster is made
-    LruCache<std::unique_ptr<TTF_Font, FontCloser>> _fonts{64};
+    LruCache<std::unique_ptr<TTF_Font, FontCloser>> _fonts;
     LruCache<Surface> _symbols{32};  // lines of colour symbols as drawn, before scaling
     std::set<FontFace> _missing;
 };
