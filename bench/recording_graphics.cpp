@@ -48,7 +48,7 @@ TextureRef RecordingGraphics::Known(Make&& make, What&& what) {
     TextureRef texture = make();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     _making += took;
-    ++_made;
+    if (texture || !_device.Pending()) ++_made;
     if (took.count() > SlowSeconds && OnSlow) OnSlow(took.count() * 1000, what());
     const auto kept = std::chrono::steady_clock::now();
     if (texture) _textures[texture.get()] = texture;
@@ -56,13 +56,13 @@ TextureRef RecordingGraphics::Known(Make&& make, What&& what) {
     return texture;
 }
 
-TextureRef RecordingGraphics::Picture(std::string_view name, glm::ivec2 pixels) {
-    return Known([&] { return _device.Picture(name, pixels); },
+TextureRef RecordingGraphics::Picture(std::string_view name, glm::ivec2 pixels, Making when) {
+    return Known([&] { return _device.Picture(name, pixels, when); },
                  [&] { return fmt::format("the picture {} at {}", name, Sized(pixels)); });
 }
 
-TextureRef RecordingGraphics::Svg(std::string_view document, glm::ivec2 pixels) {
-    return Known([&] { return _device.Svg(document, pixels); },
+TextureRef RecordingGraphics::Svg(std::string_view document, glm::ivec2 pixels, Making when) {
+    return Known([&] { return _device.Svg(document, pixels, when); },
                  [&] { return fmt::format("a drawing at {}: {}", Sized(pixels), Head(document)); });
 }
 
@@ -71,14 +71,14 @@ TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes) {
                  [&] { return fmt::format("a download of {} bytes", bytes.size()); });
 }
 
-TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
-    return Known([&] { return _device.Decode(bytes, pixels); },
+TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) {
+    return Known([&] { return _device.Decode(bytes, pixels, when); },
                  [&] { return fmt::format("a download of {} bytes at {}", bytes.size(), Sized(pixels)); });
 }
 
 TextureRef RecordingGraphics::Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                                   float wrapPixels) {
-    return Known([&] { return _device.Text(utf8, style, pixelsPerUnit, wrapPixels); },
+                                   float wrapPixels, Making when) {
+    return Known([&] { return _device.Text(utf8, style, pixelsPerUnit, wrapPixels, when); },
                  [&] { return fmt::format("the text \"{}\" at {}", utf8, style.Size * pixelsPerUnit); });
 }
 

@@ -27,24 +27,28 @@ public:
     // The seconds spent keeping the calls for the replay since BeginFrame, BeginFrame's own included:
     // the bench's work, not the game's.
     double RecordingSeconds() const { return _recording.count(); }
-    // The pictures and texts made since BeginFrame, and the seconds spent making and measuring them.
+    // The pictures and texts asked for since BeginFrame, and the seconds that the calls took on this
+    // thread, measuring included. On a window the device makes what is asked for soon on threads of its
+    // own, so that what is left here is turning what they made into textures, and whatever is asked
+    // for now; those asked for soon that are not yet made are not counted.
     int Made() const { return _made; }
     double MakingSeconds() const { return _making.count(); }
     std::size_t Calls() const { return _calls.size(); }
     // Draws the recorded calls again, Present included, straight on the device.
     void Replay();
-    // Told of each picture or text that takes longer than `SlowSeconds` to make: the milliseconds,
-    // and what it was.
+    // Told of each picture or text whose call takes longer than `SlowSeconds`: the milliseconds, and
+    // what it was.
     static constexpr double SlowSeconds = 0.02;
     std::function<void(double, const std::string&)> OnSlow;
 
     glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
-    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override;
-    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override;
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override;
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override;
     TextureRef Decode(std::span<const std::uint8_t> bytes) override;
-    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override;
-    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                    float wrapPixels) override;
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override;
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
+                    Making when) override;
+    bool Pending() const override { return _device.Pending(); }
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                           float wrapPixels) override;
     void Clear(Color color) override;

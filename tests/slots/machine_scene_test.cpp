@@ -181,7 +181,7 @@ TEST(MachineArtTest, EverySymbolDrawingInTheContentShowsOnTheReel) {
             ++drawings;
             SdlGraphics graphics(cell);
             graphics.Clear(Color::Hex(0x000000));
-            const TextureRef picture = graphics.Svg(symbol.Svg, cell);
+            const TextureRef picture = graphics.Svg(symbol.Svg, cell, Making::Now);
             ASSERT_TRUE(picture) << name << " " << symbol.Name;
             graphics.Draw(*picture, {.Center = glm::vec2(cell) * 0.5f, .Size = glm::vec2(cell)},
                           {1, 1, 1, 1});

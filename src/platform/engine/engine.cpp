@@ -18,26 +18,31 @@ Engine* current = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
-// Passes on the making of pictures and texts, and draws nothing.
+// Passes on the making of pictures and texts, asked for soon, and draws nothing; counts those that
+// are still being made.
 class PreparingDevice final : public Graphics {
 public:
     explicit PreparingDevice(Graphics& device) : _device(device) {}
 
+    // What was asked for and is not yet made.
+    int Waiting() const { return _waiting; }
+
     glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
-    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override {
-        return _device.Picture(name, pixels);
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making) override {
+        return Counted(_device.Picture(name, pixels, Making::Soon));
     }
-    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override {
-        return _device.Svg(document, pixels);
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making) override {
+        return Counted(_device.Svg(document, pixels, Making::Soon));
     }
     TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
-    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override {
-        return _device.Decode(bytes, pixels);
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making) override {
+        return Counted(_device.Decode(bytes, pixels, Making::Soon));
     }
-    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                    float wrapPixels) override {
-        return _device.Text(utf8, style, pixelsPerUnit, wrapPixels);
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
+                    Making) override {
+        return Counted(_device.Text(utf8, style, pixelsPerUnit, wrapPixels, Making::Soon));
     }
+    bool Pending() const override { return _device.Pending(); }
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                           float wrapPixels) override {
         return _device.MeasureText(utf8, style, pixelsPerUnit, wrapPixels);
@@ -50,7 +55,13 @@ public:
     bool SavePng(const std::filesystem::path&) override { return false; }
 
 private:
+    TextureRef Counted(TextureRef texture) {
+        if (!texture && _device.Pending()) ++_waiting;
+        return texture;
+    }
+
     Graphics& _device;
+    int _waiting = 0;
 };
 
 }  // namespace
@@ -63,20 +74,21 @@ public:
     explicit DeferredDevice(Graphics& device) : _device(device) {}
 
     glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
-    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override {
-        return _device.Picture(name, pixels);
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override {
+        return _device.Picture(name, pixels, when);
     }
-    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override {
-        return _device.Svg(document, pixels);
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override {
+        return _device.Svg(document, pixels, when);
     }
     TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
-    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override {
-        return _device.Decode(bytes, pixels);
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override {
+        return _device.Decode(bytes, pixels, when);
     }
-    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                    float wrapPixels) override {
-        return _device.Text(utf8, style, pixelsPerUnit, wrapPixels);
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
+                    Making when) override {
+        return _device.Text(utf8, style, pixelsPerUnit, wrapPixels, when);
     }
+    bool Pending() const override { return _device.Pending(); }
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                           float wrapPixels) override {
         return _device.MeasureText(utf8, style, pixelsPerUnit, wrapPixels);
@@ -270,8 +282,11 @@ void Engine::Frame(float realSeconds) {
 }
 
 // The frame that first shows a scene would otherwise make all its pictures at once. Each frame, a
-// scene waiting for its activation is painted out of sight until the budget is spent, and its load
-// completes in the frame that paints it through within the budget: with every picture made already.
+// scene waiting for its activation is painted out of sight until the budget is spent, asking for its
+// pictures and texts soon; the device makes them off the frame where it can, so the budget bounds the
+// walk and the uploads of what was made. The load completes in the frame that paints it through within
+// the budget with nothing left to make: with every picture made already. After `PrepareFrames` it
+// completes anyway, and the first frame that shows it asks for what is missing now.
 void Engine::PrepareScenes() {
     const Clock::time_point deadline = PrepareClock() + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<float>(PrepareSeconds));
@@ -279,7 +294,7 @@ void Engine::PrepareScenes() {
         if (frame > PrepareFrames) return true;
         PreparingDevice device(_graphics);
         Painter painter(device);
-        return PrepareTree(root, painter, PrepareClock, deadline, 1, true);
+        return PrepareTree(root, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0;
     });
     PrepareObjects(deadline);
 }
@@ -299,7 +314,8 @@ void Engine::PrepareObjects(Clock::time_point deadline) {
         if (!prepared) {
             PreparingDevice device(_graphics);
             Painter painter(device);
-            prepared = PrepareTree(*target, painter, PrepareClock, deadline, 1, true);
+            prepared =
+                PrepareTree(*target, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0;
         }
         if (prepared) done.push_back(std::move(preparing.Done));
         return prepared;

@@ -29,8 +29,9 @@ public:
     static constexpr float DesignHeight = 720;
     static constexpr float LongestFrame = 0.05f;  // a longer one could let a reel cell wrap twice
     static constexpr float FixedStep = 0.02f;
-    // A scene loaded to be activated later has its pictures made before its load completes, for at
-    // most this long a frame and over at most this many frames.
+    // A scene loaded to be activated later has its pictures made before its load completes, over at
+    // most this many frames; the main thread's part of it (the walk, turning what was made into
+    // textures) takes at most this long a frame.
     static constexpr float PrepareSeconds = 0.008f;
     static constexpr int PrepareFrames = 40;
 

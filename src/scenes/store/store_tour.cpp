@@ -101,7 +101,7 @@ Api::CampaignData Campaign(std::vector<Api::StorePackage> packages, int timer) {
 
 // A campaign with its own picture, as the campaigns manager hands it over once downloaded.
 Api::CampaignData Pictured(Api::CampaignData campaign, const char* picture) {
-    campaign.ImageTexture = Engine::Current().GetGraphics().Picture(picture, {1280, 720});
+    campaign.ImageTexture = Engine::Current().GetGraphics().Picture(picture, {1280, 720}, Making::Now);
     return campaign;
 }
 

@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/content_folder.h"
+#include "platform/desktop/draw/maker.h"
 #include "platform/engine/base/log.h"
 
 namespace Quimbel {
@@ -107,18 +111,18 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
     graphics.Clear(Color::Hex(0x102040));
     graphics.Fill({.Center = {40, 40}, .Size = {60, 60}}, Color::Hex(0xff0000));
 
-    const TextureRef panel = graphics.Svg(Panel, {100, 60});
+    const TextureRef panel = graphics.Svg(Panel, {100, 60}, Making::Now);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Size, glm::ivec2(100, 60));
-    EXPECT_EQ(graphics.Svg(Panel, {200, 60})->Size, glm::ivec2(200, 60))
+    EXPECT_EQ(graphics.Svg(Panel, {200, 60}, Making::Now)->Size, glm::ivec2(200, 60))
         << "a drawing asked at another shape";
     graphics.Draw(*panel, {.Center = {160, 45}, .Size = {100, 60}}, white);
 
-    const TextureRef flag = graphics.Picture("flag", {40, 20});
+    const TextureRef flag = graphics.Picture("flag", {40, 20}, Making::Now);
     ASSERT_TRUE(flag);
     graphics.Draw(*flag, {.Center = {270, 45}, .Size = {40, 20}, .Angle = 90}, white);
 
-    const TextureRef title = graphics.Text("Big Win!", Title, 1, 0);
+    const TextureRef title = graphics.Text("Big Win!", Title, 1, 0, Making::Now);
     ASSERT_TRUE(title);
     EXPECT_EQ(glm::vec2(title->Size), graphics.MeasureText("Big Win!", Title, 1, 0));
     graphics.Draw(*title, {.Center = {160, 130}, .Size = title->Size}, white);
@@ -188,11 +192,11 @@ TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
         SDL_FreeSurface(dot);
     }
     SdlGraphics graphics({64, 32});
-    const TextureRef dot = graphics.Picture("dot", {32, 32});
+    const TextureRef dot = graphics.Picture("dot", {32, 32}, Making::Now);
     ASSERT_TRUE(dot);
     EXPECT_EQ(dot->Size, glm::ivec2(32, 32));
-    EXPECT_EQ(graphics.Picture("dot", {32, 32}), dot);
-    EXPECT_NE(graphics.Picture("dot", {16, 16}), dot);
+    EXPECT_EQ(graphics.Picture("dot", {32, 32}, Making::Now), dot);
+    EXPECT_NE(graphics.Picture("dot", {16, 16}, Making::Now), dot);
 
     graphics.Clear(Color::Hex(0x000000));
     graphics.Draw(*dot, {.Center = {16, 16}, .Size = {32, 32}}, {1, 1, 1, 1});
@@ -201,8 +205,8 @@ TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
     EXPECT_TRUE(Near(shot.At(6, 16), {255, 0, 0}));
     EXPECT_TRUE(Near(shot.At(26, 16), {255, 255, 255}));
 
-    EXPECT_FALSE(graphics.Picture("nothing", {10, 10}));
-    EXPECT_FALSE(graphics.Picture("nothing", {20, 20}));
+    EXPECT_FALSE(graphics.Picture("nothing", {10, 10}, Making::Now));
+    EXPECT_FALSE(graphics.Picture("nothing", {20, 20}, Making::Now));
     EXPECT_EQ(Logged.size(), 1u) << "a missing picture is reported once";
 }
 
@@ -219,7 +223,7 @@ TEST_F(DesktopGraphics, DecodesPicturesAndRefusesOtherBytes) {
     const TextureRef decoded = graphics.Decode(png);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Size, glm::ivec2(16, 16));
-    EXPECT_FALSE(graphics.Decode(garbage, {8, 8}));
+    EXPECT_FALSE(graphics.Decode(garbage, {8, 8}, Making::Now));
 }
 
 // A downloaded picture is made at the size it is shown: a drawing rasterised there, a raster
@@ -241,7 +245,7 @@ TEST_F(DesktopGraphics, MakesDownloadedPicturesAtTheSizeShown) {
     const std::span drawing(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
     for (const auto& [what, bytes] : {std::pair{"drawing", std::span<const std::uint8_t>(drawing)},
                                       std::pair{"raster", std::span<const std::uint8_t>(png)}}) {
-        const TextureRef made = graphics.Decode(bytes, {40, 20});
+        const TextureRef made = graphics.Decode(bytes, {40, 20}, Making::Now);
         ASSERT_TRUE(made) << what;
         EXPECT_EQ(made->Size, glm::ivec2(40, 20)) << what;
         graphics.Clear(Color::Hex(0x000000));
@@ -277,7 +281,7 @@ TEST_F(DesktopGraphics, RasterisesSoftDrawingsSmallerAndStretchesThem) {
 
     SdlGraphics graphics({512, 256});
     const auto shoot = [&](const std::string& document, const std::string& file) {
-        const TextureRef made = graphics.Svg(document, {256, 256});
+        const TextureRef made = graphics.Svg(document, {256, 256}, Making::Now);
         EXPECT_EQ(made->Size, glm::ivec2(256, 256)) << file;
         graphics.Clear(Color::Hex(0x000000));
         graphics.Draw(*made, {.Center = {128, 128}, .Size = {256, 256}}, {1, 1, 1, 1});
@@ -312,19 +316,127 @@ TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {
     const glm::vec2 wrapped = graphics.MeasureText(sentence, plain, 1, 150);
     EXPECT_GT(wrapped.y, 2 * spin.y);
     EXPECT_LE(wrapped.x, 150);
-    const TextureRef drawn = graphics.Text(sentence, plain, 1, 150);
+    const TextureRef drawn = graphics.Text(sentence, plain, 1, 150, Making::Now);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(glm::vec2(drawn->Size), wrapped);
 
     // The colour symbols come from a face of one size, scaled to the size asked.
     const TextStyle symbol{.Face = FontFace::Emoji, .Size = 64};
-    const TextureRef crown = graphics.Text("👑", symbol, 1, 0);
+    const TextureRef crown = graphics.Text("👑", symbol, 1, 0, Making::Now);
     ASSERT_TRUE(crown);
     EXPECT_EQ(glm::vec2(crown->Size), graphics.MeasureText("👑", symbol, 1, 0));
     EXPECT_NEAR(crown->Size.y, 128.0f * 64 / 109, 1);
 
-    EXPECT_FALSE(graphics.Text("", plain, 1, 0));
+    EXPECT_FALSE(graphics.Text("", plain, 1, 0, Making::Now));
     EXPECT_EQ(graphics.MeasureText("", plain, 1, 0).x, 0);
+}
+
+// Asks `ask` soon until it answers a texture or none for good, for at most ten seconds.
+template <class Ask>
+TextureRef WhenIn(SdlGraphics& graphics, Ask ask) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    TextureRef made = ask();
+    while (!made && graphics.Pending() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        made = ask();
+    }
+    return made;
+}
+
+// With threads of its own the device answers what is asked for soon with none until it is made, and
+// tells that none from the none of what cannot be made.
+TEST_F(DesktopGraphics, MakesWhatIsAskedForSoonOnItsOwnThreads) {
+    SdlGraphics graphics({64, 32}, true);
+    const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    const struct {
+        const char* what;
+        std::function<TextureRef()> ask;
+        glm::ivec2 size;  // none when it cannot be made
+    } cases[] = {
+        {"picture",
+         [&] {
+             return graphics.Picture("flag", {40, 20}, Making::Soon);
+         },
+         {40, 20}},
+        {"drawing",
+         [&] {
+             return graphics.Svg(Panel, {100, 60}, Making::Soon);
+         },
+         {100, 60}},
+        {"text", [&] { return graphics.Text("Big Win!", Title, 1, 0, Making::Soon); },
+         graphics.MeasureText("Big Win!", Title, 1, 0)},
+        {"missing picture",
+         [&] {
+             return graphics.Picture("nothing", {10, 10}, Making::Soon);
+         },
+         {0, 0}},
+        {"bad download",
+         [&] {
+             return graphics.Decode(garbage, {8, 8}, Making::Soon);
+         },
+         {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(c.ask());
+        EXPECT_TRUE(graphics.Pending()) << "just begun";
+        const TextureRef made = WhenIn(graphics, c.ask);
+        EXPECT_FALSE(graphics.Pending());
+        EXPECT_EQ(made ? made->Size : glm::ivec2(0, 0), c.size);
+        EXPECT_EQ(graphics.Underway(), 0u);
+    }
+    EXPECT_EQ(graphics.Picture("flag", {40, 20}, Making::Now),
+              graphics.Picture("flag", {40, 20}, Making::Soon))
+        << "kept once made";
+    EXPECT_EQ(Logged,
+              std::vector<std::string>{"There is no picture nothing in " + File("pictures").string()});
+}
+
+// A picture asked for now while it is being made is waited for, not made again; what is under way
+// is not in the caches, so that turning them over does not lose it.
+TEST_F(DesktopGraphics, AskedForNowWhatIsUnderwayIsWaitedForAndMadeOnce) {
+    SdlGraphics graphics({64, 32}, true);
+    std::vector<glm::ivec2> sizes;
+    for (int i = 0; i < 8; ++i) {
+        sizes.push_back({600 + i, 440});
+        EXPECT_FALSE(graphics.Svg(Panel, sizes.back(), Making::Soon));
+    }
+    EXPECT_EQ(graphics.Underway(), 8u);
+    const TextureRef first = graphics.Svg(Panel, sizes[0], Making::Now);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Size, sizes[0]);
+    EXPECT_EQ(graphics.Underway(), 7u);
+    EXPECT_EQ(graphics.Svg(Panel, sizes[0], Making::Soon), first);
+
+    for (int i = 1; i <= 320; ++i) graphics.Svg(Flag, {i, 4}, Making::Now);
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        const TextureRef made = WhenIn(graphics, [&] { return graphics.Svg(Panel, sizes[i], Making::Soon); });
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Size, sizes[i]);
+    }
+    EXPECT_EQ(graphics.Underway(), 0u);
+}
+
+// What is asked for soon and then never again (a count-up's passing texts) is let go; what is asked
+// for frame after frame is kept until it is taken.
+TEST_F(DesktopGraphics, ForgetsWhatNobodyAsksForAgain) {
+    SdlGraphics graphics({16, 16}, true);
+    for (int i = 0; i < 20; ++i) graphics.Text(std::to_string(i * 1000), Title, 1, 0, Making::Soon);
+    TextureRef panel;
+    const auto frame = [&] {
+        graphics.Present();
+        if (!panel) panel = graphics.Svg(Panel, {90, 50}, Making::Soon);
+    };
+    for (std::uint64_t i = 0; i <= Sdl::Maker::ForgetSweeps; ++i) frame();
+    // What is still being made then is let go once it is made.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!panel || graphics.Underway() > 0) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    EXPECT_EQ(graphics.Underway(), 0u);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Size, glm::ivec2(90, 50));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <chrono>
+
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "platform/engine/audio/audio.h"
@@ -15,39 +19,64 @@
 
 namespace Quimbel::Testing {
 
-// A drawing device that draws nothing, for tests of the engine alone.
+// A drawing device that draws nothing, for tests of the engine alone. What is asked for soon is made
+// at once; with `Holding` it stays pending until `Holding` is lifted, and with `Lagging` it is pending
+// the first time it is asked for and made the next, as from a worker that takes a frame.
 class BlankGraphics final : public Graphics {
 public:
     glm::ivec2 Pixels{1280, 720};
     glm::ivec2 OutputSize() const override { return Pixels; }
-    TextureRef Picture(std::string_view, glm::ivec2 pixels) override { return Made(pixels); }
-    TextureRef Svg(std::string_view, glm::ivec2 pixels) override { return Made(pixels); }
-    TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
-    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2) override { return nullptr; }
-    TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap) override {
-        return Made(glm::ivec2(MeasureText(text, style, ppu, wrap)));
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override {
+        return Made(name, pixels, when);
     }
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override {
+        return Made(document, pixels, when);
+    }
+    TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
+    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2, Making) override {
+        _pending = false;
+        return nullptr;
+    }
+    TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap,
+                    Making when) override {
+        return Made(text, glm::ivec2(MeasureText(text, style, ppu, wrap)), when);
+    }
+    bool Pending() const override { return _pending; }
     glm::vec2 MeasureText(std::string_view text, const TextStyle& style, float ppu, float) override {
         return {text.size() * style.Size * 0.5f * ppu, style.Size * ppu};
     }
     void Clear(Color) override {}
-    void Draw(const Texture&, const Quad&, Color) override { ++Draws; }
+    void Draw(const Texture& texture, const Quad&, Color) override {
+        ++Draws;
+        LastDrawn = texture.Size;
+    }
     void Fill(const Quad&, Color) override { ++Draws; }
     void Clip(std::optional<glm::vec4>) override {}
     void Present() override {}
     bool SavePng(const std::filesystem::path&) override { return false; }
     int Draws = 0;
-    int Pictures = 0;  // pictures and texts made
+    glm::ivec2 LastDrawn{0, 0};  // the size of the last texture drawn
+    int Pictures = 0;            // pictures and texts made
+    int Held = 0;                // pictures and texts asked for soon while holding
     std::chrono::milliseconds MakingTakes{0};
+    bool Holding = false, Lagging = false;
 
 private:
-    TextureRef Made(glm::ivec2 pixels) {
+    TextureRef Made(std::string_view what, glm::ivec2 pixels, Making when) {
+        const bool asked = !_asked.insert(fmt::format("{}|{}x{}", what, pixels.x, pixels.y)).second;
+        _pending = when == Making::Soon && (Holding || (Lagging && !asked));
+        if (_pending) {
+            ++Held;
+            return nullptr;
+        }
         ++Pictures;
         std::this_thread::sleep_for(MakingTakes);
         auto texture = std::make_shared<Texture>();
         texture->Size = pixels;
         return texture;
     }
+    bool _pending = false;
+    std::set<std::string> _asked;
 };
 
 // An engine on blank devices; steps frames of a fixed length.

@@ -59,6 +59,30 @@ TEST_F(ScenePreparation, AScenePreparedForTooLongCompletesAnyway) {
     EXPECT_LT(graphics.Pictures, 4 * Engine::PrepareFrames);
 }
 
+// A device that makes pictures off the frame answers none until they are in: the load waits for them,
+// and once it has waited its frames out the frame that first shows the scene asks for them now.
+TEST_F(ScenePreparation, AHiddenLoadWaitsForWhatItAskedForSoon) {
+    graphics.Holding = true;
+    auto load = LoadHidden(12);
+    Frames(5);
+    EXPECT_FALSE(load->IsDone()) << "nothing it asked for is in";
+    EXPECT_EQ(graphics.Held, 5 * 12) << "each frame asks again";
+    graphics.Holding = false;
+    EXPECT_EQ(FramesUntilDone(load), 1);
+    EXPECT_EQ(graphics.Pictures, 12);
+
+    graphics.Holding = true;
+    graphics.Pictures = 0;
+    auto late = LoadHidden(12);
+    EXPECT_EQ(FramesUntilDone(late), Engine::PrepareFrames + 1);
+    ASSERT_TRUE(late->Succeeded());
+    EXPECT_EQ(graphics.Pictures, 0);
+    late->Activate();
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 12);
+    EXPECT_EQ(graphics.Draws, 12);
+}
+
 TEST_F(ScenePreparation, ASceneUnloadedWhilePreparedFailsItsLoad) {
     graphics.MakingTakes = 3ms;
     auto load = LoadHidden(12);
@@ -118,6 +142,16 @@ TEST_F(ObjectPreparation, MakesThePicturesUnderAClearParentABudgetAFrameThenSays
     Frames();
     EXPECT_EQ(graphics.Pictures, 12) << "the frame that first shows the panel makes nothing";
     EXPECT_EQ(graphics.Draws, 12);
+}
+
+TEST_F(ObjectPreparation, IsDoneOnlyOnceWhatItAskedForIsIn) {
+    graphics.Holding = true;
+    engine->Prepare(panel, Engine::PrepareFrames, [&] { ++done; });
+    Frames(3);
+    EXPECT_EQ(done, 0);
+    graphics.Holding = false;
+    EXPECT_EQ(FramesUntilDone(), 1);
+    EXPECT_EQ(graphics.Pictures, 12);
 }
 
 // A journey measures the budget on a clock of its own that stands still, so that a seeded run spans

@@ -225,7 +225,7 @@ TEST_F(OfferTest, AnOfferWithItsPictureShowsItInPlaceOfItsOwnArt) {
                 Campaign({Package("2.99", 80000000, 30, "b1"), Package("4.99", 100000000, 50, "b2")});
             if (pictured)
                 campaign.ImageTexture =
-                    journey->GetEngine().GetGraphics().Picture("welcome_pack", {640, 360});
+                    journey->GetEngine().GetGraphics().Picture("welcome_pack", {640, 360}, Making::Now);
             if (dialog == std::string("SpecialOfferSingleDialog")) {
                 Open(MakeDialog<SpecialOfferBaseDialogData>(campaign, DialogViewType::SpecialOfferSingle,
                                                             false),

@@ -7,7 +7,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/draw/lru_cache.h"
+#include "platform/desktop/draw/maker.h"
 #include "platform/desktop/draw/sdl_texture.h"
 #include "platform/desktop/draw/surfaces.h"
 #include "platform/desktop/draw/text_raster.h"
@@ -36,13 +41,19 @@ SDL_Renderer* WindowRenderer(SDL_Window& window) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
+#ifdef __GLIBC__
+    // The pixels that the device's thread makes are freed on the main thread once uploaded. Buffers of this
+    // size and up are mapped on their own and given back as they are freed, rather than kept in the
+    // heap of the thread that made them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
         Log::Info(std::string("Drawing with the renderer ") + info.name);
-    Prepare();
+    Prepare(true);
 }
 
-SdlGraphics::SdlGraphics(glm::ivec2 size) {
+SdlGraphics::SdlGraphics(glm::ivec2 size, bool withMaker) {
     _target =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y), 32, Sdl::PixelFormat);
     if (!_target) throw std::runtime_error(std::string("Cannot make a drawing surface: ") + SDL_GetError());
@@ -52,12 +63,15 @@ SdlGraphics::SdlGraphics(glm::ivec2 size) {
         SDL_FreeSurface(_target);
         throw;
     }
-    Prepare();
+    Prepare(withMaker);
 }
 
-void SdlGraphics::Prepare() {
+void SdlGraphics::Prepare(bool withMaker) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     _text = std::make_unique<Sdl::TextRaster>();
+    // One thread: each keeps faces and a heap of its own, and a second would cost more memory than
+    // the time it saves.
+    if (withMaker) _maker = std::make_unique<Sdl::Maker>(1);
     _pictures = std::make_unique<Cache>(512);
     _documents = std::make_unique<Cache>(300);
     _texts = std::make_unique<Cache>(512);
@@ -65,7 +79,9 @@ void SdlGraphics::Prepare() {
 }
 
 SdlGraphics::~SdlGraphics() {
-    // Textures go before their renderer, and the renderer before the surface it draws into.
+    // The threads stop first. Textures go before their renderer, and the renderer before the surface
+    // it draws into.
+    _maker.reset();
     _pictures.reset();
     _documents.reset();
     _texts.reset();
@@ -153,6 +169,7 @@ void SdlGraphics::Clip(std::optional<glm::vec4> rect) {
 
 void SdlGraphics::Present() {
     SDL_RenderPresent(_renderer.get());
+    if (_maker) _maker->Sweep();
 }
 
 bool SdlGraphics::SavePng(const std::filesystem::path& file) {

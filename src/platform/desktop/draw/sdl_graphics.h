@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@ struct SDL_Window;
 namespace Quimbel {
 
 namespace Sdl {
+class Maker;
 class TextRaster;
 template <class Value>
 class LruCache;
@@ -20,21 +23,26 @@ class LruCache;
 
 // The drawing device on an SDL renderer. On a window it is accelerated where there is a GPU; headless
 // it draws in software into memory, needs no video subsystem and gives the same pictures.
+// On a window, pictures and texts asked for soon are made on a thread of the device's own, and the
+// main thread only turns what it made into textures (the renderer is the main thread's). Headless
+// they are made at once, so that a run plays the same frames however busy the machine is, unless the
+// device is given the thread as well (`withMaker`, for tests).
 class SdlGraphics final : public Graphics {
 public:
     explicit SdlGraphics(SDL_Window& window);
-    explicit SdlGraphics(glm::ivec2 size);
+    explicit SdlGraphics(glm::ivec2 size, bool withMaker = false);
     ~SdlGraphics() override;
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
 
     glm::ivec2 OutputSize() const override;
-    TextureRef Picture(std::string_view name, glm::ivec2 pixels) override;
-    TextureRef Svg(std::string_view document, glm::ivec2 pixels) override;
+    TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override;
+    TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override;
     TextureRef Decode(std::span<const std::uint8_t> bytes) override;
-    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) override;
-    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                    float wrapPixels) override;
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override;
+    TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
+                    Making when) override;
+    bool Pending() const override;
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                           float wrapPixels) override;
 
@@ -46,17 +54,24 @@ public:
     // Headless, the last frame drawn. On a window call it before Present: a GPU may drop the frame
     // once it is shown.
     bool SavePng(const std::filesystem::path& file) override;
+    // The pictures and texts asked for soon that are not yet taken: being made, or made and not yet
+    // asked for again.
+    std::size_t Underway() const;
 
 private:
     using Cache = Sdl::LruCache<TextureRef>;
-    void Prepare();
+    void Prepare(bool withMaker);
     // Makes a texture of the surface and frees the surface; none when there is none.
     TextureRef Upload(SDL_Surface* surface);
-    TextureRef LoadPicture(const std::string& name, glm::ivec2 pixels);
+    template <class Work>
+    TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
+                   const std::function<void(const std::string&)>& failed);
 
     std::shared_ptr<SDL_Renderer> _renderer;
     SDL_Surface* _target = nullptr;  // headless only
     std::unique_ptr<Sdl::TextRaster> _text;
+    std::unique_ptr<Sdl::Maker> _maker;
+    bool _pending = false;
     std::unique_ptr<Cache> _pictures, _documents, _texts;
     std::set<std::string> _missing;
     bool _clippedAway = false;

@@ -10,9 +10,11 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/draw/lru_cache.h"
+#include "platform/desktop/draw/maker.h"
 #include "platform/desktop/draw/sdl_graphics.h"
 #include "platform/desktop/draw/surfaces.h"
 #include "platform/desktop/draw/text_raster.h"
@@ -105,74 +107,140 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, error);
 }
 
+// The makings themselves, which may run on any thread: each works on its own copies.
+
+Sdl::Made MakePicture(const std::filesystem::path& folder, const std::string& name, glm::ivec2 pixels) {
+    const std::filesystem::path svg = folder / (name + ".svg"), png = folder / (name + ".png");
+    Sdl::Made made;
+    if (Exists(svg)) {
+        made.Pixels = RasteriseSvg(Contents(svg), pixels);
+    } else if (Exists(png)) {
+        made.Pixels = Sdl::Scaled(Sdl::Surface(IMG_Load(png.c_str())), pixels);
+    } else {
+        made.Error = "There is no picture " + name + " in " + folder.string();
+        return made;
+    }
+    if (!made.Pixels) made.Error = "Cannot read the picture " + name + ": " + IMG_GetError();
+    return made;
+}
+
+Sdl::Made MakeSvg(std::string_view document, glm::ivec2 pixels) {
+    Sdl::Made made{RasteriseSvg(document, pixels), ""};
+    if (!made.Pixels) made.Error = std::string("Cannot rasterise a drawing: ") + IMG_GetError();
+    return made;
+}
+
+// A drawing is rasterised at the size asked; a raster picture is decoded and scaled to it.
+Sdl::Made MakeDownload(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view head = text.substr(0, 256);
+    if (head.find("<svg") != std::string_view::npos || head.starts_with("<?xml"))
+        return {RasteriseSvg(text, pixels), ""};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return {Sdl::Scaled(Sdl::Surface(IMG_Load_RW(source, 1)), pixels), ""};
+}
+
 }  // namespace
 
-TextureRef SdlGraphics::Picture(std::string_view name, glm::ivec2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0) return nullptr;
-    const std::string key = std::string(name) + "|" + SizeKey(pixels);
-    if (const TextureRef* found = _pictures->Find(key)) return *found;
-    TextureRef texture = LoadPicture(std::string(name), pixels);
-    _pictures->Put(key, texture);
-    return texture;
-}
-
-TextureRef SdlGraphics::LoadPicture(const std::string& name, glm::ivec2 pixels) {
-    const std::filesystem::path folder = ContentFolder() / "pictures";
-    const std::filesystem::path svg = folder / (name + ".svg"), png = folder / (name + ".png");
-    Sdl::Surface surface;
-    if (Exists(svg)) {
-        surface = RasteriseSvg(Contents(svg), pixels);
-    } else if (Exists(png)) {
-        surface = Sdl::Scaled(Sdl::Surface(IMG_Load(png.c_str())), pixels);
-    } else if (_missing.insert(name).second) {
-        Log::Error("There is no picture " + name + " in " + folder.string());
+// Found in `cache` under `key`, else made by the work that `work()` gives: here and now, or begun on
+// the maker and none until it is in. `failed` is told why one could not be made. Without a cache
+// the texture is not kept.
+template <class Work>
+TextureRef SdlGraphics::Ask(Cache* cache, std::string key, Making when, Work work,
+                            const std::function<void(const std::string&)>& failed) {
+    _pending = false;
+    if (cache)
+        if (const TextureRef* found = cache->Find(key)) return *found;
+    std::optional<Sdl::Made> made;
+    if (_maker) made = _maker->Take(key, when == Making::Now, *_text);
+    if (!made && _maker && when == Making::Soon) {
+        _maker->Begin(key, work());
+        _pending = true;
         return nullptr;
     }
-    if (!surface && _missing.insert(name).second)
-        Log::Error("Cannot read the picture " + name + ": " + IMG_GetError());
-    return Upload(surface.release());
+    if (!made) made = work()(*_text);
+    TextureRef texture = Upload(made->Pixels.release());
+    if (!texture && !made->Error.empty()) failed(made->Error);
+    if (cache) cache->Put(std::move(key), texture);
+    return texture;
 }
 
-TextureRef SdlGraphics::Svg(std::string_view document, glm::ivec2 pixels) {
+TextureRef SdlGraphics::Picture(std::string_view name, glm::ivec2 pixels, Making when) {
+    _pending = false;
+    if (pixels.x <= 0 || pixels.y <= 0) return nullptr;
+    const std::string own(name);
+    return Ask(
+        _pictures.get(), own + "|" + SizeKey(pixels), when,
+        [&] {
+            return [folder = ContentFolder() / "pictures", own, pixels](Sdl::TextRaster&) {
+                return MakePicture(folder, own, pixels);
+            };
+        },
+        [&](const std::string& error) {
+            if (_missing.insert(own).second) Log::Error(error);
+        });
+}
+
+TextureRef SdlGraphics::Svg(std::string_view document, glm::ivec2 pixels, Making when) {
+    _pending = false;
     if (pixels.x <= 0 || pixels.y <= 0 || document.empty()) return nullptr;
-    std::string key = SizeKey(pixels) + "|" + std::string(document);
-    if (const TextureRef* found = _documents->Find(key)) return *found;
-    TextureRef texture = Upload(RasteriseSvg(document, pixels).release());
-    if (!texture) Log::Error("Cannot rasterise a drawing: " + std::string(IMG_GetError()));
-    _documents->Put(std::move(key), texture);
-    return texture;
+    return Ask(
+        _documents.get(), SizeKey(pixels) + "|" + std::string(document), when,
+        [&] {
+            return [own = std::string(document), pixels](Sdl::TextRaster&) { return MakeSvg(own, pixels); };
+        },
+        [](const std::string& error) { Log::Error(error); });
 }
 
 TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes) {
+    _pending = false;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return Upload(Sdl::Converted(Sdl::Surface(IMG_Load_RW(source, 1))).release());
 }
 
-// A drawing is rasterised at the size asked; a raster picture is decoded and scaled to it.
-TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
+// Not kept, for the image that shows it keeps it; the key names the bytes by their hash.
+TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) {
+    _pending = false;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX) || pixels.x <= 0 || pixels.y <= 0)
         return nullptr;
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::string_view head = text.substr(0, 256);
-    if (head.find("<svg") != std::string_view::npos || head.starts_with("<?xml"))
-        return Upload(RasteriseSvg(text, pixels).release());
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return Upload(Sdl::Scaled(Sdl::Surface(IMG_Load_RW(source, 1)), pixels).release());
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Ask(
+        nullptr,
+        fmt::format("download|{}|{:x}|{}", bytes.size(), std::hash<std::string_view>()(view),
+                    SizeKey(pixels)),
+        when,
+        [&] {
+            return [own = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), pixels](Sdl::TextRaster&) {
+                return MakeDownload(own, pixels);
+            };
+        },
+        [](const std::string&) {});
 }
 
 TextureRef SdlGraphics::Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                             float wrapPixels) {
-    std::string key = StyleKey(style, pixelsPerUnit, wrapPixels) + "|" + std::string(utf8);
-    if (const TextureRef* found = _texts->Find(key)) return *found;
-    TextureRef texture = Upload(_text->Render(utf8, style, pixelsPerUnit, wrapPixels).release());
-    _texts->Put(std::move(key), texture);
-    return texture;
+                             float wrapPixels, Making when) {
+    return Ask(
+        _texts.get(), StyleKey(style, pixelsPerUnit, wrapPixels) + "|" + std::string(utf8), when,
+        [&] {
+            return [own = std::string(utf8), style, pixelsPerUnit, wrapPixels](Sdl::TextRaster& raster) {
+                return Sdl::Made{raster.Render(own, style, pixelsPerUnit, wrapPixels), ""};
+            };
+        },
+        [](const std::string& error) { Log::Error(error); });
 }
 
 glm::vec2 SdlGraphics::MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                    float wrapPixels) {
     return _text->Measure(utf8, style, pixelsPerUnit, wrapPixels);
+}
+
+bool SdlGraphics::Pending() const {
+    return _pending;
+}
+
+std::size_t SdlGraphics::Underway() const {
+    return _maker ? _maker->Underway() : 0;
 }
 
 }  // namespace Quimbel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -15,8 +16,8 @@ namespace {
 constexpr int EmojiSize = 109;
 
 // The faces come with the game's content; the build puts them there from the system's fonts.
-std::string FontFile(FontFace face) {
-    const auto file = [](const char* name) { return (ContentFolder() / "fonts" / name).string(); };
+std::string FontFile(const std::filesystem::path& folder, FontFace face) {
+    const auto file = [&](const char* name) { return (folder / name).string(); };
     switch (face) {
         case FontFace::Regular: return file("Lato-Regular.ttf");
         case FontFace::Bold: return file("Lato-Bold.ttf");
@@ -25,6 +26,13 @@ std::string FontFile(FontFace face) {
         case FontFace::Emoji: return file("NotoColorEmoji.ttf");
     }
     return "";
+}
+
+// The text library keeps one font engine for all its faces: opening and closing them, and starting
+// and stopping the library, take turns.
+std::mutex& Faces() {
+    static std::mutex faces;
+    return faces;
 }
 
 int Pixels(float units, float pixelsPerUnit) {
@@ -56,26 +64,36 @@ struct TextRaster::Layout {
     }
 };
 
-TextRaster::TextRaster() {
-    if (TTF_Init() != 0) Log::Error(std::string("Text is unavailable: ") + TTF_GetError());
+TextRaster::TextRaster(std::size_t faces) : _folder(ContentFolder() / "fonts"), _fonts(faces) {
+    const std::lock_guard lock(Faces());
+    if (TTF_Init() != 0) OnError(std::string("Text is unavailable: ") + TTF_GetError());
 }
 
 TextRaster::~TextRaster() {
     _fonts.Clear();
+    const std::lock_guard lock(Faces());
     TTF_Quit();
+}
+
+void TextRaster::FontCloser::operator()(TTF_Font* font) const {
+    const std::lock_guard lock(Faces());
+    TTF_CloseFont(font);
 }
 
 TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     std::string key = fmt::format("{}|{}|{}", static_cast<int>(face), pixels, outline);
     if (const auto* found = _fonts.Find(key)) return found->get();
     if (_missing.contains(face)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(FontFile(face).c_str(), pixels);
+    const std::string file = FontFile(_folder, face);
+    std::unique_lock lock(Faces());
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (font) TTF_SetFontOutline(font, outline);
+    lock.unlock();
     if (!font) {
-        Log::Error(std::string("Cannot open the font ") + FontFile(face) + ": " + TTF_GetError());
+        OnError("Cannot open the font " + file + ": " + TTF_GetError());
         _missing.insert(face);
         return nullptr;
     }
-    TTF_SetFontOutline(font, outline);
     _fonts.Put(std::move(key), std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
 }
@@ -149,6 +167,17 @@ glm::ivec2 TextRaster::Measure(std::string_view utf8, const TextStyle& style, fl
     return layout.Final();
 }
 
+// The colour symbols are drawn from one size of bitmaps, whatever size they are shown at, and each
+// takes long to decode: a line of them is kept as drawn, to be scaled to each size it is shown at.
+SDL_Surface* TextRaster::Symbols(TTF_Font* font, const std::string& line) {
+    if (const Surface* found = _symbols.Find(line)) return found->get();
+    Surface drawn =
+        Converted(Surface(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})));
+    SDL_Surface* kept = drawn.get();
+    if (drawn) _symbols.Put(line, std::move(drawn));
+    return kept;
+}
+
 Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
     Surface body = NewSurface(layout.Body());
     if (!body) return nullptr;
@@ -169,13 +198,17 @@ Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
                 BlendOnto(*body, *outline, {x, y});
             }
         }
+        const glm::ivec2 at{x + layout.Border, y + layout.Border};
+        if (style.Face == FontFace::Emoji) {
+            if (SDL_Surface* symbols = Symbols(layout.Fill, layout.Lines[i])) BlendOnto(*body, *symbols, at);
+            continue;
+        }
         Surface fill =
             Converted(Surface(TTF_RenderUTF8_Blended(layout.Fill, layout.Lines[i].c_str(), white)));
         if (!fill) continue;
-        if (style.Face != FontFace::Emoji)
-            MultiplyGradient(*fill, style.Fill, style.FillBottom.value_or(style.Fill), baseline - capital,
-                             baseline);
-        BlendOnto(*body, *fill, {x + layout.Border, y + layout.Border});
+        MultiplyGradient(*fill, style.Fill, style.FillBottom.value_or(style.Fill), baseline - capital,
+                         baseline);
+        BlendOnto(*body, *fill, at);
     }
     return body;
 }

@@ -66,7 +66,7 @@ void Particles::Paint(Painter& painter) {
                             std::max(1, static_cast<int>(Size.y * (1 + SizeSpread) * scale.y)));
     if (!_raster || pixels != _rasterSize) {
         _rasterSize = pixels;
-        _raster = Picture->Raster(painter.Device(), pixels);
+        _raster = Picture->Raster(painter.Device(), pixels, Making::Now);
     }
     if (!_raster) return;
     for (const auto& particle : _live) {

@@ -56,6 +56,16 @@ struct Quad {
     bool FlipX = false;
 };
 
+// How soon a picture or text is wanted.
+enum class Making {
+    // Made before the call returns; one that the device is making already is waited for, not made twice.
+    Now,
+    // Begun on the device's own worker, where it has one: the call answers none until a later call
+    // finds it made, and `Pending` tells that none from one for good. A device without a worker makes
+    // it at once.
+    Soon,
+};
+
 // The drawing device. The desktop layer has the one implementation; headless it draws into memory.
 class Graphics {
 public:
@@ -63,18 +73,21 @@ public:
 
     virtual glm::ivec2 OutputSize() const = 0;
     // A content picture (pictures/NAME.svg or .png) rasterised at `pixels`.
-    virtual TextureRef Picture(std::string_view name, glm::ivec2 pixels) = 0;
+    virtual TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) = 0;
     // An SVG document written by the program, rasterised at `pixels`. A soft drawing, whose root
     // carries a `data-detail` below 1, is rasterised at that share of the size and stretched to it.
-    virtual TextureRef Svg(std::string_view document, glm::ivec2 pixels) = 0;
+    virtual TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) = 0;
     // Downloaded bytes; none when they are not a picture.
     virtual TextureRef Decode(std::span<const std::uint8_t> bytes) = 0;
     // Downloaded bytes made at `pixels`: a drawing rasterised at that size, a raster picture scaled to
     // it with every pixel counted; none when they are not a picture.
-    virtual TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) = 0;
+    virtual TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) = 0;
     // One run of text; lines break at "\n" and, when `wrapPixels` > 0, to fit that width.
     virtual TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                            float wrapPixels) = 0;
+                            float wrapPixels, Making when) = 0;
+    // Whether the last of the calls above answered none because what it asked for soon is still being
+    // made, rather than because it cannot be made (a missing picture, bytes that are not a picture).
+    virtual bool Pending() const = 0;
     // The size in pixels that Text would have.
     virtual glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                   float wrapPixels) = 0;

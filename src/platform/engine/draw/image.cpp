@@ -38,12 +38,12 @@ glm::vec2 Sprite::NativeSize() const {
     return Bytes ? glm::vec2(BytesSize) : glm::vec2(0, 0);
 }
 
-TextureRef Sprite::Raster(Graphics& device, glm::ivec2 pixels) const {
+TextureRef Sprite::Raster(Graphics& device, glm::ivec2 pixels, Making when) const {
     if (Texture) return Texture;
     if (Bytes)
         return device.Decode(std::span(reinterpret_cast<const std::uint8_t*>(Bytes->data()), Bytes->size()),
-                             pixels);
-    return Svg.empty() ? device.Picture(Picture, pixels) : device.Svg(Svg, pixels);
+                             pixels, when);
+    return Svg.empty() ? device.Picture(Picture, pixels, when) : device.Svg(Svg, pixels, when);
 }
 
 TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
@@ -53,9 +53,25 @@ TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
     const bool sameSize = std::abs(pixels.x - _rasterSize.x) <= 2 && std::abs(pixels.y - _rasterSize.y) <= 2;
     const bool moving = _shown.Moving(pixels);
     if (_raster && _rasterOf == Picture && (sameSize || moving)) return _raster;
-    _rasterOf = Picture;
-    _rasterSize = pixels;
-    _raster = Picture->Raster(painter.Device(), pixels);
+    Graphics& device = painter.Device();
+    if (!_raster || _rasterOf != Picture) {
+        _waiting = std::nullopt;
+        _rasterOf = Picture;
+        _rasterSize = pixels;
+        _raster = Picture->Raster(device, pixels, Making::Now);
+        return _raster;
+    }
+    // Only the size has changed: the raster drawn stays, stretched, until the new one is in.
+    const auto take = [&](glm::ivec2 size) {
+        TextureRef made = Picture->Raster(device, size, Making::Soon);
+        if (!made && device.Pending()) return false;
+        _raster = std::move(made);
+        _rasterSize = size;
+        return true;
+    };
+    if (_waiting && *_waiting != pixels) take(*_waiting);
+    _waiting = std::nullopt;
+    if (!take(pixels)) _waiting = pixels;
     return _raster;
 }
 

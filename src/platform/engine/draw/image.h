@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/draw/graphic.h"
@@ -28,7 +29,7 @@ struct Sprite {
     // The picture's own size in pixels, when it has one (a texture or a download); else zero.
     glm::vec2 NativeSize() const;
     // Made at `pixels` by the device, or the texture as it is.
-    TextureRef Raster(Graphics& device, glm::ivec2 pixels) const;
+    TextureRef Raster(Graphics& device, glm::ivec2 pixels, Making when) const;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -51,6 +52,7 @@ private:
     SpriteRef _rasterOf;
     glm::ivec2 _rasterSize{0, 0};
     TextureRef _raster;
+    std::optional<glm::ivec2> _waiting;  // the size last asked for soon and not yet in
     SizeWatch _shown;
 };
 

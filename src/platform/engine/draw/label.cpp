@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
 
 namespace Quimbel {
 
@@ -50,22 +51,24 @@ FontFace BoldFace(FontFace face) {
 glm::vec2 Label::Measure() const {
     Graphics& graphics = Engine::Current().GetGraphics();
     const float ppu = Engine::Current().PixelsPerUnit();
-    return MeasureIn(graphics, Style, ppu, 0) / ppu;
+    return MeasureIn(graphics, _text, RichText, Style, ppu, 0) / ppu;
 }
 
-glm::vec2 Label::MeasureIn(Graphics& device, const TextStyle& style, float ppu, float wrap) const {
-    return RichText ? LayOutRuns(device, style, ppu, nullptr) : device.MeasureText(_text, style, ppu, wrap);
+glm::vec2 Label::MeasureIn(Graphics& device, std::string_view text, bool rich, const TextStyle& style,
+                           float ppu, float wrap) const {
+    return rich ? LayOutRuns(device, text, style, ppu, nullptr, Making::Now, nullptr)
+                : device.MeasureText(text, style, ppu, wrap);
 }
 
-glm::vec2 Label::LayOutRuns(Graphics& device, const TextStyle& style, float ppu,
-                            std::vector<Piece>* pieces) const {
+glm::vec2 Label::LayOutRuns(Graphics& device, std::string_view text, const TextStyle& style, float ppu,
+                            std::vector<Piece>* pieces, Making when, bool* pending) {
     TextStyle bold = style;
     bold.Face = BoldFace(style.Face);
     // Each run is drawn with its outline and shadow round it, which is all that an empty text measures.
     const glm::vec2 pad = device.MeasureText("", style, ppu, 0);
     const float boldPad = device.MeasureText("", bold, ppu, 0).x;
     const float skip = device.MeasureText("\n", style, ppu, 0).y - pad.y;
-    const auto lines = BoldRuns(_text);
+    const auto lines = BoldRuns(text);
     std::vector<std::vector<float>> advances;
     std::vector<float> widths;
     for (const auto& line : lines) {
@@ -86,8 +89,10 @@ glm::vec2 Label::LayOutRuns(Graphics& device, const TextStyle& style, float ppu,
         float x = style.Align == TextAlign::Left ? 0 : style.Align == TextAlign::Center ? free / 2 : free;
         for (std::size_t k = 0; k < lines[i].size(); ++k) {
             const TextRun& run = lines[i][k];
-            if (TextureRef raster = device.Text(run.Text, run.Bold ? bold : style, ppu, 0))
+            if (TextureRef raster = device.Text(run.Text, run.Bold ? bold : style, ppu, 0, when))
                 pieces->push_back({std::move(raster), {std::round(x), skip * static_cast<float>(i)}});
+            else if (device.Pending() && pending)
+                *pending = true;
             x += advances[i][k];
         }
     }
@@ -96,9 +101,9 @@ glm::vec2 Label::LayOutRuns(Graphics& device, const TextStyle& style, float ppu,
 
 float Label::OffsetAt(std::size_t bytes) const {
     const Object& object = GetObject();
-    const bool drawn = _raster && _rasterText == _text && _rasterScale > 0;
-    const TextStyle& style = drawn ? _rasterStyle : Style;
-    const float ppu = drawn ? _rasterScale : Engine::Current().PixelsPerUnit();
+    const bool drawn = _raster && _drawn.Text == _text && _drawn.Scale > 0;
+    const TextStyle& style = drawn ? _drawn.Style : Style;
+    const float ppu = drawn ? _drawn.Scale : Engine::Current().PixelsPerUnit();
     const float width = _text.empty() ? 0 : (drawn ? _raster->Size.x / ppu : Measure().x);
     float from = 0;
     switch (style.Align) {
@@ -118,17 +123,30 @@ float Label::OffsetAt(std::size_t bytes) const {
 void Label::Paint(Painter& painter) {
     const Object& object = GetObject();
     if (_text.empty() || object.Size.x <= 0) return;
-    const float shown = Painter::PixelScale(object).y;
-    if (shown <= 0) return;
+    const float pixels = Painter::PixelScale(object).y;
+    if (pixels <= 0) return;
     // A scale on the move keeps the raster's own: the raster is drawn stretched until it rests.
-    const bool moving = _shown.Moving({shown, shown});
-    const float ppu = Rasterised() && moving ? _rasterScale : shown;
-    const float wrap = Wrap && !RichText ? object.Size.x * ppu : 0;
-    const bool same = Rasterised() && _rasterText == _text && _rasterStyle == Style && _rasterScale == ppu &&
-                      _rasterWrap == wrap && _rasterBox == object.Size && _rasterRich == RichText;
-    if (!same) Rasterise(painter.Device(), ppu, wrap);
+    const bool moving = _shown.Moving({pixels, pixels});
+    const float ppu = Rasterised() && moving ? _drawn.Scale : pixels;
+    const Shape wanted{_text, Style, ppu, Wrap && !RichText ? object.Size.x * ppu : 0, RichText, object.Size};
+    // Painted in this frame already (out of sight, to prepare it) or in the one before.
+    const std::int64_t frame = Time().FrameCount();
+    const bool shown = frame <= _painted + 1;
+    _painted = frame;
+    if (Rasterised() && _drawn == wanted) {
+        _waiting.reset();
+    } else if (!Rasterised() || !shown) {
+        _waiting.reset();
+        Rasterise(painter.Device(), wanted, Making::Now);
+    } else {
+        // The raster drawn stays until the new one is in.
+        if (_waiting && *_waiting != wanted) Rasterise(painter.Device(), *_waiting, Making::Soon);
+        _waiting.reset();
+        if (!Rasterised() || !Rasterise(painter.Device(), wanted, Making::Soon)) _waiting = wanted;
+    }
     if (!Rasterised()) return;
-    const glm::vec2 size = (_raster ? glm::vec2(_raster->Size) : _piecesSize) / ppu;
+    const float scale = _drawn.Scale;
+    const glm::vec2 size = (_raster ? glm::vec2(_raster->Size) : _piecesSize) / scale;
     glm::vec2 from{0, 0};
     switch (Style.Align) {
         case TextAlign::Left: from.x = 0; break;
@@ -142,36 +160,39 @@ void Label::Paint(Painter& painter) {
     }
     if (_raster) return painter.Draw(object, *_raster, from, from + size, {1, 1, 1, 1});
     for (const Piece& piece : _pieces) {
-        const glm::vec2 at = from + piece.At / ppu;
-        painter.Draw(object, *piece.Raster, at, at + glm::vec2(piece.Raster->Size) / ppu, {1, 1, 1, 1});
+        const glm::vec2 at = from + piece.At / scale;
+        painter.Draw(object, *piece.Raster, at, at + glm::vec2(piece.Raster->Size) / scale, {1, 1, 1, 1});
     }
 }
 
-void Label::Rasterise(Graphics& device, float ppu, float wrap) {
-    const Object& object = GetObject();
-    TextStyle style = Style;
+bool Label::Rasterise(Graphics& device, const Shape& shape, Making when) {
+    TextStyle style = shape.Style;
     if (ShrinkToFit) {
-        const glm::vec2 measured = MeasureIn(device, style, ppu, wrap) / ppu;
+        const glm::vec2 measured =
+            MeasureIn(device, shape.Text, shape.Rich, style, shape.Scale, shape.Wrap) / shape.Scale;
         float fit = 1;
-        if (measured.x > object.Size.x) fit = std::min(fit, object.Size.x / measured.x);
-        if (object.Size.y > 0 && measured.y > object.Size.y) fit = std::min(fit, object.Size.y / measured.y);
+        if (measured.x > shape.Box.x) fit = std::min(fit, shape.Box.x / measured.x);
+        if (shape.Box.y > 0 && measured.y > shape.Box.y) fit = std::min(fit, shape.Box.y / measured.y);
         // Small steps, so that a count-up does not re-rasterise at a new size every frame.
         if (fit < 1) style.Size = std::max(6.0f, std::floor(style.Size * fit * 4) / 4);
-        style.OutlineWidth *= style.Size / Style.Size;
+        style.OutlineWidth *= style.Size / shape.Style.Size;
     }
-    _raster = nullptr;
-    _pieces.clear();
-    if (RichText) {
-        _piecesSize = LayOutRuns(device, style, ppu, &_pieces);
+    TextureRef raster;
+    std::vector<Piece> pieces;
+    glm::vec2 piecesSize{0, 0};
+    bool pending = false;
+    if (shape.Rich) {
+        piecesSize = LayOutRuns(device, shape.Text, style, shape.Scale, &pieces, when, &pending);
     } else {
-        _raster = device.Text(_text, style, ppu, wrap);
+        raster = device.Text(shape.Text, style, shape.Scale, shape.Wrap, when);
+        pending = !raster && device.Pending();
     }
-    _rasterText = _text;
-    _rasterRich = RichText;
-    _rasterStyle = Style;
-    _rasterScale = ppu;
-    _rasterWrap = wrap;
-    _rasterBox = object.Size;
+    if (pending) return false;
+    _raster = std::move(raster);
+    _pieces = std::move(pieces);
+    _piecesSize = piecesSize;
+    _drawn = shape;
+    return true;
 }
 
 }  // namespace Quimbel

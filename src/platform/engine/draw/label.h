@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +47,7 @@ public:
     // Where, across the object, the text as last drawn reaches after its first `bytes` bytes; and
     // the size its letters were drawn at. A one-line text only.
     float OffsetAt(std::size_t bytes) const;
-    float ShownSize() const { return _rasterText == _text && Rasterised() ? _rasterStyle.Size : Style.Size; }
+    float ShownSize() const { return _drawn.Text == _text && Rasterised() ? _drawn.Style.Size : Style.Size; }
 
     void Paint(Painter& painter) override;
 
@@ -55,25 +57,36 @@ private:
         TextureRef Raster;
         glm::vec2 At{0, 0};
     };
+    // What a raster is made of: the text, the style before fitting, the scale, the wrap and the box.
+    struct Shape {
+        std::string Text;
+        TextStyle Style;
+        float Scale = 0, Wrap = 0;
+        bool Rich = false;
+        glm::vec2 Box{0, 0};
+        bool operator==(const Shape&) const = default;
+    };
 
-    // Rasterises the text in the object's rectangle at `ppu` pixels per unit, shrunk to fit.
-    void Rasterise(Graphics& device, float ppu, float wrap);
-    glm::vec2 MeasureIn(Graphics& device, const TextStyle& style, float ppu, float wrap) const;
-    // Lays the runs of a rich text out line by line; rasterises them into `pieces` when given one.
-    glm::vec2 LayOutRuns(Graphics& device, const TextStyle& style, float ppu,
-                         std::vector<Piece>* pieces) const;
+    // Rasterises `shape`, shrunk to fit its box; whether it is in. A raster asked for soon that is
+    // not yet made leaves the one drawn as it is.
+    bool Rasterise(Graphics& device, const Shape& shape, Making when);
+    glm::vec2 MeasureIn(Graphics& device, std::string_view text, bool rich, const TextStyle& style, float ppu,
+                        float wrap) const;
+    // Lays the runs of a rich text out line by line; rasterises them into `pieces` when given one, and
+    // then tells by `pending` whether one of them is not yet made.
+    static glm::vec2 LayOutRuns(Graphics& device, std::string_view text, const TextStyle& style, float ppu,
+                                std::vector<Piece>* pieces, Making when, bool* pending);
     bool Rasterised() const { return _raster || !_pieces.empty(); }
 
     std::string _text;
     TextureRef _raster;
     std::vector<Piece> _pieces;  // in place of the raster, for a rich text
     glm::vec2 _piecesSize{0, 0};
-    // What the raster was made of: the text, the style before fitting, the scale, the wrap and the box.
-    std::string _rasterText;
-    TextStyle _rasterStyle;
-    float _rasterScale = 0, _rasterWrap = 0;
-    bool _rasterRich = false;
-    glm::vec2 _rasterBox{0, 0};
+    Shape _drawn;
+    // The raster last asked for soon and not yet in, once one is drawn: a count-up that moves on
+    // still takes it when it comes, and so shows each step a frame late rather than none until it stops.
+    std::optional<Shape> _waiting;
+    std::int64_t _painted = -2;  // the frame last painted in
     SizeWatch _shown;
 };
 

@@ -30,5 +30,28 @@ TEST_F(ImageRaster, ASlowPulseStretchesItsRasterAndASizeAtRestRasterisesOnce) {
     EXPECT_EQ(graphics.Pictures, 2) << "a size at rest is rasterised anew, once";
 }
 
+// A size at rest that the device makes off the frame: the raster it has is drawn stretched until the
+// new one is in. A new picture is asked for now.
+TEST_F(ImageRaster, ANewSizeKeepsTheOldRasterUntilTheNewIsIn) {
+    Object& glow = Scene().AddChild("Glow");
+    glow.Size = {100, 100};
+    Image& image = glow.Add<Image>(Sprite::Document("<svg/>"));
+    graphics.Lagging = true;
+    Frames();
+    ASSERT_EQ(graphics.LastDrawn, glm::ivec2(100, 100));
+    glow.Size = {130, 130};
+    Frames(SizeWatch::RestFrames + 1);
+    EXPECT_EQ(graphics.LastDrawn, glm::ivec2(100, 100)) << "moving, then asked for at rest";
+    EXPECT_EQ(graphics.Pictures, 1);
+    Frames();
+    EXPECT_EQ(graphics.LastDrawn, glm::ivec2(130, 130));
+    EXPECT_EQ(graphics.Pictures, 2);
+
+    image.Picture = Sprite::Document("<svg id='other'/>");
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 3);
+    EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 4) << "drawn in every frame";
+}
+
 }  // namespace
 }  // namespace Quimbel

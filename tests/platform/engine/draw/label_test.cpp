@@ -52,11 +52,12 @@ public:
     std::vector<Written> Texts;
 
     glm::ivec2 OutputSize() const override { return {1280, 720}; }
-    TextureRef Picture(std::string_view, glm::ivec2) override { return nullptr; }
-    TextureRef Svg(std::string_view, glm::ivec2) override { return nullptr; }
+    TextureRef Picture(std::string_view, glm::ivec2, Making) override { return nullptr; }
+    TextureRef Svg(std::string_view, glm::ivec2, Making) override { return nullptr; }
     TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
-    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2) override { return nullptr; }
-    TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap) override {
+    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2, Making) override { return nullptr; }
+    bool Pending() const override { return false; }
+    TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap, Making) override {
         Texts.push_back({std::string(text), style.Face, style.Size});
         auto texture = std::make_shared<Texture>();
         texture->Size = glm::ivec2(MeasureText(text, style, ppu, wrap));
@@ -73,6 +74,38 @@ public:
     bool SavePng(const std::filesystem::path&) override { return false; }
     int Draws = 0;
 };
+
+using LabelRaster = EngineTest;
+
+// A shown label whose text changes, a count-up's, keeps drawing the raster it has while the next is
+// made off the frame, and takes each one as it comes in even once it has moved on: a frame late, never
+// blank. A label first shown, or shown again, asks for its raster now.
+TEST_F(LabelRaster, AShownLabelKeepsItsRasterUntilTheNextIsIn) {
+    Object& object = Scene().AddChild("Win");
+    object.Size = {400, 40};
+    Label& label = object.Add<Label>("1", TextStyle{.Size = 20});
+    graphics.Lagging = true;
+    Frames();
+    ASSERT_EQ(graphics.LastDrawn, glm::ivec2(10, 20));
+    const struct {
+        const char* text;
+        int drawnWidth;
+    } steps[] = {{"22", 10}, {"333", 20}, {"4444", 30}, {"4444", 40}, {"4444", 40}};
+    for (const auto& step : steps) {
+        label.SetText(step.text);
+        graphics.Draws = 0;
+        Frames();
+        EXPECT_EQ(graphics.Draws, 1) << step.text;
+        EXPECT_EQ(graphics.LastDrawn.x, step.drawnWidth) << step.text;
+    }
+
+    object.SetActive(false);
+    Frames();
+    label.SetText("55555");
+    object.SetActive(true);
+    Frames();
+    EXPECT_EQ(graphics.LastDrawn.x, 50) << "a label shown again does not show its old text";
+}
 
 class RichLabelTest : public ::testing::Test {
 protected:
