@@ -13,6 +13,7 @@
 #include "core/prefs/player_prefs_helper.h"
 #include "platform/engine/base/enum_name.h"
 #include "platform/engine/inject/injector.h"
+#include "platform/engine/storage/key_value_store.h"
 #include "platform/services/device/platform_identity.h"
 
 namespace Quimbel {
@@ -198,6 +199,8 @@ void Purchaser::Verify(const Store::Product& product, const Store::UnifiedReceip
             PlayerPrefsHelper::Set(PlayerPrefsKey::PurchaseTransactionID, product.TransactionID.value_or(""));
             PlayerPrefsHelper::Set(PlayerPrefsKey::PurchaseProof, receiptText);
             PlayerPrefsHelper::Set(PlayerPrefsKey::PurchaseProductID, product.Id);
+            // The proof is what a restart recovers an unverified purchase from: on the disk first.
+            Storage::Flush();
             _eventsManager->Publish(NotificationNames::VerifyPaymentAndroid,
                                     VerifyPaymentAndroidModel{_packageSignature, _shared->m_StoreController,
                                                               _packagePrice, false, receiptText, product.Id});

@@ -27,6 +27,7 @@ protected:
 
     KeyValueStore& Preferences() { return Storage::Open("preferences"); }
     std::string FileText(std::string_view name) const {
+        Storage::Flush();
         std::stringstream text;
         text << std::ifstream(_folder.Path() / name).rdbuf();
         return text.str();

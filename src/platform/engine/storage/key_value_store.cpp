@@ -6,11 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <condition_variable>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/engine/base/app_local.h"
 #include "platform/engine/base/log.h"
@@ -68,11 +74,116 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& t
     }
 }
 
+// The stores' files are written here, one at a time, on a thread of its own. A file waiting for its
+// turn holds only its latest text. What fails is told on the caller's thread at its next call, for
+// the log belongs to the main thread.
+class Writer {
+public:
+    static Writer& Instance() {
+        static Writer writer;
+        return writer;
+    }
+    // False before the first store and once the process's end has taken the writer down, when
+    // stores that outlive it have nothing left to wait for.
+    static bool Running() { return running; }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Put(const std::filesystem::path& file, std::string text, StoreAccess access) {
+        Report();
+        {
+            std::lock_guard lock(_mutex);
+            _waiting[file] = {std::move(text), access};
+        }
+        _wake.notify_one();
+    }
+
+    // Until nothing of `file`, or of any file when it is empty, waits or is being written.
+    void Wait(const std::filesystem::path& file = {}) {
+        {
+            std::unique_lock lock(_mutex);
+            _written.wait(lock, [&] {
+                if (file.empty()) return _waiting.empty() && !_writing;
+                return !_waiting.contains(file) && _writing != file;
+            });
+        }
+        Report();
+    }
+
+private:
+    struct Job {
+        std::string Text;
+        StoreAccess Access = StoreAccess::Default;
+    };
+
+    Writer() : _thread([this] { Run(); }) { running = true; }
+    ~Writer() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+        running = false;
+    }
+
+    static inline bool running = false;
+
+    // Writes until stopped, and what still waits when it is.
+    void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return _stopping || !_waiting.empty(); });
+            if (_waiting.empty()) return;
+            auto next = _waiting.extract(_waiting.begin());
+            _writing = next.key();
+            lock.unlock();
+            std::string failure;
+            try {
+                WriteFileAtomically(next.key(), next.mapped().Text, next.mapped().Access);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            lock.lock();
+            if (!failure.empty()) _failures.push_back(std::move(failure));
+            _writing.reset();
+            _written.notify_all();
+        }
+    }
+
+    // A failed write keeps the values for this run; the game goes on without saving them.
+    void Report() {
+        std::vector<std::string> failures;
+        {
+            std::lock_guard lock(_mutex);
+            failures.swap(_failures);
+        }
+        for (const std::string& failure : failures) Log::Warning("Settings not saved: " + failure);
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _written;
+    std::map<std::filesystem::path, Job> _waiting;
+    std::optional<std::filesystem::path> _writing;
+    std::vector<std::string> _failures;
+    bool _stopping = false;
+    std::thread _thread;  // last: it starts once the rest is made
+};
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, StoreAccess access)
     : _file(std::move(file)), _access(access) {
+    Writer::Instance().Wait(_file);
     Load();
+}
+
+KeyValueStore::~KeyValueStore() {
+    Flush();
+}
+
+void KeyValueStore::Flush() const {
+    if (Writer::Running()) Writer::Instance().Wait(_file);
 }
 
 template <class T>
@@ -139,12 +250,11 @@ void KeyValueStore::Save() const {
             },
             value);
     }
-    // A failed write keeps the values for this run; the game goes on without saving them.
-    try {
-        WriteFileAtomically(_file, document.dump(2) + "\n", _access);
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("Settings not saved: ") + error.what());
-    }
+    Writer::Instance().Put(_file, document.dump(2) + "\n", _access);
+}
+
+void Storage::Flush() {
+    if (Writer::Running()) Writer::Instance().Wait();
 }
 
 }  // namespace Quimbel

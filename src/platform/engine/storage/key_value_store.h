@@ -18,11 +18,17 @@ enum class StoreAccess {
 
 // A small persistent map from text keys to a text, a single-precision number or a 32-bit integer,
 // kept in one JSON file. A read of a missing key, or of a key that holds another kind, gives none.
-// Every change is written at once, to a temporary file that then replaces the old one, so a run
-// killed in the middle of a write leaves the previous values readable.
+// Every change is written behind the caller, on a thread of the stores' own, so that a frame does
+// not wait for the disk: to a temporary file that then replaces the old one, so a run killed in the
+// middle of a write leaves the previous values readable. Of changes that come faster than the disk
+// takes them, the latest is written. Reading a file, a store's end and the process's end wait for
+// what is still to be written to it.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file, StoreAccess access = StoreAccess::Default);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     std::optional<std::string> GetText(std::string_view key) const;
     std::optional<float> GetFloat(std::string_view key) const;
@@ -33,6 +39,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetInt(std::string_view key, std::int32_t value);
     void Remove(std::string_view key);
+    // Waits until the last change is in the file, for a caller that must not lose it to a crash.
+    void Flush() const;
 
     const std::filesystem::path& File() const { return _file; }
 
@@ -61,6 +69,9 @@ std::filesystem::path Folder();
 
 // The store NAME of the running application, read from its file on first use.
 KeyValueStore& Open(std::string_view name, StoreAccess access = StoreAccess::Default);
+
+// Waits until every store's changes are in their files.
+void Flush();
 
 }  // namespace Storage
 

@@ -92,6 +92,25 @@ TEST_F(KeyValueStoreTest, AWriteCutShortLeavesTheOldValues) {
     EXPECT_FALSE(std::filesystem::exists(File("settings.json.tmp")));
 }
 
+// Changes are written behind the caller: a burst ends with its latest in the file, and a write that
+// fails is told at the next call, the values kept for the run.
+TEST_F(KeyValueStoreTest, WritesBehindKeepTheLatestAndTellTheirFailures) {
+    {
+        KeyValueStore store(File());
+        for (int count = 1; count <= 500; ++count) store.SetInt("Count", count);
+        store.Flush();
+        EXPECT_EQ(KeyValueStore(File()).GetInt("Count"), 500);
+    }
+    Write(File("blocker"), "a file where the store's folder would be");
+    KeyValueStore store(File("blocker") / "settings.json");
+    Testing::LogCapture log;
+    store.SetInt("Count", 1);
+    store.Flush();
+    ASSERT_EQ(log.Lines().size(), 1u) << log.All();
+    EXPECT_NE(log.Lines()[0].Text.find("Settings not saved"), std::string::npos) << log.All();
+    EXPECT_EQ(store.GetInt("Count"), 1);
+}
+
 TEST_F(KeyValueStoreTest, AnOwnerOnlyStoreIsReadableByItsOwnerAlone) {
     Write(File("secrets.json.tmp"), "stray");
     ::chmod(File("secrets.json.tmp").c_str(), 0666);
@@ -103,6 +122,7 @@ TEST_F(KeyValueStoreTest, TheApplicationsStoresLiveInTheChosenFolderAndAreReadAg
     Storage::SetFolder(_folder.Path() / "app");
     Storage::Open("preferences").SetFloat("MusicVolume", 0.25f);
     EXPECT_EQ(&Storage::Open("preferences"), &Storage::Open("preferences"));
+    Storage::Flush();
     EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "app" / "preferences.json"));
     EXPECT_EQ(Mode(_folder.Path() / "app"), 0700u);
 
