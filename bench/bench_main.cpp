@@ -111,11 +111,14 @@ private:
 };
 
 // The sandbox's catalogue with a computer player on every seat of the machine but the player's own,
-// each spinning again about as soon as its reels (2 s and their stops) have come to rest.
+// each spinning again about as soon as its reels (2 s and their stops) have come to rest. The
+// promotions' pictures, which the sandbox serves from beside its catalogue, come along.
 fs::path FullHouse(const fs::path& catalogue, const fs::path& into) {
     fs::create_directories(into);
     for (const auto& entry : fs::directory_iterator(catalogue))
-        fs::copy(entry.path(), into / entry.path().filename());
+        fs::copy(entry.path(), into / entry.path().filename(), fs::copy_options::recursive);
+    fs::create_directory_symlink(fs::absolute(catalogue.parent_path() / "pictures"),
+                                 into.parent_path() / "pictures");
     nlohmann::json machines = nlohmann::json::parse(std::ifstream(catalogue / "machines.json"));
     for (auto& machine : machines.at("machines")) {
         if (machine.at("server_name") != Server) continue;
