@@ -66,8 +66,8 @@ TextureRef RecordingGraphics::Svg(std::string_view document, glm::ivec2 pixels, 
                  [&] { return fmt::format("a drawing at {}: {}", Sized(pixels), Head(document)); });
 }
 
-TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes) {
-    return Known([&] { return _device.Decode(bytes); },
+TextureRef RecordingGraphics::Decode(std::span<const std::uint8_t> bytes, Making when) {
+    return Known([&] { return _device.Decode(bytes, when); },
                  [&] { return fmt::format("a download of {} bytes", bytes.size()); });
 }
 

@@ -44,7 +44,7 @@ public:
     glm::ivec2 OutputSize() const override { return _device.OutputSize(); }
     TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override;
     TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override;
-    TextureRef Decode(std::span<const std::uint8_t> bytes) override;
+    TextureRef Decode(std::span<const std::uint8_t> bytes, Making when) override;
     TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override;
     TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
                     Making when) override;

@@ -27,7 +27,7 @@ Routine CampaignsManager::Download(Api::CampaignData campaign, Callback callback
         auto transfer = _http->Send({.Url = *campaign.AssetLocationUrl});
         co_await WaitFor(transfer);
         if (transfer->Succeeded() && !transfer->Response.IsHttpError())
-            picture = DecodePicture(transfer->Response.Body);
+            co_await DecodingPicture(transfer->Response.Body, picture);
         error = transfer->Succeeded() ? "not a picture" : transfer->Error();
     } else if (_http) {
         error = "the campaign has no picture";

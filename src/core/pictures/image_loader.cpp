@@ -4,15 +4,33 @@
 #include <span>
 
 #include "platform/engine/base/app_local.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/net/http/http_client.h"
 
 namespace Quimbel {
 
-TextureRef DecodePicture(std::string_view bytes) {
+namespace {
+
+TextureRef Decode(std::string_view bytes, Making when) {
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                              bytes.size());
-    return Engine::Current().GetGraphics().Decode(data);
+    return Engine::Current().GetGraphics().Decode(data, when);
+}
+
+}  // namespace
+
+TextureRef DecodePicture(std::string_view bytes) {
+    return Decode(bytes, Making::Now);
+}
+
+bool DecodingPicture::Made() {
+    _picture = Decode(_bytes, Making::Soon);
+    return _picture || !Engine::Current().GetGraphics().Pending();
+}
+
+void DecodingPicture::await_suspend(Routine::Handle handle) {
+    Until([this] { return Made(); }).await_suspend(handle);
 }
 
 void ImageLoader::Inject(Injector& injector) {
@@ -47,7 +65,7 @@ Routine ImageLoader::Download(std::string address, Ref<Image> target, Callback c
         auto transfer = _http->Send({.Url = address});
         co_await WaitFor(transfer);
         // An error page or bytes that are no picture are a failure, not a sprite to keep.
-        if (transfer->Succeeded()) picture = DecodePicture(transfer->Response.Body);
+        if (transfer->Succeeded()) co_await DecodingPicture(transfer->Response.Body, picture);
         if (picture) body = std::move(transfer->Response.Body);
         if (!picture) logWarning(transfer->Succeeded() ? "Not a picture: " + address : transfer->Error());
     } else {

@@ -6,6 +6,7 @@
 
 #include "core/base/singletons.h"
 #include "platform/engine/draw/image.h"
+#include "platform/engine/routines/routine.h"
 
 namespace Quimbel {
 
@@ -42,7 +43,25 @@ private:
     HttpClient* _http = nullptr;
 };
 
-// Downloaded bytes as a texture; none when they are not a picture.
+// Downloaded bytes as a texture at their own size, made now; none when they are not a picture.
 TextureRef DecodePicture(std::string_view bytes);
+
+// co_await DecodingPicture(bytes, picture): downloaded bytes made into a texture at their own size on
+// the drawing device's worker, where it has one, so that a large picture does not hold up a frame.
+// `picture` is left none when they are not a picture. The bytes must outlast the wait.
+class DecodingPicture {
+public:
+    DecodingPicture(std::string_view bytes, TextureRef& picture) : _bytes(bytes), _picture(picture) {}
+    bool await_ready() { return Made(); }
+    void await_suspend(Routine::Handle handle);
+    void await_resume() const noexcept {}
+
+private:
+    // Asks for it soon: whether it is made, or proved to be no picture.
+    bool Made();
+
+    std::string_view _bytes;
+    TextureRef& _picture;
+};
 
 }  // namespace Quimbel

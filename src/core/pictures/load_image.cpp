@@ -23,10 +23,9 @@ bool SafeInName(char c) {
            c == '-' || c == '_';
 }
 
-// What arrived, as a picture; none for a failed transfer, an error page or bytes that are no picture.
-TextureRef PictureOf(const std::shared_ptr<HttpTransfer>& transfer) {
-    if (!transfer || !transfer->Succeeded() || transfer->Response.Body.empty()) return nullptr;
-    return DecodePicture(transfer->Response.Body);
+// Whether bytes arrived that may be a picture: not for a failed transfer or an empty body.
+bool Arrived(const std::shared_ptr<HttpTransfer>& transfer) {
+    return transfer && transfer->Succeeded() && !transfer->Response.Body.empty();
 }
 
 // Writes through a neighbouring file, so that an interrupted write leaves no half picture behind.
@@ -136,7 +135,8 @@ Routine LoadImage::DownloadFile(std::string url, Ref<Object> g) {
     log("Download image on progress");
     auto transfer = Get(url);
     if (transfer) co_await WaitFor(transfer);
-    TextureRef picture = PictureOf(transfer);
+    TextureRef picture;
+    if (Arrived(transfer)) co_await DecodingPicture(transfer->Response.Body, picture);
     if (!picture) {
         log("Download failed");
         Statics().loadingStatus = 2;
@@ -164,7 +164,8 @@ Routine LoadImage::DownloadSprite(std::string url, SpriteCallback callback) {
     log("Download image on progress");
     auto transfer = Get(url);
     if (transfer) co_await WaitFor(transfer);
-    TextureRef picture = PictureOf(transfer);
+    TextureRef picture;
+    if (Arrived(transfer)) co_await DecodingPicture(transfer->Response.Body, picture);
     if (!picture) log("Download failed");
     EventSenderExtensions::SendEvent(callback, picture ? Sprite::Of(picture) : nullptr);
 }

@@ -34,7 +34,9 @@ public:
     TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making) override {
         return Counted(_device.Svg(document, pixels, Making::Soon));
     }
-    TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
+    TextureRef Decode(std::span<const std::uint8_t> bytes, Making) override {
+        return Counted(_device.Decode(bytes, Making::Soon));
+    }
     TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making) override {
         return Counted(_device.Decode(bytes, pixels, Making::Soon));
     }
@@ -80,7 +82,9 @@ public:
     TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override {
         return _device.Svg(document, pixels, when);
     }
-    TextureRef Decode(std::span<const std::uint8_t> bytes) override { return _device.Decode(bytes); }
+    TextureRef Decode(std::span<const std::uint8_t> bytes, Making when) override {
+        return _device.Decode(bytes, when);
+    }
     TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override {
         return _device.Decode(bytes, pixels, when);
     }

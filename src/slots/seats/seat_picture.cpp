@@ -18,7 +18,9 @@ Routine DownloadSeatPicture(const Component& owner, HttpClient* http, std::strin
         LogHelper::Error(transfer->Error(), owner.GetObject().Name());
         co_return;
     }
-    shown(DecodePicture(transfer->Response.Body));
+    TextureRef picture;
+    co_await DecodingPicture(transfer->Response.Body, picture);
+    shown(std::move(picture));
 }
 
 SpriteRef FitPicture(const TextureRef& texture, glm::vec2 box) {

@@ -65,7 +65,7 @@ protected:
     static TextureRef Texture(int width, int height) {
         const std::string png = Testing::PngBytes(width, height);
         return Engine::Current().GetGraphics().Decode(
-            {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+            {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, Making::Now);
     }
 
     int clicks = 0;

@@ -29,7 +29,7 @@ protected:
         Object& object = journey->Get("Login").AddChild(name);
         const std::string png = PngBytes(pixels.x, pixels.y);
         auto texture = Engine::Current().GetGraphics().Decode(
-            {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+            {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, Making::Now);
         return object.Add<Image>(Sprite::Of(texture));
     }
     // Steps frames until the condition holds, failing the test when it does not within 5 s.

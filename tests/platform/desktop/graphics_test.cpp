@@ -13,6 +13,7 @@
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/draw/maker.h"
 #include "platform/engine/base/log.h"
+#include "tests/support/loopback_server.h"
 
 namespace Quimbel {
 namespace {
@@ -213,14 +214,14 @@ TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
 TEST_F(DesktopGraphics, DecodesPicturesAndRefusesOtherBytes) {
     SdlGraphics graphics({16, 16});
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
-    EXPECT_FALSE(graphics.Decode(garbage));
-    EXPECT_FALSE(graphics.Decode({}));
+    EXPECT_FALSE(graphics.Decode(garbage, Making::Now));
+    EXPECT_FALSE(graphics.Decode({}, Making::Now));
 
     graphics.Clear(Color::Hex(0x336699));
     ASSERT_TRUE(graphics.SavePng(File("small.png")));
     std::ifstream file(File("small.png"), std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
-    const TextureRef decoded = graphics.Decode(png);
+    const TextureRef decoded = graphics.Decode(png, Making::Now);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Size, glm::ivec2(16, 16));
     EXPECT_FALSE(graphics.Decode(garbage, {8, 8}, Making::Now));
@@ -348,6 +349,8 @@ TextureRef WhenIn(SdlGraphics& graphics, Ask ask) {
 TEST_F(DesktopGraphics, MakesWhatIsAskedForSoonOnItsOwnThreads) {
     SdlGraphics graphics({64, 32}, true);
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    const std::string png = Testing::PngBytes(30, 12);
+    const std::span download(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
     const struct {
         const char* what;
         std::function<TextureRef()> ask;
@@ -370,11 +373,13 @@ TEST_F(DesktopGraphics, MakesWhatIsAskedForSoonOnItsOwnThreads) {
              return graphics.Picture("nothing", {10, 10}, Making::Soon);
          },
          {0, 0}},
+        {"download at its own size", [&] { return graphics.Decode(download, Making::Soon); }, {30, 12}},
         {"bad download",
          [&] {
              return graphics.Decode(garbage, {8, 8}, Making::Soon);
          },
          {0, 0}},
+        {"bad download at its own size", [&] { return graphics.Decode(garbage, Making::Soon); }, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,10 +32,15 @@ public:
     TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override {
         return Made(document, pixels, when);
     }
-    TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
-    TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2, Making) override {
+    // Any bytes but none are a picture, a pixel high and a pixel wide for each byte.
+    TextureRef Decode(std::span<const std::uint8_t> bytes, Making when) override {
+        return Decode(bytes, {static_cast<int>(bytes.size()), 1}, when);
+    }
+    TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override {
         _pending = false;
-        return nullptr;
+        if (bytes.empty()) return nullptr;
+        return Made(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), pixels,
+                    when);
     }
     TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap,
                     Making when) override {

@@ -75,6 +75,7 @@ void SdlGraphics::Prepare(bool withMaker) {
     _pictures = std::make_unique<Cache>(512);
     _documents = std::make_unique<Cache>(300);
     _texts = std::make_unique<Cache>(512);
+    _downloads = std::make_unique<Cache>(24);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -85,6 +86,7 @@ SdlGraphics::~SdlGraphics() {
     _pictures.reset();
     _documents.reset();
     _texts.reset();
+    _downloads.reset();
     _renderer.reset();
     if (_target) SDL_FreeSurface(_target);
 }

@@ -38,7 +38,7 @@ public:
     glm::ivec2 OutputSize() const override;
     TextureRef Picture(std::string_view name, glm::ivec2 pixels, Making when) override;
     TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) override;
-    TextureRef Decode(std::span<const std::uint8_t> bytes) override;
+    TextureRef Decode(std::span<const std::uint8_t> bytes, Making when) override;
     TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) override;
     TextureRef Text(std::string_view utf8, const TextStyle& style, float pixelsPerUnit, float wrapPixels,
                     Making when) override;
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<Sdl::TextRaster> _text;
     std::unique_ptr<Sdl::Maker> _maker;
     bool _pending = false;
-    std::unique_ptr<Cache> _pictures, _documents, _texts;
+    std::unique_ptr<Cache> _pictures, _documents, _texts, _downloads;
     std::set<std::string> _missing;
     bool _clippedAway = false;
 };

@@ -140,6 +140,12 @@ Sdl::Made MakeDownload(std::span<const std::uint8_t> bytes, glm::ivec2 pixels) {
     return {Sdl::Scaled(Sdl::Surface(IMG_Load_RW(source, 1)), pixels), ""};
 }
 
+// Names downloaded bytes by their length and hash.
+std::string DownloadKey(std::span<const std::uint8_t> bytes, const std::string& size) {
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return fmt::format("download|{}|{:x}|{}", bytes.size(), std::hash<std::string_view>()(view), size);
+}
+
 }  // namespace
 
 // Found in `cache` under `key`, else made by the work that `work()` gives: here and now, or begun on
@@ -192,24 +198,28 @@ TextureRef SdlGraphics::Svg(std::string_view document, glm::ivec2 pixels, Making
         [](const std::string& error) { Log::Error(error); });
 }
 
-TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes) {
+// Not kept, for what asked for it keeps it; the key names the bytes by their hash.
+TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes, Making when) {
     _pending = false;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return Upload(Sdl::Converted(Sdl::Surface(IMG_Load_RW(source, 1))).release());
+    return Ask(
+        nullptr, DownloadKey(bytes, "own"), when,
+        [&] {
+            return [own = std::vector<std::uint8_t>(bytes.begin(), bytes.end())](Sdl::TextRaster&) {
+                SDL_RWops* source = SDL_RWFromConstMem(own.data(), static_cast<int>(own.size()));
+                return Sdl::Made{Sdl::Converted(Sdl::Surface(IMG_Load_RW(source, 1))), ""};
+            };
+        },
+        [](const std::string&) {});
 }
 
-// Not kept, for the image that shows it keeps it; the key names the bytes by their hash.
+// Kept for a while, for a screen shown again shows its downloads again.
 TextureRef SdlGraphics::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) {
     _pending = false;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX) || pixels.x <= 0 || pixels.y <= 0)
         return nullptr;
-    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return Ask(
-        nullptr,
-        fmt::format("download|{}|{:x}|{}", bytes.size(), std::hash<std::string_view>()(view),
-                    SizeKey(pixels)),
-        when,
+        _downloads.get(), DownloadKey(bytes, SizeKey(pixels)), when,
         [&] {
             return [own = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), pixels](Sdl::TextRaster&) {
                 return MakeDownload(own, pixels);

@@ -77,8 +77,8 @@ public:
     // An SVG document written by the program, rasterised at `pixels`. A soft drawing, whose root
     // carries a `data-detail` below 1, is rasterised at that share of the size and stretched to it.
     virtual TextureRef Svg(std::string_view document, glm::ivec2 pixels, Making when) = 0;
-    // Downloaded bytes; none when they are not a picture.
-    virtual TextureRef Decode(std::span<const std::uint8_t> bytes) = 0;
+    // Downloaded bytes at their own size; none when they are not a picture.
+    virtual TextureRef Decode(std::span<const std::uint8_t> bytes, Making when) = 0;
     // Downloaded bytes made at `pixels`: a drawing rasterised at that size, a raster picture scaled to
     // it with every pixel counted; none when they are not a picture.
     virtual TextureRef Decode(std::span<const std::uint8_t> bytes, glm::ivec2 pixels, Making when) = 0;

@@ -51,6 +51,15 @@ TEST_F(ImageRaster, ANewSizeKeepsTheOldRasterUntilTheNewIsIn) {
     Frames();
     EXPECT_EQ(graphics.Pictures, 3);
     EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 4) << "drawn in every frame";
+
+    // A download is no worse for coming a frame later than it did.
+    image.Picture = Sprite::Downloaded(std::make_shared<const std::string>("bytes"), {50, 50}, 100);
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 3) << "asked for soon";
+    EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 4);
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 4);
+    EXPECT_EQ(graphics.LastDrawn, glm::ivec2(130, 130));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ public:
     glm::ivec2 OutputSize() const override { return {1280, 720}; }
     TextureRef Picture(std::string_view, glm::ivec2, Making) override { return nullptr; }
     TextureRef Svg(std::string_view, glm::ivec2, Making) override { return nullptr; }
-    TextureRef Decode(std::span<const std::uint8_t>) override { return nullptr; }
+    TextureRef Decode(std::span<const std::uint8_t>, Making) override { return nullptr; }
     TextureRef Decode(std::span<const std::uint8_t>, glm::ivec2, Making) override { return nullptr; }
     bool Pending() const override { return false; }
     TextureRef Text(std::string_view text, const TextStyle& style, float ppu, float wrap, Making) override {
