@@ -16,6 +16,7 @@
 #include "scenes/machines/machine_scene.h"
 #include "slots/dialogs/paytable_dialogs.h"
 #include "slots/machine/machine_file.h"
+#include "slots/reels/reel_symbols.h"
 #include "tests/slots/machine_fixture.h"
 #include "tests/test_support.h"
 
@@ -165,6 +166,30 @@ TEST_F(MachineSceneTest, TheBackKeyLeadsToTheLobby) {
     journey->Back();
     journey->WaitUntil(
         "the lobby", [&] { return journey->Find("Lobby") && !journey->Find(Machine); }, 5);
+}
+
+// A machine is prepared with a symbol in every cell, its own reels' and its mini machines', so that
+// the frames after its start find the symbols' pictures made.
+TEST_F(MachineSceneTest, EveryReelCellShowsASymbolWhileTheSceneIsPrepared) {
+    for (const std::string machine : {"MachineLuckyFruits", "MachineDragonPeak"}) {
+        SCOPED_TRACE(machine);
+        auto load = journey->GetEngine().GetScenes().Load(machine, LoadMode::Additive, false);
+        journey->Step();
+        ASSERT_TRUE(load->Scene);
+        int cells = 0;
+        const std::function<void(const Object&)> visit = [&](const Object& object) {
+            if (const auto* cell = object.Get<reelSymbols>()) {
+                ++cells;
+                const bool drawn = cell->baseSprite && cell->baseSprite->GetObject().ActiveSelf();
+                EXPECT_TRUE(drawn || !cell->Art->Text().empty()) << object.Path();
+            }
+            for (const auto& child : object.Children()) visit(*child);
+        };
+        visit(*load->Scene);
+        EXPECT_GT(cells, 30) << "the mini machines' too";
+        journey->GetEngine().GetScenes().Unload(*load->Scene);
+        journey->Step();
+    }
 }
 
 // A symbol drawn by its data file shows on the reel: its drawing covers a fair share of the cell, as

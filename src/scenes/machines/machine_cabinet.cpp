@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/inject/injector.h"
 #include "scenes/kit/kit.h"
 #include "scenes/machines/machine_parts.h"
 #include "scenes/machines/win_line_painter.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/lines/line_manager.h"
 #include "slots/machine/base_machine_manager.h"
+#include "slots/machine/machine_data.h"
 #include "slots/machine/machine_file.h"
 #include "slots/reels/reel_manager.h"
 #include "slots/reels/reel_symbols.h"
@@ -126,6 +128,7 @@ reelManager& Reel(Object& window, int index, const MachineDefinition& machine, c
             if (machine.Symbols[s].Name == name) reel.strip.push_back(static_cast<std::int32_t>(s));
     }
     for (int c = 0; c < grid.Rows + 2; ++c) reel.symbols.emplace_back(Cell(column, c, grid, palette));
+    FirstSymbols(reel);
     Object& glow =
         kit::Shape(column, "Anticipation", ColumnGlow(size, palette.Glow), {{0, 0}, size}).GetObject();
     kit::Pulse(glow, 0.03f, 0.5f);
@@ -163,6 +166,15 @@ void RoomBonusSymbol(Object& cabinet, SpinManager& reels, const Palette& palette
 }
 
 }  // namespace
+
+void FirstSymbols(reelManager& reel) {
+    auto* sprites = reel.GetObject().GetInjector().TryGet<SpriteResources>("ReelSymbolSprites");
+    if (!sprites || sprites->Count() == 0) return;
+    for (std::size_t c = 0; c < reel.symbols.size(); ++c) {
+        const auto at = reel.strip.empty() ? static_cast<std::int32_t>(c) : reel.strip[c % reel.strip.size()];
+        reel.symbols[c]->ShowSymbol(sprites->Get(at));
+    }
+}
 
 SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Palette& palette) {
     const Grid grid = GridOf(machine);

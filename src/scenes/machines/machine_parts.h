@@ -15,6 +15,7 @@ class BetManager;
 class MiniMachineManager;
 class SpinManager;
 class StickyWildMachineManager;
+class reelManager;
 struct MachineDefinition;
 
 namespace MachineLook {
@@ -32,6 +33,11 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 // The strip along the bottom: bet, win and the spin buttons, wired to the controller.
 BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& controller,
                      const Palette& palette);
+
+// Until the machine starts and sets up its reels, each cell of `reel` shows a symbol of its strip:
+// the scene's preparation then makes the symbols' pictures, and the frames after the start find them
+// made.
+void FirstSymbols(reelManager& reel);
 
 // The player's own seat: their picture in a ring on the cabinet's corner, with the guest pictures.
 void PlayerSeat(Object& cabinet, BaseMachineManager& controller, const Palette& palette);

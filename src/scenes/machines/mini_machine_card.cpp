@@ -88,6 +88,7 @@ reelManager& MiniReel(Object& window, int index, const MachineDefinition& machin
         symbol.baseSprite = picture;
         reel.symbols.emplace_back(symbol);
     }
+    FirstSymbols(reel);
     return reel;
 }
 

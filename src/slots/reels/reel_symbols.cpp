@@ -21,14 +21,17 @@ void reelSymbols::initalize(std::int32_t pos, bool classicSlot) {
 
 void reelSymbols::setOrdinal(std::int32_t pos, bool /*animated*/) {
     ordinal = pos;
-    const SymbolSprite* sprite = reelSymbolSprites ? reelSymbolSprites->Get(pos) : nullptr;
+    ShowSymbol(reelSymbolSprites ? reelSymbolSprites->Get(pos) : nullptr);
+    ClearAnim();
+}
+
+void reelSymbols::ShowSymbol(const SymbolSprite* sprite) {
     if (Art) Art->SetText(sprite ? sprite->Emoji : "");
     if (baseSprite) {
         const bool svg = sprite && sprite->Picture;
         baseSprite->GetObject().SetActive(svg);
         if (svg) baseSprite->Picture = sprite->Picture;
     }
-    ClearAnim();
 }
 
 void reelSymbols::ClearAnim() {

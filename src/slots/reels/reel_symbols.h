@@ -13,6 +13,7 @@
 namespace Quimbel {
 
 class SpriteResources;
+struct SymbolSprite;
 
 // One cell of a reel: the picture of the symbol it shows, and its win look.
 class reelSymbols final : public BaseBehaviour {
@@ -32,6 +33,8 @@ public:
 
     void initalize(std::int32_t pos, bool classicSlot);
     void setOrdinal(std::int32_t pos, bool animated = false);
+    // Draws a symbol, its emoji or its drawing, or nothing; the ordinal stays as it is.
+    void ShowSymbol(const SymbolSprite* sprite);
     void ClearAnim();
     // Plays the win look when a point is this cell (x the reel, y the row); none stops it.
     void ShowLineAninmation(const std::vector<glm::vec3>* points);
