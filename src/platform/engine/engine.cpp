@@ -143,7 +143,13 @@ namespace {
 bool PrepareTree(Object& object, Painter& painter, const std::function<Clock::time_point()>& now,
                  Clock::time_point deadline, float alpha, bool root) {
     if (!root) alpha *= object.Alpha;
-    if ((!root && !object.ActiveSelf()) || object.IsDestroyed() || alpha <= 0.001f) return true;
+    if (object.IsDestroyed() || alpha <= 0.001f) return true;
+    if (!root && !object.ActiveSelf()) {
+        if (!object.PrepareHidden || !object.Parent()) return true;
+        // The frame's layout passes over what is hidden.
+        const Object& parent = *object.Parent();
+        object.Layout(parent.World(), parent.Size, parent.WorldAlpha());
+    }
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (component.PaintRole() != Component::Role::Graphic || !component.Enabled()) continue;

@@ -101,6 +101,7 @@ reelSymbols& Cell(Object& column, int index, const Grid& grid, const Palette& pa
                               {{0, 0}, glm::vec2(grid.Cell.y * 1.1f)})
                        .GetObject();
     glow.SetActive(false);
+    glow.PrepareHidden = true;
     cell.WinGlow = glow;
     const float art = std::min(grid.Cell.x, grid.Cell.y) * 0.86f;
     cell.Art = kit::Symbol(node, "Art", "", {{0, 0}, {art, art}});
@@ -210,7 +211,9 @@ SpinManager& Cabinet(Object& parent, const MachineDefinition& machine, const Pal
 
     auto& lines = cabinet.Add<LineManager>();
     reels.lineManager = lines;
+    // Each line is drawn anew as it is shown, and may come a frame after the win.
     Image& strokes = kit::Shape(windowNode, "WinLines", "", {{0, 0}, window});
+    strokes.ComesLate = true;
     strokes.GetObject().InputEnabled = false;
     strokes.GetObject().SetActive(false);
     auto& painter = windowNode.Add<WinLinePainter>();

@@ -99,6 +99,7 @@ BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& con
     bets.StopButton =
         kit::MakeButton(buttons, "Stop", {"STOP", {{104, 0}, {164, 84}}, kit::ButtonColor::Red, 46});
     bets.StopButton->GetObject().SetActive(false);
+    bets.StopButton->GetObject().PrepareHidden = true;
 
     auto& hold = bets.SpinButton->GetObject().Add<HoldButton>();
     hold.OnClick.Add(controller, [&controller] { controller.OnSpinRequest(false); });
@@ -117,6 +118,7 @@ BetManager& BetPanel(Object& parent, SpinManager& reels, BaseMachineManager& con
     for (Object* lit : {&glow, &lamp}) {
         lit->InputEnabled = false;
         lit->SetActive(false);
+        lit->PrepareHidden = true;
         lampOn.Lit.emplace_back(*lit);
     }
     lampOn.IsOn = [&controller] { return controller.AutoSpin(); };

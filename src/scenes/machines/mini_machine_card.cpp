@@ -132,20 +132,25 @@ void Marks(Object& card, MiniMachineManager& mini, const Palette& palette) {
     kit::Symbol(nudge, "Sign", "📳", {{0, 0}, {56, 56}});
     kit::Pulse(nudge, 0.12f, 0.3f);
     nudge.SetActive(false);
+    nudge.PrepareHidden = true;
     nudge.InputEnabled = false;
     mini.NudgeSign = nudge;
     mini.NudgeSound = Engine::Current().Audio().Load("Nudge");
 
     Object& big = kit::Banner(card, "BigWin", "BIG WIN", {{0, 8}, {140, 44}});
     big.SetActive(false);
+    big.PrepareHidden = true;
     big.InputEnabled = false;
     mini.BigWin = big;
 
     Object& bubble = kit::Panel(card, "Bubble", {{50, 0}, {52, 52}}, kit::Tone::Gold);
     bubble.InputEnabled = false;
+    // A friend's emoji may come a frame after its bubble.
     mini.friendMessageContent = kit::Symbol(bubble, "Emoji", "", {{0, -2}, {36, 36}});
+    mini.friendMessageContent->ComesLate = true;
     kit::Pulse(bubble, 0.06f, 0.8f);
     bubble.SetActive(false);
+    bubble.PrepareHidden = true;
     mini.friendMessageBubble = bubble;
 }
 
@@ -180,6 +185,7 @@ MiniMachineManager& MiniCard(Object& slider, int index, glm::vec2 at, const Mach
                    CardLook(palette.FreeSpinTop, palette.FreeSpinBottom, palette.Accent), {{0, 0}, Card})
             .GetObject();
     free.SetActive(false);
+    free.PrepareHidden = true;
     mini.FreeSpinsBackground = free;
 
     mini.MaleImage = Sprite::Document(Avatar(Color::Hex(0x2f7fd8), Color::Hex(0xdcecff)));

@@ -10,6 +10,43 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A scene holding two buttons hidden, at twice their size; only the one that asks for it is prepared.
+class HiddenPreparation : public Testing::EngineTest {
+protected:
+    HiddenPreparation() {
+        engine->GetScenes().Register("Machine", [](Object& root) {
+            Object& panel = root.AddChild("Panel");
+            panel.Size = {200, 100};
+            for (const bool prepared : {true, false}) {
+                Object& button = panel.AddChild(prepared ? "Stop" : "Other");
+                button.Size = {60, 30};
+                button.Scale = {2, 2};
+                button.Add<Image>(Sprite::Document(prepared ? "<svg id='stop'/>" : "<svg id='other'/>"));
+                button.SetActive(false);
+                button.PrepareHidden = prepared;
+            }
+        });
+    }
+};
+
+TEST_F(HiddenPreparation, WhatASceneHoldsHiddenToShowLaterIsMadeWithItAtTheSizeShown) {
+    auto load = engine->GetScenes().Load("Machine", LoadMode::Additive, false);
+    for (int frame = 0; frame < Engine::PrepareFrames && !load->IsDone(); ++frame) Frames();
+    ASSERT_TRUE(load->Succeeded());
+    EXPECT_EQ(graphics.Pictures, 1);
+    load->Activate();
+    Frames();
+    EXPECT_EQ(graphics.Draws, 0) << "still hidden";
+
+    load->Scene->Find("Panel/Stop")->SetActive(true);
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 1) << "shown later, it makes nothing";
+    EXPECT_EQ(graphics.LastDrawn, glm::ivec2(120, 60));
+    load->Scene->Find("Panel/Other")->SetActive(true);
+    Frames();
+    EXPECT_EQ(graphics.Pictures, 2);
+}
+
 // A scene of `count` pictures of their own, loaded to be activated later.
 class ScenePreparation : public Testing::EngineTest {
 protected:

@@ -54,6 +54,11 @@ private:
 // children.
 class Graphic : public Component {
 public:
+    // What it first draws may come a frame or two after it is shown, drawn as nothing until then:
+    // for what the game brings up unasked, such as a reaction or a win line, which is better late
+    // than holding up the frame. Otherwise it is made in the frame that first shows it.
+    bool ComesLate = false;
+
     virtual void Paint(Painter& painter) = 0;
 
 protected:

@@ -58,9 +58,9 @@ TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
         _waiting = std::nullopt;
         _rasterOf = Picture;
         _rasterSize = pixels;
-        // The program's own pictures are there in the frame that first shows them; a download, which
-        // came late anyway, may come a frame or two later still rather than hold that frame up.
-        _raster = Picture->Raster(device, pixels, Picture->Bytes ? Making::Soon : Making::Now);
+        // A download came late anyway: it may come a frame or two later still rather than hold that
+        // frame up.
+        _raster = Picture->Raster(device, pixels, ComesLate || Picture->Bytes ? Making::Soon : Making::Now);
         return _raster;
     }
     // Only the size has changed: the raster drawn stays, stretched, until the new one is in.

@@ -137,7 +137,13 @@ void Label::Paint(Painter& painter) {
         _waiting.reset();
     } else if (!Rasterised() || !shown) {
         _waiting.reset();
-        Rasterise(painter.Device(), wanted, Making::Now);
+        if (!ComesLate) {
+            Rasterise(painter.Device(), wanted, Making::Now);
+        } else if (!Rasterise(painter.Device(), wanted, Making::Soon)) {
+            // Nothing rather than a text it showed before.
+            _raster.reset();
+            _pieces.clear();
+        }
     } else {
         // The raster drawn stays until the new one is in.
         if (_waiting && *_waiting != wanted) Rasterise(painter.Device(), *_waiting, Making::Soon);

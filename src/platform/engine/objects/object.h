@@ -44,6 +44,9 @@ public:
     // and everything below it are passed over, as if absent.
     bool HitTarget = false;
     bool InputEnabled = true;
+    // Painted out of sight with its scene's preparation even while hidden, so that showing it later
+    // makes nothing: a button that swaps in, a glow that comes on.
+    bool PrepareHidden = false;
     // Children are drawn after their parent and in order; a scene root's Layer orders the roots.
     int Layer = 0;
 

@@ -105,6 +105,17 @@ TEST_F(LabelRaster, AShownLabelKeepsItsRasterUntilTheNextIsIn) {
     object.SetActive(true);
     Frames();
     EXPECT_EQ(graphics.LastDrawn.x, 50) << "a label shown again does not show its old text";
+
+    label.ComesLate = true;
+    object.SetActive(false);
+    Frames();
+    label.SetText("666666");
+    object.SetActive(true);
+    graphics.Draws = 0;
+    Frames();
+    EXPECT_EQ(graphics.Draws, 0) << "one that may come late draws nothing until it is in, not its old text";
+    Frames();
+    EXPECT_EQ(graphics.LastDrawn.x, 60);
 }
 
 class RichLabelTest : public ::testing::Test {
