@@ -296,15 +296,17 @@ void Engine::Frame(float realSeconds) {
 // pictures and texts soon; the device makes them off the frame where it can, so the budget bounds the
 // walk and the uploads of what was made. The load completes in the frame that paints it through within
 // the budget with nothing left to make: with every picture made already. After `PrepareFrames` it
-// completes anyway, and the first frame that shows it asks for what is missing now.
+// completes anyway, painted once more, so that what changes as it is prepared (a count-up) counts as
+// shown in the frame before, and the first frame that shows it asks for what is missing now.
 void Engine::PrepareScenes() {
     const Clock::time_point deadline = PrepareClock() + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<float>(PrepareSeconds));
     _scenes->Prepare([&](Object& root, int frame) {
-        if (frame > PrepareFrames) return true;
         PreparingDevice device(_graphics);
         Painter painter(device);
-        return PrepareTree(root, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0;
+        const bool through =
+            PrepareTree(root, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0;
+        return through || frame > PrepareFrames;
     });
     PrepareObjects(deadline);
 }
@@ -320,13 +322,11 @@ void Engine::PrepareObjects(Clock::time_point deadline) {
     std::erase_if(_preparing, [&](Preparing& preparing) {
         Object* target = preparing.Target.Get();
         if (!target || target->IsDestroyed()) return true;
-        bool prepared = ++preparing.Frames > preparing.MostFrames;
-        if (!prepared) {
-            PreparingDevice device(_graphics);
-            Painter painter(device);
-            prepared =
-                PrepareTree(*target, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0;
-        }
+        PreparingDevice device(_graphics);
+        Painter painter(device);
+        const bool prepared =
+            (PrepareTree(*target, painter, PrepareClock, deadline, 1, true) && device.Waiting() == 0) ||
+            ++preparing.Frames > preparing.MostFrames;
         if (prepared) done.push_back(std::move(preparing.Done));
         return prepared;
     });

@@ -136,13 +136,21 @@ void Label::Paint(Painter& painter) {
     if (Rasterised() && _drawn == wanted) {
         _waiting.reset();
     } else if (!Rasterised() || !shown) {
+        // Painted out of sight, a count-up moves on before its first text is in: it takes what came
+        // in, and from then on keeps it until the next is in.
+        if (!Rasterised() && _waiting && *_waiting != wanted)
+            Rasterise(painter.Device(), *_waiting, Making::Soon);
         _waiting.reset();
-        if (!ComesLate) {
-            Rasterise(painter.Device(), wanted, Making::Now);
+        if (Rasterised() && shown) {
+            if (!Rasterise(painter.Device(), wanted, Making::Soon)) _waiting = wanted;
+        } else if (!ComesLate) {
+            // Now, but the preparation's device asks for it soon.
+            if (!Rasterise(painter.Device(), wanted, Making::Now)) _waiting = wanted;
         } else if (!Rasterise(painter.Device(), wanted, Making::Soon)) {
             // Nothing rather than a text it showed before.
             _raster.reset();
             _pieces.clear();
+            _waiting = wanted;
         }
     } else {
         // The raster drawn stays until the new one is in.

@@ -118,6 +118,27 @@ TEST_F(LabelRaster, AShownLabelKeepsItsRasterUntilTheNextIsIn) {
     EXPECT_EQ(graphics.LastDrawn.x, 60);
 }
 
+// Prepared out of sight, a count-up that moves on every frame takes the texts as they come in, so
+// that the frame that shows it asks for nothing now.
+TEST_F(LabelRaster, ACountUpPreparedOutOfSightTakesTheTextsThatComeIn) {
+    Object& object = Scene().AddChild("Won");
+    object.Size = {400, 40};
+    object.Alpha = 0;  // under a dialog's clear tint
+    Label& label = object.Add<Label>("", TextStyle{.Size = 20});
+    graphics.Lagging = true;
+    bool prepared = false;
+    engine->Prepare(object, 4, [&] { prepared = true; });
+    for (const char* text : {"1", "22", "333", "4444", "4444"}) {
+        label.SetText(text);
+        Frames();
+    }
+    ASSERT_TRUE(prepared);
+    object.Alpha = 1;
+    label.SetText("55555");
+    Frames();
+    EXPECT_EQ(graphics.LastDrawn.x, 40) << "the last text in, while the next is made";
+}
+
 class RichLabelTest : public ::testing::Test {
 protected:
     RichLabelTest() : audio(""), engine(std::make_unique<Engine>(graphics, audio)) {}
