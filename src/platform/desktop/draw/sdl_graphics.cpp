@@ -72,10 +72,18 @@ void SdlGraphics::Prepare(bool withMaker) {
     // One thread: each keeps faces and a heap of its own, and a second would cost more memory than
     // the time it saves.
     if (withMaker) _maker = std::make_unique<Sdl::Maker>(1);
-    _pictures = std::make_unique<Cache>(512);
-    _documents = std::make_unique<Cache>(300);
-    _texts = std::make_unique<Cache>(512);
-    _downloads = std::make_unique<Cache>(24);
+    // Bounded by their pixels as well: a drawing the size of the screen weighs as much as a thousand
+    // small texts, and one made for each win line would otherwise pile up.
+    const auto bytes = [](const TextureRef& texture) {
+        return texture
+                   ? static_cast<std::size_t>(texture->Size.x) * static_cast<std::size_t>(texture->Size.y) * 4
+                   : std::size_t{0};
+    };
+    constexpr std::size_t Mb = 1024 * 1024;
+    _pictures = std::make_unique<Cache>(512, 32 * Mb, bytes);
+    _documents = std::make_unique<Cache>(300, 40 * Mb, bytes);
+    _texts = std::make_unique<Cache>(512, 16 * Mb, bytes);
+    _downloads = std::make_unique<Cache>(24, 16 * Mb, bytes);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
