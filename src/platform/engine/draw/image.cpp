@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/objects/object.h"
+#include "platform/engine/time/clock.h"
 
 namespace Quimbel {
 
@@ -48,6 +49,10 @@ TextureRef Sprite::Raster(Graphics& device, glm::ivec2 pixels, Making when) cons
 
 TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
     if (Picture->Texture) return Picture->Texture;
+    // Painted in this frame already (out of sight, to prepare it) or in the one before.
+    const std::int64_t frame = Time().FrameCount();
+    const bool shown = frame <= _painted + 1;
+    _painted = frame;
     // Re-rasterise only when the size shown changes by more than a pixel or two (a resize), and has
     // come to rest.
     const bool sameSize = std::abs(pixels.x - _rasterSize.x) <= 2 && std::abs(pixels.y - _rasterSize.y) <= 2;
@@ -55,12 +60,16 @@ TextureRef Image::Raster(Painter& painter, glm::ivec2 pixels) {
     if (_raster && _rasterOf == Picture && (sameSize || moving)) return _raster;
     Graphics& device = painter.Device();
     if (!_raster || _rasterOf != Picture) {
+        // A download came late anyway: it may come a frame or two later still rather than hold that
+        // frame up.
+        TextureRef made =
+            Picture->Raster(device, pixels, ComesLate || Picture->Bytes ? Making::Soon : Making::Now);
+        // The picture shown stays until the one on its way is in.
+        if (!made && device.Pending() && _raster && shown) return _raster;
         _waiting = std::nullopt;
         _rasterOf = Picture;
         _rasterSize = pixels;
-        // A download came late anyway: it may come a frame or two later still rather than hold that
-        // frame up.
-        _raster = Picture->Raster(device, pixels, ComesLate || Picture->Bytes ? Making::Soon : Making::Now);
+        _raster = std::move(made);
         return _raster;
     }
     // Only the size has changed: the raster drawn stays, stretched, until the new one is in.

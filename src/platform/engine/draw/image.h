@@ -54,6 +54,7 @@ private:
     TextureRef _raster;
     std::optional<glm::ivec2> _waiting;  // the size last asked for soon and not yet in
     SizeWatch _shown;
+    std::int64_t _painted = -2;  // the frame last painted in
 };
 
 // A plain rectangle of colour: tints, bars, backdrops.

@@ -52,14 +52,25 @@ TEST_F(ImageRaster, ANewSizeKeepsTheOldRasterUntilTheNewIsIn) {
     EXPECT_EQ(graphics.Pictures, 3);
     EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 4) << "drawn in every frame";
 
-    // A download is no worse for coming a frame later than it did.
+    // A download is no worse for coming a frame later than it did; the picture shown stays until it
+    // is in, but one shown again after a while does not show its old picture.
     image.Picture = Sprite::Downloaded(std::make_shared<const std::string>("bytes"), {50, 50}, 100);
     Frames();
     EXPECT_EQ(graphics.Pictures, 3) << "asked for soon";
-    EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 4);
+    EXPECT_EQ(graphics.Draws, SizeWatch::RestFrames + 5);
     Frames();
     EXPECT_EQ(graphics.Pictures, 4);
     EXPECT_EQ(graphics.LastDrawn, glm::ivec2(130, 130));
+
+    glow.SetActive(false);
+    Frames();
+    image.Picture = Sprite::Downloaded(std::make_shared<const std::string>("other bytes"), {50, 50}, 100);
+    glow.SetActive(true);
+    graphics.Draws = 0;
+    Frames();
+    EXPECT_EQ(graphics.Draws, 0);
+    Frames();
+    EXPECT_EQ(graphics.Draws, 1);
 }
 
 }  // namespace
