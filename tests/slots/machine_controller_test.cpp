@@ -63,6 +63,35 @@ TEST_F(MachineControllerTest, AStopBeforeTheOutcomeLandsItAsSoonAsItComes) {
     EXPECT_EQ(shown[0], "💎");
 }
 
+// The cells of a winning line beat while it shows, and rest at their size once the next spin starts.
+TEST_F(MachineControllerTest, TheCellsOfAWinningLineBeatUntilTheNextSpin) {
+    Play(Outcome(Bets().FullBet() * 2));
+    std::vector<reelSymbols*> winning;
+    journey->WaitUntil(
+        "the line's cells",
+        [&] {
+            winning.clear();
+            for (auto* cell : Canvas().GetAllInChildren<reelSymbols>())
+                if (cell->ShowingWin()) winning.push_back(cell);
+            return !winning.empty();
+        },
+        5);
+    std::vector<float> scales;
+    for (int frame = 0; frame < 12; ++frame) {
+        journey->Step();
+        scales.push_back(winning.front()->GetObject().Scale.x);
+    }
+    EXPECT_GT(
+        *std::max_element(scales.begin(), scales.end()) - *std::min_element(scales.begin(), scales.end()),
+        0.02f);
+    Controller().OnSpinRequest(false);
+    journey->Step(2);
+    for (auto* cell : winning) {
+        EXPECT_FALSE(cell->ShowingWin());
+        EXPECT_EQ(cell->GetObject().Scale, glm::vec2(1, 1));
+    }
+}
+
 TEST_F(MachineControllerTest, ABigWinIsMoreThanNineFullBets) {
     const auto fullBet = Bets().FullBet();
     struct Case {

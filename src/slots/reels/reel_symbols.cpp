@@ -51,17 +51,24 @@ void reelSymbols::ShowLineAninmation(const std::vector<glm::vec3>* points) {
 }
 
 void reelSymbols::SetWin(bool on) {
-    if (on && !_showWin) _winTime = 0;
+    const bool begins = on && !_showWin;
     _showWin = on;
+    if (begins) {
+        StopAllRoutines();
+        StartRoutine(WinBeat());
+    }
     if (WinGlow) WinGlow->SetActive(on);
     if (!on) GetObject().Scale = {1, 1};
 }
 
-void reelSymbols::Update() {
-    if (!_showWin) return;
-    _winTime += Time().DeltaTime();
-    const float beat = 1 + 0.08f * std::sin(_winTime * 7.0f);
-    GetObject().Scale = {beat, beat};
+Routine reelSymbols::WinBeat() {
+    float time = 0;
+    while (_showWin) {
+        time += Time().DeltaTime();
+        const float beat = 1 + 0.08f * std::sin(time * 7.0f);
+        GetObject().Scale = {beat, beat};
+        co_await NextFrame{};
+    }
 }
 
 }  // namespace Quimbel

@@ -9,6 +9,7 @@
 #include "platform/engine/base/ref.h"
 #include "platform/engine/draw/image.h"
 #include "platform/engine/draw/label.h"
+#include "platform/engine/routines/routine.h"
 
 namespace Quimbel {
 
@@ -42,12 +43,13 @@ public:
 
 protected:
     void Inject(Injector& injector) override;
-    void Update() override;
 
 private:
     void SetWin(bool on);
+    // The cell beats while its win shows: a routine of its own rather than a frame hook, so that the
+    // frame's walk passes over the reels' cells.
+    Routine WinBeat();
     bool _showWin = false;
-    float _winTime = 0;
 };
 
 }  // namespace Quimbel
