@@ -133,30 +133,28 @@ void Label::Paint(Painter& painter) {
     const std::int64_t frame = Time().FrameCount();
     const bool shown = frame <= _painted + 1;
     _painted = frame;
+    Graphics& device = painter.Device();
+    // Painted out of sight, a count-up moves on before its first text is in: it takes what came in,
+    // and from then on keeps it until the next is in.
+    if (!Rasterised() && shown && _waiting && *_waiting != wanted &&
+        Rasterise(device, *_waiting, Making::Soon))
+        _waiting.reset();
     if (Rasterised() && _drawn == wanted) {
         _waiting.reset();
-    } else if (!Rasterised() || !shown) {
-        // Painted out of sight, a count-up moves on before its first text is in: it takes what came
-        // in, and from then on keeps it until the next is in.
-        if (!Rasterised() && _waiting && *_waiting != wanted)
-            Rasterise(painter.Device(), *_waiting, Making::Soon);
+    } else if (Rasterised() && shown) {
+        // The raster drawn stays until the new one is in.
+        if (_waiting && *_waiting != wanted) Rasterise(device, *_waiting, Making::Soon);
         _waiting.reset();
-        if (Rasterised() && shown) {
-            if (!Rasterise(painter.Device(), wanted, Making::Soon)) _waiting = wanted;
-        } else if (!ComesLate) {
-            // Now, but the preparation's device asks for it soon.
-            if (!Rasterise(painter.Device(), wanted, Making::Now)) _waiting = wanted;
-        } else if (!Rasterise(painter.Device(), wanted, Making::Soon)) {
-            // Nothing rather than a text it showed before.
+        if (!Rasterise(device, wanted, Making::Soon)) _waiting = wanted;
+    } else {
+        // First shown, or shown again: now (which the preparation's device asks for soon), or, for
+        // one that may come late, soon and nothing rather than a text it showed before.
+        _waiting.reset();
+        if (ComesLate) {
             _raster.reset();
             _pieces.clear();
-            _waiting = wanted;
         }
-    } else {
-        // The raster drawn stays until the new one is in.
-        if (_waiting && *_waiting != wanted) Rasterise(painter.Device(), *_waiting, Making::Soon);
-        _waiting.reset();
-        if (!Rasterised() || !Rasterise(painter.Device(), wanted, Making::Soon)) _waiting = wanted;
+        if (!Rasterise(device, wanted, ComesLate ? Making::Soon : Making::Now)) _waiting = wanted;
     }
     if (!Rasterised()) return;
     const float scale = _drawn.Scale;
