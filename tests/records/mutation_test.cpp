@@ -149,15 +149,9 @@ public:
     }
 
 private:
-    static bool Convert(const std::string& command, const std::optional<std::string>& params) {
-        std::optional<Json::Document> document;
+    static bool Convert(const std::string& command, const std::shared_ptr<const JsonText::Tree>& params) {
         std::optional<Json::Value> root;
-        if (params) {
-            std::string error;
-            document = Json::Document::Parse(*params, error);
-            if (!document) return false;
-            if (!document->Root().IsNull()) root = document->Root();
-        }
+        if (params) root = Json::Value(*params);
         bool converted = false;
         GameServer::VisitCommand(command, [&](auto entry) {
             using Record = typename decltype(entry)::Record;

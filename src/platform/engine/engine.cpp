@@ -355,17 +355,21 @@ void Engine::LayoutAll() {
 }
 
 // A world root spans the camera's view, with the world's origin in its middle; its canvases are laid
-// out again over the screen.
+// out over the screen.
 void Engine::LayoutWorld(Object& root, const Camera& camera, const glm::mat3& screen) {
     root.Size = camera.ViewSize();
     glm::mat3 view = screen;
     view[0][0] *= camera.Zoom();
     view[1][1] *= camera.Zoom();
     view[2] = screen * glm::vec3(-camera.Position * camera.Zoom(), 1);
-    root.Layout(view, root.Size, 1);
+    root.Place(view, root.Size, 1);
     for (const auto& child : root.Children()) {
-        if (child->ActiveSelf() && !child->IsDestroyed() && child->Get<Canvas>())
+        if (!child->ActiveSelf() || child->IsDestroyed()) continue;
+        if (child->Get<Canvas>()) {
             child->Layout(screen, ScreenSize(), root.WorldAlpha());
+        } else {
+            child->Layout(root.World(), root.Size, root.WorldAlpha());
+        }
     }
 }
 

@@ -23,14 +23,8 @@ void SmartFoxServerConnection::OnExtensionResponse(const Net::GameEvent& event) 
 
 template <class Record>
 void SmartFoxServerConnection::handleEvent(const std::string& command, const Net::GameEvent& event) {
-    std::optional<Json::Document> document;
     std::optional<Json::Value> params;
-    if (event.Params) {
-        std::string error;
-        document = Json::Document::Parse(*event.Params, error);
-        if (!document) return GameServer::LogDroppedReply(command, error);
-        if (!document->Root().IsNull()) params = document->Root();
-    }
+    if (event.Params) params = Json::Value(*event.Params);
     if (auto model = GameServer::ConvertReply<Record>(command, params)) Deliver(*model);
 }
 

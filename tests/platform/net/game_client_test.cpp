@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/engine/base/json_text.h"
 #include "platform/net/gameserver/game_client.h"
 #include "platform/net/gameserver/game_network.h"
 #include "tests/support/fault_guard.h"
@@ -78,7 +79,9 @@ TEST_F(GameClientTest, ConnectsLogsInJoinsFollowsTheRoomAndLosesTheConnection) {
     server.Send(R"({"t":"ext","cmd":"login","params":{"$class":"a.b.LoginResponse","price":4.50,"id":7}})");
     const GameEvent& reply = Await(GameEventType::ExtensionResponse);
     EXPECT_EQ(reply.Command, "login");
-    EXPECT_EQ(reply.Params, R"({"$class":"a.b.LoginResponse","price":4.50,"id":7})");  // the digits as sent
+    ASSERT_TRUE(reply.Params);
+    EXPECT_EQ(JsonText::Dump(*reply.Params),
+              R"({"$class":"a.b.LoginResponse","price":4.50,"id":7})");  // as sent
 
     client->SendExtensionRequest("qaj", ParamObject().PutText("0", "Treasure").PutLong("1", 100), 3);
     EXPECT_EQ(Received(server),
@@ -203,7 +206,7 @@ TEST_F(GameClientTest, AMessageTooLargeTooDeepOrUnreadableCostsOnlyItself) {
     server.Send(R"({"t":"ext","cmd":"after"})");
     const GameEvent& after = Await(GameEventType::ExtensionResponse, 20);
     EXPECT_EQ(after.Command, "after");
-    EXPECT_EQ(after.Params, std::nullopt);
+    EXPECT_EQ(after.Params, nullptr);
     std::vector<std::string> warnings;
     for (const GameEvent& event : events) {
         if (event.Type == GameEventType::WarningMessage) warnings.push_back(event.Message);

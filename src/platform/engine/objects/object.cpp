@@ -258,6 +258,15 @@ bool Object::Contains(glm::vec2 world) const {
 }
 
 void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
+    Place(parent, parentSize, parentAlpha);
+    for (auto& child : _children) {
+        if (child->_active && !child->_destroyed) child->Layout(_world, Size, _worldAlpha);
+    }
+}
+
+long g_layouts = 0;
+void Object::Place(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
+    ++g_layouts;
     glm::vec2 anchor = parentSize * Anchor;
     if (Stretch) {
         const glm::vec2 from = parentSize * StretchMin + glm::vec2(Stretch->Left, Stretch->Top);
@@ -267,9 +276,6 @@ void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentA
     }
     _world = parent * Translate(anchor + Position) * RotateScale(Rotation, Scale) * Translate(-Pivot * Size);
     _worldAlpha = parentAlpha * Alpha;
-    for (auto& child : _children) {
-        if (child->_active && !child->_destroyed) child->Layout(_world, Size, _worldAlpha);
-    }
 }
 
 }  // namespace Quimbel

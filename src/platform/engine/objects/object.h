@@ -100,6 +100,8 @@ public:
     float WorldAlpha() const { return _worldAlpha; }
     // Lays out this subtree inside a parent of `parentSize`, whose transform is `parent`.
     void Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha);
+    // Lays out this object alone, leaving its children where they were.
+    void Place(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha);
 
 private:
     friend class Component;

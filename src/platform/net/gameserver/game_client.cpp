@@ -137,7 +137,7 @@ void GameClient::HandleText(const std::string& text) {
     HandleMessage(type, message);
 }
 
-void GameClient::HandleMessage(const std::string& type, const Tree& message) {
+void GameClient::HandleMessage(const std::string& type, Tree& message) {
     if (type == "ext") return OnExtension(message);
     if (type == "roomJoin") return OnRoomJoin(message);
     if (type == "userEnter") return OnUserEnter(message);

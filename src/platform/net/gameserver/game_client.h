@@ -54,10 +54,10 @@ struct GameEvent {
     std::shared_ptr<GameUser> User;
     std::vector<std::string> ChangedVariables;
     std::string Message;
-    // An extension response: its command, when it names one, and its parameter object as JSON text,
+    // An extension response: its command, when it names one, and its parameter object as it was read,
     // when it has one.
     std::optional<std::string> Command;
-    std::optional<std::string> Params;
+    std::shared_ptr<const nlohmann::ordered_json> Params;
     std::optional<int> RoomId;
 
     // For log lines: the kind and what the event carries, never a parameter object's content.
@@ -115,7 +115,7 @@ private:
     struct Arrival;
     void Handle(const Arrival& arrival);
     void HandleText(const std::string& text);
-    void HandleMessage(const std::string& type, const Tree& message);
+    void HandleMessage(const std::string& type, Tree& message);
     void Dispatch(const GameEvent& event);
     void Note(GameEventType level, std::string line);
     void Unreadable(std::string why);
@@ -131,7 +131,7 @@ private:
     void OnRoomVariables(const Tree& message);
     void OnUserVariables(const Tree& message);
     void OnPublicMessage(const Tree& message);
-    void OnExtension(const Tree& message);
+    void OnExtension(Tree& message);
     void ForgetUnlessSeen(int userId);
 
     const GameNetwork& _network;

@@ -186,14 +186,15 @@ void GameClient::OnPublicMessage(const Tree& message) {
     Dispatch(event);
 }
 
-void GameClient::OnExtension(const Tree& message) {
+// The parameters are handed over as they were read, taken out of the message.
+void GameClient::OnExtension(Tree& message) {
     GameEvent event;
     event.Type = GameEventType::ExtensionResponse;
     if (const Tree* command = Wire::MemberOf(message, "cmd"); command && command->is_string()) {
         event.Command = command->get<std::string>();
     }
-    if (const Tree* params = Wire::MemberOf(message, "params"); params && !params->is_null()) {
-        event.Params = Wire::Dump(*params);
+    if (const auto params = message.find("params"); params != message.end() && !params->is_null()) {
+        event.Params = std::make_shared<const Tree>(std::move(*params));
     }
     if (const Tree* room = Wire::MemberOf(message, "room"); room && room->is_number_integer()) {
         event.RoomId = room->get<int>();
