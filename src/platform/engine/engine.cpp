@@ -231,6 +231,9 @@ bool StillActive(const Object& object, std::uint64_t& seen) {
 // A stamp that no walk has seen: a root is looked up once.
 constexpr std::uint64_t Unseen = ~std::uint64_t{0};
 
+// What the walks read of an object lies in its first two cache lines.
+constexpr int HotLines = 2;
+
 }  // namespace
 
 // Runs `hook` on each enabled component of the active objects that may have the frame hook `bit`,
@@ -241,6 +244,8 @@ template <class Hook>
 void Engine::Walk(Object& object, Hook hook, std::uint8_t bit, std::uint64_t seen) {
     if (!(object._hooks & bit) || !object.ActiveSelf() || object.IsDestroyed() || !StillActive(object, seen))
         return;
+    object.WarmChild<HotLines>(0);
+    object.WarmComponents();
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (!StillActive(object, seen)) return;
@@ -248,6 +253,7 @@ void Engine::Walk(Object& object, Hook hook, std::uint8_t bit, std::uint64_t see
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
         if (!StillActive(object, seen)) return;
+        object.WarmChild<HotLines>(i + 1);
         Walk(*object.Children()[i], hook, bit, seen);
     }
     // Whatever a hook added meanwhile is in its component's bits or a child's. A hidden child tells
@@ -376,6 +382,8 @@ void Engine::LayoutWorld(Object& root, const Camera& camera, const glm::mat3& sc
 void Engine::PaintTree(Object& object, Painter& painter, std::uint64_t seen) {
     if (!object.ActiveSelf() || object.IsDestroyed() || object.WorldAlpha() <= 0.001f) return;
     const bool graphics = object._roles & (1 << static_cast<int>(Component::Role::Graphic));
+    object.WarmChild<HotLines>(0);
+    if (graphics) object.WarmComponents();
     for (std::size_t i = 0; graphics && i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (component.PaintRole() == Component::Role::Graphic && component.Enabled() &&
@@ -386,6 +394,7 @@ void Engine::PaintTree(Object& object, Painter& painter, std::uint64_t seen) {
     if (masked) painter.PushClip(object);
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
         if (!StillActive(object, seen)) break;
+        object.WarmChild<HotLines>(i + 1);
         PaintTree(*object.Children()[i], painter, seen);
     }
     if (masked) painter.PopClip();

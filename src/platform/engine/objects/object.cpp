@@ -259,14 +259,16 @@ bool Object::Contains(glm::vec2 world) const {
 
 void Object::Layout(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
     Place(parent, parentSize, parentAlpha);
-    for (auto& child : _children) {
-        if (child->_active && !child->_destroyed) child->Layout(_world, Size, _worldAlpha);
+    constexpr int lines = (sizeof(Object) + 63) / 64;
+    WarmChild<lines>(0);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        WarmChild<lines>(i + 1);
+        Object& child = *_children[i];
+        if (child._active && !child._destroyed) child.Layout(_world, Size, _worldAlpha);
     }
 }
 
-long g_layouts = 0;
 void Object::Place(const glm::mat3& parent, glm::vec2 parentSize, float parentAlpha) {
-    ++g_layouts;
     glm::vec2 anchor = parentSize * Anchor;
     if (Stretch) {
         const glm::vec2 from = parentSize * StretchMin + glm::vec2(Stretch->Left, Stretch->Top);

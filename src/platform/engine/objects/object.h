@@ -23,6 +23,21 @@ struct Insets {
 // A node of a scene: a rectangle in its parent's space with components and children. Coordinates
 // are design units with y pointing down; the screen is 720 units high and as wide as its shape.
 class Object final : public Tracked {
+    // What each frame's walks read of every object comes first, the layout's fields next, so that
+    // an object costs the walks as few cache lines as it can.
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _active = true;
+    bool _destroyed = false;
+    // The frame hooks that some component in this subtree may still have (`Component::Hooks`): never
+    // fewer than it and its shown children have, so that a walk for one hook passes over a subtree
+    // without it.
+    std::uint8_t _hooks = 0;
+    // Bits of the paint roles among the components (1 << Role), never fewer than they hold.
+    std::uint8_t _roles = 0;
+    float _worldAlpha = 1;
+    glm::mat3 _world{1};
+
 public:
     explicit Object(std::string name = "Object");
     ~Object() override;
@@ -118,24 +133,27 @@ private:
     void CollectDestroyed();
     std::vector<Ref<Object>> Snapshot() const;
     void DestroyNow();
+    // The walks over a scene read objects and components scattered over the heap, which the
+    // drawing of the frame before has pushed out of the caches. A walk asks for the next child's
+    // first `Lines` cache lines, or for all the components' first, before it needs them, so that
+    // their loads overlap with its work.
+    // (Inlined always: a function that only asks the caches for something looks to the compiler like
+    // one that does nothing, and its calls are dropped.)
+    template <int Lines>
+    [[gnu::always_inline]] void WarmChild(std::size_t index) const {
+        if (index >= _children.size()) return;
+        const char* at = reinterpret_cast<const char*>(_children[index].get());
+        for (int line = 0; line < Lines; ++line) __builtin_prefetch(at + 64 * line);
+    }
+    [[gnu::always_inline]] void WarmComponents() const {
+        for (const auto& component : _components) __builtin_prefetch(component.get());
+    }
 
     static inline std::uint64_t _activity = 0;
 
     std::string _name;
     Object* _parent = nullptr;
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
     Injector* _injector = nullptr;
-    bool _active = true;
-    bool _destroyed = false;
-    // The frame hooks that some component in this subtree may still have (`Component::Hooks`): never
-    // fewer than it and its shown children have, so that a walk for one hook passes over a subtree
-    // without it.
-    std::uint8_t _hooks = 0;
-    // Bits of the paint roles among the components (1 << Role), never fewer than they hold.
-    std::uint8_t _roles = 0;
-    glm::mat3 _world{1};
-    float _worldAlpha = 1;
 };
 
 template <class T, class... Args>
