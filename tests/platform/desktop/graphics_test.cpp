@@ -12,6 +12,7 @@
 
 #include "platform/desktop/content_folder.h"
 #include "platform/desktop/draw/maker.h"
+#include "platform/desktop/draw/surfaces.h"
 #include "platform/engine/base/log.h"
 #include "tests/support/loopback_server.h"
 
@@ -159,6 +160,40 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
     EXPECT_TRUE(shot.Has({top.x, 130}, bottom, {255, 30, 0})) << "red at the bottom of the letters";
     EXPECT_FALSE(shot.Has({top.x, 130}, bottom, {255, 255, 0}, 20)) << "no yellow at the bottom";
     EXPECT_TRUE(Logged.empty());
+}
+
+// An opaque picture is copied rather than blended where that shows the same: upright and at full
+// strength. Faded or turned, it is blended as any other.
+TEST_F(DesktopGraphics, AnOpaquePictureShowsAsIfBlended) {
+    SdlGraphics graphics({160, 60});
+    const TextureRef flag = graphics.Picture("flag", {40, 20}, Making::Now);
+    ASSERT_TRUE(flag);
+    graphics.Clear(Color::Hex(0x0000ff));
+    graphics.Draw(*flag, {.Center = {20, 30}, .Size = {40, 20}}, {1, 1, 1, 1});
+    graphics.Draw(*flag, {.Center = {70, 30}, .Size = {40, 20}}, {1, 1, 1, 0.5f});
+    graphics.Draw(*flag, {.Center = {130, 30}, .Size = {40, 20}, .Angle = 45}, {1, 1, 1, 1});
+    graphics.Present();
+    ASSERT_TRUE(graphics.SavePng(File("opaque.png")));
+    const Shot shot(File("opaque.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot.At(10, 30), {255, 255, 0}, 4)) << shot.At(10, 30);
+    EXPECT_TRUE(Near(shot.At(60, 30), {128, 128, 128}, 8)) << "faded over blue: " << shot.At(60, 30);
+    EXPECT_TRUE(Near(shot.At(113, 16), {0, 0, 255}, 4)) << "the corner a turn leaves: " << shot.At(113, 16);
+}
+
+TEST(Surfaces, AreOpaqueWhenNoPixelShowsThrough) {
+    const struct {
+        Uint32 Pixel;
+        bool Opaque;
+    } cases[] = {{0xff102030, true}, {0xf8102030, true}, {0xf0102030, false}, {0x00000000, false}};
+    for (const auto& c : cases) {
+        const Sdl::Surface surface = Sdl::NewSurface({3, 2});
+        SDL_FillRect(surface.get(), nullptr, 0xff405060);
+        static_cast<Uint32*>(surface->pixels)[surface->pitch / 4 + 2] = c.Pixel;  // the last pixel
+        EXPECT_EQ(Sdl::IsOpaque(*surface), c.Opaque) << std::hex << c.Pixel;
+    }
+    const Sdl::Surface plain(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGB888));
+    EXPECT_TRUE(Sdl::IsOpaque(*plain)) << "a surface without alpha";
 }
 
 TEST_F(DesktopGraphics, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {

@@ -22,7 +22,18 @@ class TextRaster;
 struct Made {
     Surface Pixels;
     std::string Error;
+    bool Opaque = false;  // every pixel (IsOpaque): the software renderer copies it much faster unblended
 };
+
+// The work `make`, that also says whether what it made is opaque.
+template <class Make>
+auto Judged(Make make) {
+    return [make = std::move(make)](TextRaster& raster) {
+        Made made = make(raster);
+        made.Opaque = made.Pixels && IsOpaque(*made.Pixels);
+        return made;
+    };
+}
 
 // Makes surfaces on threads of its own, in the order asked, each thread with its own text raster (the
 // faces of a font are not shared between threads). Each making has a key, and one key is made once

@@ -105,7 +105,7 @@ glm::ivec2 SdlGraphics::OutputSize() const {
     return {width, height};
 }
 
-TextureRef SdlGraphics::Upload(SDL_Surface* surface) {
+TextureRef SdlGraphics::Upload(SDL_Surface* surface, bool opaque) {
     const Sdl::Surface owned(surface);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer.get(), surface);
@@ -115,7 +115,7 @@ TextureRef SdlGraphics::Upload(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<Sdl::SdlTexture>(texture, glm::ivec2{surface->w, surface->h}, _renderer);
+    return std::make_shared<Sdl::SdlTexture>(texture, glm::ivec2{surface->w, surface->h}, opaque, _renderer);
 }
 
 void SdlGraphics::Clear(Color color) {
@@ -129,11 +129,16 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     SDL_Texture* handle = own->Handle();
     SDL_SetTextureColorMod(handle, Byte(tint.R), Byte(tint.G), Byte(tint.B));
     SDL_SetTextureAlphaMod(handle, Byte(tint.A));
+    // An opaque picture drawn upright and whole is copied rather than blended, which is the same
+    // pixels many times faster in software.
+    const bool upright = std::fmod(where.Angle, 360.0f) == 0;
+    SDL_SetTextureBlendMode(
+        handle, own->Opaque() && upright && Byte(tint.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer copies a texture shown at its own size pixel for pixel, but stretches one
     // of any other size through a scratch surface. A picture rasterised for the size shown comes
     // within a pixel of it, so upright it is drawn at its own size on whole pixels.
     const glm::vec2 off = glm::abs(where.Size - glm::vec2(own->Size));
-    if (off.x < 1 && off.y < 1 && std::fmod(where.Angle, 360.0f) == 0 && !where.FlipX) {
+    if (off.x < 1 && off.y < 1 && upright && !where.FlipX) {
         const SDL_Rect rect{static_cast<int>(std::lround(where.Center.x - own->Size.x / 2.0f)),
                             static_cast<int>(std::lround(where.Center.y - own->Size.y / 2.0f)), own->Size.x,
                             own->Size.y};

@@ -62,7 +62,7 @@ private:
     using Cache = Sdl::LruCache<TextureRef>;
     void Prepare(bool withMaker);
     // Makes a texture of the surface and frees the surface; none when there is none.
-    TextureRef Upload(SDL_Surface* surface);
+    TextureRef Upload(SDL_Surface* surface, bool opaque);
     template <class Work>
     TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
                    const std::function<void(const std::string&)>& failed);

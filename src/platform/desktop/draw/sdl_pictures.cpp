@@ -160,12 +160,12 @@ TextureRef SdlGraphics::Ask(Cache* cache, std::string key, Making when, Work wor
     std::optional<Sdl::Made> made;
     if (_maker) made = _maker->Take(key, when == Making::Now, *_text);
     if (!made && _maker && when == Making::Soon) {
-        _maker->Begin(key, work());
+        _maker->Begin(key, Sdl::Judged(work()));
         _pending = true;
         return nullptr;
     }
-    if (!made) made = work()(*_text);
-    TextureRef texture = Upload(made->Pixels.release());
+    if (!made) made = Sdl::Judged(work())(*_text);
+    TextureRef texture = Upload(made->Pixels.release(), made->Opaque);
     if (!texture && !made->Error.empty()) failed(made->Error);
     if (cache) cache->Put(std::move(key), texture);
     return texture;

@@ -12,8 +12,8 @@ namespace Quimbel::Sdl {
 // only forgets its handle.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* handle, glm::ivec2 size, std::weak_ptr<SDL_Renderer> owner)
-        : _handle(handle), _owner(std::move(owner)) {
+    SdlTexture(SDL_Texture* handle, glm::ivec2 size, bool opaque, std::weak_ptr<SDL_Renderer> owner)
+        : _handle(handle), _opaque(opaque), _owner(std::move(owner)) {
         Size = size;
     }
     ~SdlTexture() override {
@@ -23,10 +23,13 @@ public:
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     SDL_Texture* Handle() const { return _handle; }
+    // Every pixel fully opaque.
+    bool Opaque() const { return _opaque; }
     bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
 
 private:
     SDL_Texture* _handle;
+    bool _opaque;
     std::weak_ptr<SDL_Renderer> _owner;
 };
 

@@ -110,6 +110,19 @@ Surface Scaled(Surface surface, glm::ivec2 size) {
     return surface;
 }
 
+bool IsOpaque(const SDL_Surface& surface) {
+    if (!surface.format->Amask) return true;
+    const Uint32 mask = surface.format->Amask, least = (mask / 0xff) * NearlyOpaque;
+    const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & mask) < least) return false;
+    }
+    return true;
+}
+
 void MultiplyGradient(SDL_Surface& surface, Color from, Color to, int top, int bottom) {
     const float span = static_cast<float>(std::max(1, bottom - top));
     EachPixel(surface, 0, surface.h, [&](Uint32& value, int y) {

@@ -30,6 +30,10 @@ Surface Scaled(Surface surface, glm::ivec2 size);
 void MultiplyGradient(SDL_Surface& surface, Color from, Color to, int top, int bottom);
 // Replaces every pixel's colour by `color`, scaling its alpha by the colour's alpha.
 void Silhouette(SDL_Surface& surface, Color color);
+// Whether every pixel is opaque, or so nearly that nobody could tell: the edge of a drawing that
+// fills its whole frame can come out a hair short of it.
+inline constexpr Uint32 NearlyOpaque = 0xf8;
+bool IsOpaque(const SDL_Surface& surface);
 // Draws `source` over `target` with its top left at `at`, blending by alpha.
 void BlendOnto(SDL_Surface& target, SDL_Surface& source, glm::ivec2 at);
 
