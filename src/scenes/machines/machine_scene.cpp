@@ -145,8 +145,10 @@ void FreeSpinStates(Object& root, Object& canvas, const MachineLook::Palette& pa
                         .GetObject();
     Object& banner = kit::Banner(canvas, "FreeSpinBanner", "FREE SPINS!", {{0, -30}, {560, 104}},
                                  kit::ButtonColor::Purple);
+    // Both show unasked, the flash over the whole screen: their pictures are made with the scene.
     for (Object* node : {&flash, &banner}) {
         node->InputEnabled = false;
+        node->PrepareHidden = true;
         node->SetActive(false);
     }
     auto& animator = root.Add<Animator>();
