@@ -79,7 +79,7 @@ void SdlGraphics::Prepare(bool withMaker) {
                    ? static_cast<std::size_t>(texture->Size.x) * static_cast<std::size_t>(texture->Size.y) * 4
                    : std::size_t{0};
     };
-    constexpr std::size_t Mb = 1024 * 1024;
+    constexpr std::size_t Mb = std::size_t{1024} * 1024;
     _pictures = std::make_unique<Cache>(512, 32 * Mb, bytes);
     _documents = std::make_unique<Cache>(300, 40 * Mb, bytes);
     _texts = std::make_unique<Cache>(512, 16 * Mb, bytes);

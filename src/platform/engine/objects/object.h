@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/mat3x3.hpp>
@@ -143,7 +144,7 @@ private:
     [[gnu::always_inline]] void WarmChild(std::size_t index) const {
         if (index >= _children.size()) return;
         const char* at = reinterpret_cast<const char*>(_children[index].get());
-        for (int line = 0; line < Lines; ++line) __builtin_prefetch(at + 64 * line);
+        for (std::ptrdiff_t line = 0; line < Lines; ++line) __builtin_prefetch(at + 64 * line);
     }
     [[gnu::always_inline]] void WarmComponents() const {
         for (const auto& component : _components) __builtin_prefetch(component.get());
