@@ -129,8 +129,8 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     SDL_Texture* handle = own->Handle();
     SDL_SetTextureColorMod(handle, Byte(tint.R), Byte(tint.G), Byte(tint.B));
     SDL_SetTextureAlphaMod(handle, Byte(tint.A));
-    // An opaque picture drawn upright and whole is copied rather than blended, which is the same
-    // pixels many times faster in software.
+    // An opaque picture drawn upright at full strength is copied rather than blended: the same
+    // pixels, several times faster in software.
     const bool upright = std::fmod(where.Angle, 360.0f) == 0;
     SDL_SetTextureBlendMode(
         handle, own->Opaque() && upright && Byte(tint.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

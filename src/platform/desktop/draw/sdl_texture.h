@@ -23,7 +23,7 @@ public:
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     SDL_Texture* Handle() const { return _handle; }
-    // Every pixel fully opaque.
+    // No pixel shows through (`IsOpaque`).
     bool Opaque() const { return _opaque; }
     bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
 
