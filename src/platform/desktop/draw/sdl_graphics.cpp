@@ -13,6 +13,7 @@
 
 #include "platform/desktop/draw/lru_cache.h"
 #include "platform/desktop/draw/maker.h"
+#include "platform/desktop/draw/resample.h"
 #include "platform/desktop/draw/sdl_texture.h"
 #include "platform/desktop/draw/surfaces.h"
 #include "platform/desktop/draw/text_raster.h"
@@ -24,6 +25,36 @@ namespace {
 Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
+
+std::uint32_t Argb(Color color) {
+    return std::uint32_t{Byte(color.A)} << 24 | std::uint32_t{Byte(color.R)} << 16 |
+           std::uint32_t{Byte(color.G)} << 8 | Byte(color.B);
+}
+
+// A texture's pixels, or a part of them, to read or write; unlocked as it goes.
+class Locked {
+public:
+    Locked(SDL_Texture* texture, const SDL_Rect* part) : _texture(texture) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, part, &pixels, &pitch) != 0) return;
+        int width = 0, height = 0;
+        if (!part) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        _pixels = {static_cast<std::uint32_t*>(pixels), part ? part->w : width, part ? part->h : height,
+                   pitch / 4};
+    }
+    ~Locked() {
+        if (_pixels.Data) SDL_UnlockTexture(_texture);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    explicit operator bool() const { return _pixels.Data != nullptr; }
+    const Sdl::Pixels& Pixels() const { return _pixels; }
+
+private:
+    SDL_Texture* _texture;
+    Sdl::Pixels _pixels;
+};
 
 std::shared_ptr<SDL_Renderer> Shared(SDL_Renderer* renderer) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
@@ -67,6 +98,8 @@ SdlGraphics::SdlGraphics(glm::ivec2 size, bool withMaker) {
 }
 
 void SdlGraphics::Prepare(bool withMaker) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     _text = std::make_unique<Sdl::TextRaster>();
     // One thread: each keeps faces and a heap of its own, and a second would cost more memory than
@@ -95,6 +128,7 @@ SdlGraphics::~SdlGraphics() {
     _documents.reset();
     _texts.reset();
     _downloads.reset();
+    _scratch.reset();
     _renderer.reset();
     if (_target) SDL_FreeSurface(_target);
 }
@@ -108,7 +142,19 @@ glm::ivec2 SdlGraphics::OutputSize() const {
 TextureRef SdlGraphics::Upload(SDL_Surface* surface, bool opaque) {
     const Sdl::Surface owned(surface);
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer.get(), surface);
+    // In software the pictures are read back to be stretched and turned (DrawResampled), which a
+    // streaming texture allows; there it is the same surface as any other.
+    SDL_Texture* texture = nullptr;
+    if (_software && surface->format->format == Sdl::PixelFormat) {
+        texture = SDL_CreateTexture(_renderer.get(), Sdl::PixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                    surface->w, surface->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(_renderer.get(), surface);
+    }
     if (!texture) {
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -126,22 +172,30 @@ void SdlGraphics::Clear(Color color) {
 void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     const auto* own = dynamic_cast<const Sdl::SdlTexture*>(&texture);
     if (!own || !own->BelongsTo(_renderer) || _clippedAway) return;
+    // The software renderer copies a texture shown at its own size pixel for pixel. A picture
+    // rasterised for the size shown comes within a pixel of it, so upright it is drawn at its own
+    // size on whole pixels.
+    const bool upright = Sdl::Upright(where);
+    const glm::vec2 off = glm::abs(where.Size - glm::vec2(own->Size));
+    const bool ownSize = off.x < 1 && off.y < 1 && upright && !where.FlipX;
+    const glm::ivec2 corner{std::lround(where.Center.x - own->Size.x / 2.0f),
+                            std::lround(where.Center.y - own->Size.y / 2.0f)};
+    // In software, what SDL would have to stretch, turn, flip or tint is worked out here, and only
+    // blended by SDL.
+    if (_software && !(ownSize && Argb(tint) == 0xffffffff)) {
+        Quad placed = where;
+        if (ownSize) placed = {.Center = glm::vec2(corner) + glm::vec2(own->Size) / 2.0f, .Size = own->Size};
+        if (DrawResampled(*own, placed, tint)) return;
+    }
     SDL_Texture* handle = own->Handle();
     SDL_SetTextureColorMod(handle, Byte(tint.R), Byte(tint.G), Byte(tint.B));
     SDL_SetTextureAlphaMod(handle, Byte(tint.A));
     // An opaque picture drawn upright at full strength is copied rather than blended: the same
     // pixels, several times faster in software.
-    const bool upright = std::fmod(where.Angle, 360.0f) == 0;
     SDL_SetTextureBlendMode(
         handle, own->Opaque() && upright && Byte(tint.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // The software renderer copies a texture shown at its own size pixel for pixel, but stretches one
-    // of any other size through a scratch surface. A picture rasterised for the size shown comes
-    // within a pixel of it, so upright it is drawn at its own size on whole pixels.
-    const glm::vec2 off = glm::abs(where.Size - glm::vec2(own->Size));
-    if (off.x < 1 && off.y < 1 && upright && !where.FlipX) {
-        const SDL_Rect rect{static_cast<int>(std::lround(where.Center.x - own->Size.x / 2.0f)),
-                            static_cast<int>(std::lround(where.Center.y - own->Size.y / 2.0f)), own->Size.x,
-                            own->Size.y};
+    if (ownSize) {
+        const SDL_Rect rect{corner.x, corner.y, own->Size.x, own->Size.y};
         SDL_RenderCopy(_renderer.get(), handle, nullptr, &rect);
         return;
     }
@@ -154,7 +208,7 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
 // Triangles rather than a stretched texture: the software renderer loses a texture of a pixel or two
 // that is stretched under a clip, since the part of it that shows rounds to nothing.
 void SdlGraphics::Fill(const Quad& where, Color color) {
-    if (_clippedAway) return;
+    if (_clippedAway || (_software && FillResampled(where, color))) return;
     const float angle = glm::radians(where.Angle), c = std::cos(angle), s = std::sin(angle);
     const glm::vec2 half = where.Size / 2.0f;
     const SDL_Color tint{Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)};
@@ -170,6 +224,7 @@ void SdlGraphics::Fill(const Quad& where, Color color) {
 
 void SdlGraphics::Clip(std::optional<glm::vec4> rect) {
     _clippedAway = false;
+    _clip.reset();
     if (!rect) {
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         return;
@@ -180,6 +235,74 @@ void SdlGraphics::Clip(std::optional<glm::vec4> rect) {
     // SDL reads an empty rectangle as no limit at all; an empty clip draws nothing instead.
     _clippedAway = pixels.w <= 0 || pixels.h <= 0;
     if (!_clippedAway) SDL_RenderSetClipRect(_renderer.get(), &pixels);
+    _clip = glm::ivec4(pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h);
+}
+
+Sdl::Box SdlGraphics::Visible(const Quad& where) const {
+    Sdl::Box box = Sdl::Covered(where).Within({{0, 0}, OutputSize()});
+    if (_clip) box = box.Within({{_clip->x, _clip->y}, {_clip->z, _clip->w}});
+    return box;
+}
+
+SDL_Texture* SdlGraphics::Scratch(glm::ivec2 size) {
+    if (_scratch && size.x <= _scratchSize.x && size.y <= _scratchSize.y) return _scratch.get();
+    const glm::ivec2 room = glm::max(glm::max(size, _scratchSize), OutputSize());
+    _scratch.reset();
+    _scratchSize = {0, 0};
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer.get(), Sdl::PixelFormat, SDL_TEXTUREACCESS_STREAMING, room.x, room.y);
+    if (!made) return nullptr;
+    _scratch = {made, SDL_DestroyTexture};
+    _scratchSize = room;
+    return made;
+}
+
+// Stretching, turning, flipping or tinting here and blending at the size shown costs a third to a
+// tenth of the software renderer's own, which makes scratch surfaces for each call or mixes each
+// pixel with the tint through a general path.
+bool SdlGraphics::DrawResampled(const Sdl::SdlTexture& texture, const Quad& where, Color tint) {
+    const Sdl::Box box = Visible(where);
+    if (box.Empty()) return true;
+    const glm::ivec2 size = box.Size();
+    SDL_Texture* scratch = Scratch(size);
+    if (!scratch) return false;
+    const SDL_Rect part{0, 0, size.x, size.y};
+    {
+        // In software a streaming texture's pixels are its surface's own, so they read back as drawn.
+        const Locked source(texture.Handle(), nullptr);
+        if (!source) return false;
+        const Locked target(scratch, &part);
+        if (!target) return false;
+        const Sdl::Pixels& from = source.Pixels();
+        Sdl::Resample({from.Data, from.Width, from.Height, from.Pitch}, target.Pixels(),
+                      Sdl::Mapping::Of(texture.Size, where, box.From), Argb(tint));
+    }
+    // Upright, an opaque picture covers its whole box.
+    const bool opaque = texture.Opaque() && Sdl::Upright(where) && Byte(tint.A) == 255;
+    SDL_SetTextureBlendMode(scratch, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect onto{box.From.x, box.From.y, size.x, size.y};
+    SDL_RenderCopy(_renderer.get(), scratch, &part, &onto);
+    return true;
+}
+
+// An upright rectangle copied from the scratch texture is blended at twice the speed of triangles.
+bool SdlGraphics::FillResampled(const Quad& where, Color color) {
+    if (!Sdl::Upright(where)) return false;
+    const Sdl::Box box = Visible(where);
+    if (box.Empty()) return true;
+    const glm::ivec2 size = box.Size();
+    SDL_Texture* scratch = Scratch(size);
+    if (!scratch) return false;
+    const SDL_Rect part{0, 0, size.x, size.y};
+    {
+        const Locked target(scratch, &part);
+        if (!target) return false;
+        Sdl::Fill(target.Pixels(), Argb(color));
+    }
+    SDL_SetTextureBlendMode(scratch, Byte(color.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect onto{box.From.x, box.From.y, size.x, size.y};
+    SDL_RenderCopy(_renderer.get(), scratch, &part, &onto);
+    return true;
 }
 
 void SdlGraphics::Present() {

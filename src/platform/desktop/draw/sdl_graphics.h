@@ -10,13 +10,16 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace Quimbel {
 
 namespace Sdl {
 class Maker;
+class SdlTexture;
 class TextRaster;
+struct Box;
 template <class Value>
 class LruCache;
 }  // namespace Sdl
@@ -63,18 +66,31 @@ private:
     void Prepare(bool withMaker);
     // Makes a texture of the surface and frees the surface; none when there is none.
     TextureRef Upload(SDL_Surface* surface, bool opaque);
+    // In software, a picture stretched, turned, flipped or tinted is worked out here and blended at
+    // its own size; false where it cannot be, for SDL to draw.
+    bool DrawResampled(const Sdl::SdlTexture& texture, const Quad& where, Color tint);
+    bool FillResampled(const Quad& where, Color color);
+    // The screen's pixels that a quad covers within the clip.
+    Sdl::Box Visible(const Quad& where) const;
+    // The scratch texture with room for `size`, made or grown as needed.
+    SDL_Texture* Scratch(glm::ivec2 size);
     template <class Work>
     TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
                    const std::function<void(const std::string&)>& failed);
 
     std::shared_ptr<SDL_Renderer> _renderer;
     SDL_Surface* _target = nullptr;  // headless only
+    bool _software = false;
+    // What is resampled goes here before it is blended, each draw in turn.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, nullptr};
+    glm::ivec2 _scratchSize{0, 0};
     std::unique_ptr<Sdl::TextRaster> _text;
     std::unique_ptr<Sdl::Maker> _maker;
     bool _pending = false;
     std::unique_ptr<Cache> _pictures, _documents, _texts, _downloads;
     std::set<std::string> _missing;
     bool _clippedAway = false;
+    std::optional<glm::ivec4> _clip;  // left, top, right, bottom in pixels
 };
 
 }  // namespace Quimbel
