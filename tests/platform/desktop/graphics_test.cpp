@@ -218,6 +218,39 @@ TEST_F(DesktopGraphics, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {
     EXPECT_TRUE(Near(shot.At(89, 89), {0, 0, 0})) << "outside the diamond's corner: " << shot.At(89, 89);
 }
 
+// Stretched, flipped and filled, partly off the screen and under a clip, each keeps to its own pixels.
+TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
+    SdlGraphics graphics({100, 60});
+    const TextureRef flag = graphics.Picture("flag", {40, 20}, Making::Now);
+    ASSERT_TRUE(flag);
+    graphics.Clear(Color::Hex(0x0000ff));
+    graphics.Clip(glm::vec4(0, 0, 60, 60));
+    graphics.Draw(*flag, {.Center = {30, 30}, .Size = {80, 40}}, {1, 1, 1, 1});  // from x -10 to 70
+    graphics.Clip(std::nullopt);
+    graphics.Draw(*flag, {.Center = {80, 50}, .Size = {40, 20}, .FlipX = true}, {1, 1, 1, 1});
+    graphics.Fill({.Center = {80, 15}, .Size = {20, 10}}, Color::Hex(0xffffff, 0.5f));
+    ASSERT_TRUE(graphics.SavePng(File("stretched.png")));
+    const Shot shot(File("stretched.png"));
+    ASSERT_TRUE(shot);
+    const struct {
+        glm::ivec2 At;
+        Rgb Expected;
+        const char* What;
+    } points[] = {
+        {{0, 30}, {255, 255, 0}, "the stretched flag's left half, cut by the screen's edge"},
+        {{50, 30}, {255, 0, 255}, "its right half"},
+        {{30, 8}, {0, 0, 255}, "above it"},
+        {{65, 30}, {0, 0, 255}, "beyond the clip"},
+        {{65, 50}, {255, 0, 255}, "the flipped flag's left, once its right"},
+        {{95, 50}, {255, 255, 0}, "the flipped flag's right"},
+        {{80, 15}, {128, 128, 255}, "the translucent fill"},
+        {{92, 15}, {0, 0, 255}, "beside the fill"},
+    };
+    for (const auto& point : points)
+        EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, 8))
+            << point.What << " is " << shot.At(point.At.x, point.At.y);
+}
+
 TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
     {
         SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);

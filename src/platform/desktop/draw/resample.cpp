@@ -136,9 +136,14 @@ void Stretch(ConstPixels source, Pixels target, const Mapping& map, std::uint32_
     rows.Make(map.Origin.y, map.PerY.y, target.Height, source.Height);
     int held[2] = {-1, -1};
     for (auto& row : across) row.resize(static_cast<std::size_t>(target.Width));
+    // Across at its own size on whole pixels, as a faded picture is, a row is read where it is.
+    const double left = map.Origin.x - 0.5;
+    const bool straight =
+        map.PerX.x == 1 && left == std::floor(left) && left >= 0 && left + target.Width <= source.Width;
     // The kept row that holds source row `y`, stretched now if neither does, in place of the one
     // other than `keep`.
     const auto stretched = [&](int y, int keep) -> const std::uint32_t* {
+        if (straight) return source.Row(y) + static_cast<std::ptrdiff_t>(left);
         for (int k = 0; k < 2; ++k)
             if (held[k] == y) return across[k].data();
         const int k = held[0] == keep ? 1 : 0;

@@ -69,6 +69,17 @@ SDL_Renderer* WindowRenderer(SDL_Window& window) {
     return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Blends the part of `scratch` at its top left onto `box`, at `alpha`, copying at full strength
+// where nothing shows through.
+void BlendScratch(SDL_Renderer* renderer, SDL_Texture* scratch, const Sdl::Box& box, Uint8 alpha,
+                  bool solid) {
+    SDL_SetTextureAlphaMod(scratch, alpha);
+    SDL_SetTextureBlendMode(scratch, solid && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const glm::ivec2 size = box.Size();
+    const SDL_Rect part{0, 0, size.x, size.y}, onto{box.From.x, box.From.y, size.x, size.y};
+    SDL_RenderCopy(renderer, scratch, &part, &onto);
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Window& window) : _renderer(Shared(WindowRenderer(window))) {
@@ -128,7 +139,7 @@ SdlGraphics::~SdlGraphics() {
     _documents.reset();
     _texts.reset();
     _downloads.reset();
-    _scratch.reset();
+    for (auto& scratch : _scratch) scratch.Texture.reset();
     _renderer.reset();
     if (_target) SDL_FreeSurface(_target);
 }
@@ -244,16 +255,16 @@ Sdl::Box SdlGraphics::Visible(const Quad& where) const {
     return box;
 }
 
-SDL_Texture* SdlGraphics::Scratch(glm::ivec2 size) {
-    if (_scratch && size.x <= _scratchSize.x && size.y <= _scratchSize.y) return _scratch.get();
-    const glm::ivec2 room = glm::max(glm::max(size, _scratchSize), OutputSize());
-    _scratch.reset();
-    _scratchSize = {0, 0};
+SDL_Texture* SdlGraphics::Scratch(glm::ivec2 size, bool solid) {
+    ScratchTexture& scratch = _scratch[solid ? 1 : 0];
+    if (scratch.Texture && size.x <= scratch.Size.x && size.y <= scratch.Size.y) return scratch.Texture.get();
+    const glm::ivec2 room = glm::max(glm::max(size, scratch.Size), OutputSize());
+    scratch = {};
     SDL_Texture* made =
-        SDL_CreateTexture(_renderer.get(), Sdl::PixelFormat, SDL_TEXTUREACCESS_STREAMING, room.x, room.y);
+        SDL_CreateTexture(_renderer.get(), solid ? Uint32{SDL_PIXELFORMAT_RGB888} : Sdl::PixelFormat,
+                          SDL_TEXTUREACCESS_STREAMING, room.x, room.y);
     if (!made) return nullptr;
-    _scratch = {made, SDL_DestroyTexture};
-    _scratchSize = room;
+    scratch = {{made, SDL_DestroyTexture}, room};
     return made;
 }
 
@@ -263,45 +274,42 @@ SDL_Texture* SdlGraphics::Scratch(glm::ivec2 size) {
 bool SdlGraphics::DrawResampled(const Sdl::SdlTexture& texture, const Quad& where, Color tint) {
     const Sdl::Box box = Visible(where);
     if (box.Empty()) return true;
+    // Upright, an opaque picture covers its whole box, and is faded as a whole.
+    const bool solid = texture.Opaque() && Sdl::Upright(where);
     const glm::ivec2 size = box.Size();
-    SDL_Texture* scratch = Scratch(size);
+    SDL_Texture* scratch = Scratch(size, solid);
     if (!scratch) return false;
-    const SDL_Rect part{0, 0, size.x, size.y};
     {
         // In software a streaming texture's pixels are its surface's own, so they read back as drawn.
         const Locked source(texture.Handle(), nullptr);
         if (!source) return false;
+        const SDL_Rect part{0, 0, size.x, size.y};
         const Locked target(scratch, &part);
         if (!target) return false;
         const Sdl::Pixels& from = source.Pixels();
         Sdl::Resample({from.Data, from.Width, from.Height, from.Pitch}, target.Pixels(),
-                      Sdl::Mapping::Of(texture.Size, where, box.From), Argb(tint));
+                      Sdl::Mapping::Of(texture.Size, where, box.From),
+                      solid ? Argb(tint.WithAlpha(1)) : Argb(tint));
     }
-    // Upright, an opaque picture covers its whole box.
-    const bool opaque = texture.Opaque() && Sdl::Upright(where) && Byte(tint.A) == 255;
-    SDL_SetTextureBlendMode(scratch, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect onto{box.From.x, box.From.y, size.x, size.y};
-    SDL_RenderCopy(_renderer.get(), scratch, &part, &onto);
+    BlendScratch(_renderer.get(), scratch, box, solid ? Byte(tint.A) : 255, solid);
     return true;
 }
 
-// An upright rectangle copied from the scratch texture is blended at twice the speed of triangles.
+// An upright rectangle, filled in the solid scratch texture and blended at one strength, costs half
+// as much as triangles.
 bool SdlGraphics::FillResampled(const Quad& where, Color color) {
     if (!Sdl::Upright(where)) return false;
     const Sdl::Box box = Visible(where);
     if (box.Empty()) return true;
-    const glm::ivec2 size = box.Size();
-    SDL_Texture* scratch = Scratch(size);
+    SDL_Texture* scratch = Scratch(box.Size(), true);
     if (!scratch) return false;
-    const SDL_Rect part{0, 0, size.x, size.y};
     {
+        const SDL_Rect part{0, 0, box.Size().x, box.Size().y};
         const Locked target(scratch, &part);
         if (!target) return false;
-        Sdl::Fill(target.Pixels(), Argb(color));
+        Sdl::Fill(target.Pixels(), Argb(color.WithAlpha(1)));
     }
-    SDL_SetTextureBlendMode(scratch, Byte(color.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect onto{box.From.x, box.From.y, size.x, size.y};
-    SDL_RenderCopy(_renderer.get(), scratch, &part, &onto);
+    BlendScratch(_renderer.get(), scratch, box, Byte(color.A), true);
     return true;
 }
 

@@ -72,8 +72,9 @@ private:
     bool FillResampled(const Quad& where, Color color);
     // The screen's pixels that a quad covers within the clip.
     Sdl::Box Visible(const Quad& where) const;
-    // The scratch texture with room for `size`, made or grown as needed.
-    SDL_Texture* Scratch(glm::ivec2 size);
+    // A scratch texture with room for `size`, made or grown as needed: with alpha, or without for
+    // what covers its whole box (`solid`), which SDL blends at one strength twice as fast.
+    SDL_Texture* Scratch(glm::ivec2 size, bool solid);
     template <class Work>
     TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
                    const std::function<void(const std::string&)>& failed);
@@ -82,8 +83,11 @@ private:
     SDL_Surface* _target = nullptr;  // headless only
     bool _software = false;
     // What is resampled goes here before it is blended, each draw in turn.
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, nullptr};
-    glm::ivec2 _scratchSize{0, 0};
+    struct ScratchTexture {
+        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> Texture{nullptr, nullptr};
+        glm::ivec2 Size{0, 0};
+    };
+    ScratchTexture _scratch[2];  // with alpha, and solid
     std::unique_ptr<Sdl::TextRaster> _text;
     std::unique_ptr<Sdl::Maker> _maker;
     bool _pending = false;
