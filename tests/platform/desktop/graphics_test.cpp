@@ -467,6 +467,32 @@ TEST_F(DesktopGraphics, MakesWhatIsAskedForSoonOnItsOwnThreads) {
 
 // A picture asked for now while it is being made is waited for, not made again; what is under way
 // is not in the caches, so that turning them over does not lose it.
+// A frame takes what was made soon up to a budget of uploading; the rest waits for the next frame.
+// What is asked for now is never held back.
+TEST_F(DesktopGraphics, WhatWasMadeSoonIsTakenAFewAFrame) {
+    SdlGraphics graphics({64, 32}, true);
+    const auto big = [&] { return graphics.Svg(Panel, {1000, 1000}, Making::Soon); };
+    const auto small = [&](Making when) { return graphics.Svg(Panel, {20, 12}, when); };
+    EXPECT_FALSE(big());
+    EXPECT_FALSE(small(Making::Soon));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    TextureRef first = big();
+    while (!first && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        first = big();
+    }
+    ASSERT_TRUE(first) << "the big one, taken alone";
+    // Made on the same thread after the big one, it is in by now, but this frame has had its share.
+    EXPECT_FALSE(small(Making::Soon));
+    EXPECT_TRUE(graphics.Pending());
+    graphics.Present();
+    EXPECT_TRUE(WhenIn(graphics, [&] { return small(Making::Soon); })) << "in the next frame";
+
+    graphics.Present();
+    ASSERT_TRUE(graphics.Svg(Panel, {900, 900}, Making::Now));
+    EXPECT_TRUE(graphics.Svg(Panel, {30, 18}, Making::Now)) << "asked for now, over the budget";
+}
+
 TEST_F(DesktopGraphics, AskedForNowWhatIsUnderwayIsWaitedForAndMadeOnce) {
     SdlGraphics graphics({64, 32}, true);
     std::vector<glm::ivec2> sizes;

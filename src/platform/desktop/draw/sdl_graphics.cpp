@@ -154,11 +154,14 @@ TextureRef SdlGraphics::Upload(SDL_Surface* surface, bool opaque) {
     const Sdl::Surface owned(surface);
     if (!surface) return nullptr;
     // In software the pictures are read back to be stretched and turned (DrawResampled), which a
-    // streaming texture allows; there it is the same surface as any other.
+    // streaming texture allows; there it is the same surface as any other. An opaque one is kept
+    // without alpha, as the window is, so that copying it is copying memory. Its bytes are the
+    // same, so it still reads back with its alpha.
     SDL_Texture* texture = nullptr;
     if (_software && surface->format->format == Sdl::PixelFormat) {
-        texture = SDL_CreateTexture(_renderer.get(), Sdl::PixelFormat, SDL_TEXTUREACCESS_STREAMING,
-                                    surface->w, surface->h);
+        texture =
+            SDL_CreateTexture(_renderer.get(), opaque ? Uint32{SDL_PIXELFORMAT_RGB888} : Sdl::PixelFormat,
+                              SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
         if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
@@ -315,6 +318,7 @@ bool SdlGraphics::FillResampled(const Quad& where, Color color) {
 
 void SdlGraphics::Present() {
     SDL_RenderPresent(_renderer.get());
+    _uploading = {};
     if (_maker) _maker->Sweep();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -91,6 +92,14 @@ private:
     std::unique_ptr<Sdl::TextRaster> _text;
     std::unique_ptr<Sdl::Maker> _maker;
     bool _pending = false;
+    // What was made soon is taken up to this much uploading a frame (from one Present to the next, or
+    // a frame's time from the first upload, for a caller that does not present): many pictures coming
+    // to rest together, as a zoom ends, then arrive over a few frames rather than hold up one. The
+    // first is always taken.
+    static constexpr std::chrono::microseconds UploadBudget{250};
+    std::chrono::steady_clock::duration _uploading{};
+    std::chrono::steady_clock::time_point _uploadingSince{};  // the frame's first upload
+    bool OverUploadBudget();
     std::unique_ptr<Cache> _pictures, _documents, _texts, _downloads;
     std::set<std::string> _missing;
     bool _clippedAway = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -158,17 +159,28 @@ TextureRef SdlGraphics::Ask(Cache* cache, std::string key, Making when, Work wor
     if (cache)
         if (const TextureRef* found = cache->Find(key)) return *found;
     std::optional<Sdl::Made> made;
-    if (_maker) made = _maker->Take(key, when == Making::Now, *_text);
+    if (_maker && (when == Making::Now || !OverUploadBudget()))
+        made = _maker->Take(key, when == Making::Now, *_text);
     if (!made && _maker && when == Making::Soon) {
         _maker->Begin(key, Sdl::Judged(work()));
         _pending = true;
         return nullptr;
     }
     if (!made) made = Sdl::Judged(work())(*_text);
+    const auto uploading = std::chrono::steady_clock::now();
     TextureRef texture = Upload(made->Pixels.release(), made->Opaque);
+    if (_uploading == std::chrono::steady_clock::duration{}) _uploadingSince = uploading;
+    _uploading += std::chrono::steady_clock::now() - uploading;
     if (!texture && !made->Error.empty()) failed(made->Error);
     if (cache) cache->Put(std::move(key), texture);
     return texture;
+}
+
+bool SdlGraphics::OverUploadBudget() {
+    if (_uploading <= UploadBudget) return false;
+    if (std::chrono::steady_clock::now() - _uploadingSince < std::chrono::milliseconds(16)) return true;
+    _uploading = {};
+    return false;
 }
 
 TextureRef SdlGraphics::Picture(std::string_view name, glm::ivec2 pixels, Making when) {
