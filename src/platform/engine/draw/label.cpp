@@ -141,8 +141,9 @@ void Label::Paint(Painter& painter) {
         _waiting.reset();
     if (Rasterised() && _drawn == wanted) {
         _waiting.reset();
-    } else if (Rasterised() && shown) {
-        // The raster drawn stays until the new one is in.
+    } else if (Rasterised() && (shown || _drawn.SameText(wanted))) {
+        // The raster drawn stays until the new one is in: shown again at another scale (a banner
+        // that grows in), its text is still the one to show.
         if (_waiting && *_waiting != wanted) Rasterise(device, *_waiting, Making::Soon);
         _waiting.reset();
         if (!Rasterise(device, wanted, Making::Soon)) _waiting = wanted;

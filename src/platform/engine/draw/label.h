@@ -65,6 +65,11 @@ private:
         bool Rich = false;
         glm::vec2 Box{0, 0};
         bool operator==(const Shape&) const = default;
+        // The same text in the same box, whatever the scale.
+        bool SameText(const Shape& other) const {
+            return Text == other.Text && Style == other.Style && Rich == other.Rich && Box == other.Box &&
+                   (Wrap == 0) == (other.Wrap == 0);
+        }
     };
 
     // Rasterises `shape`, shrunk to fit its box; whether it is in. A raster asked for soon that is

@@ -79,7 +79,7 @@ using LabelRaster = EngineTest;
 
 // A shown label whose text changes, a count-up's, keeps drawing the raster it has while the next is
 // made off the frame, and takes each one as it comes in even once it has moved on: a frame late, never
-// blank. A label first shown, or shown again, asks for its raster now.
+// blank. A label first shown, or shown again with another text, asks for its raster now.
 TEST_F(LabelRaster, AShownLabelKeepsItsRasterUntilTheNextIsIn) {
     Object& object = Scene().AddChild("Win");
     object.Size = {400, 40};
@@ -116,6 +116,18 @@ TEST_F(LabelRaster, AShownLabelKeepsItsRasterUntilTheNextIsIn) {
     EXPECT_EQ(graphics.Draws, 0) << "one that may come late draws nothing until it is in, not its old text";
     Frames();
     EXPECT_EQ(graphics.LastDrawn.x, 60);
+
+    label.ComesLate = false;
+    object.SetActive(false);
+    Frames();
+    object.Scale = {0.5f, 0.5f};
+    object.SetActive(true);
+    graphics.Draws = 0;
+    Frames();
+    EXPECT_EQ(graphics.Draws, 1);
+    EXPECT_EQ(graphics.LastDrawn.x, 60) << "shown again at another scale, the same text keeps its raster";
+    Frames();
+    EXPECT_EQ(graphics.LastDrawn.x, 30) << "and takes the new one once it is in";
 }
 
 // Prepared out of sight, a count-up that moves on every frame takes the texts as they come in, so
