@@ -249,6 +249,24 @@ TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
     for (const auto& point : points)
         EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, 8))
             << point.What << " is " << shot.At(point.At.x, point.At.y);
+
+    // Taller than the device works at once: band after band, each where it belongs.
+    SdlGraphics tall({100, 300});
+    const TextureRef flag2 = tall.Picture("flag", {40, 20}, Making::Now);
+    ASSERT_TRUE(flag2);
+    tall.Clear(Color::Hex(0x0000ff));
+    tall.Draw(*flag2, {.Center = {50, 145}, .Size = {80, 270}, .FlipX = true}, {1, 1, 1, 0.5f});
+    tall.Fill({.Center = {50, 295}, .Size = {100, 10}}, Color::Hex(0xff0000, 0.5f));
+    ASSERT_TRUE(tall.SavePng(File("tall.png")));
+    const Shot high(File("tall.png"));
+    ASSERT_TRUE(high);
+    for (const int y : {12, 70, 140, 200, 270}) {
+        EXPECT_TRUE(Near(high.At(30, y), {128, 0, 255}, 8)) << y << ": " << high.At(30, y);
+        EXPECT_TRUE(Near(high.At(70, y), {128, 128, 128}, 8)) << y << ": " << high.At(70, y);
+    }
+    EXPECT_TRUE(Near(high.At(50, 5), {0, 0, 255}, 4)) << "above the picture";
+    EXPECT_TRUE(Near(high.At(50, 285), {0, 0, 255}, 4)) << "below it";
+    EXPECT_TRUE(Near(high.At(50, 295), {128, 0, 128}, 8)) << "the fill at the foot: " << high.At(50, 295);
 }
 
 TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {

@@ -258,16 +258,16 @@ Sdl::Box SdlGraphics::Visible(const Quad& where) const {
     return box;
 }
 
-SDL_Texture* SdlGraphics::Scratch(glm::ivec2 size, bool solid) {
+SDL_Texture* SdlGraphics::Scratch(bool solid) {
     ScratchTexture& scratch = _scratch[solid ? 1 : 0];
-    if (scratch.Texture && size.x <= scratch.Size.x && size.y <= scratch.Size.y) return scratch.Texture.get();
-    const glm::ivec2 room = glm::max(glm::max(size, scratch.Size), OutputSize());
+    const glm::ivec2 size{OutputSize().x, BandRows};
+    if (scratch.Texture && size.x <= scratch.Size.x) return scratch.Texture.get();
     scratch = {};
     SDL_Texture* made =
         SDL_CreateTexture(_renderer.get(), solid ? Uint32{SDL_PIXELFORMAT_RGB888} : Sdl::PixelFormat,
-                          SDL_TEXTUREACCESS_STREAMING, room.x, room.y);
+                          SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
     if (!made) return nullptr;
-    scratch = {{made, SDL_DestroyTexture}, room};
+    scratch = {{made, SDL_DestroyTexture}, size};
     return made;
 }
 
@@ -279,40 +279,45 @@ bool SdlGraphics::DrawResampled(const Sdl::SdlTexture& texture, const Quad& wher
     if (box.Empty()) return true;
     // Upright, an opaque picture covers its whole box, and is faded as a whole.
     const bool solid = texture.Opaque() && Sdl::Upright(where);
-    const glm::ivec2 size = box.Size();
-    SDL_Texture* scratch = Scratch(size, solid);
+    SDL_Texture* scratch = Scratch(solid);
     if (!scratch) return false;
-    {
-        // In software a streaming texture's pixels are its surface's own, so they read back as drawn.
-        const Locked source(texture.Handle(), nullptr);
-        if (!source) return false;
-        const SDL_Rect part{0, 0, size.x, size.y};
-        const Locked target(scratch, &part);
-        if (!target) return false;
-        const Sdl::Pixels& from = source.Pixels();
-        Sdl::Resample({from.Data, from.Width, from.Height, from.Pitch}, target.Pixels(),
-                      Sdl::Mapping::Of(texture.Size, where, box.From),
-                      solid ? Argb(tint.WithAlpha(1)) : Argb(tint));
+    // In software a streaming texture's pixels are its surface's own, so they read back as drawn.
+    const Locked source(texture.Handle(), nullptr);
+    if (!source) return false;
+    const Sdl::Pixels& from = source.Pixels();
+    const std::uint32_t mix = solid ? Argb(tint.WithAlpha(1)) : Argb(tint);
+    for (int top = box.From.y; top < box.To.y; top += BandRows) {
+        const Sdl::Box band{{box.From.x, top}, {box.To.x, std::min(top + BandRows, box.To.y)}};
+        {
+            const SDL_Rect part{0, 0, band.Size().x, band.Size().y};
+            const Locked target(scratch, &part);
+            if (!target) return false;
+            Sdl::Resample({from.Data, from.Width, from.Height, from.Pitch}, target.Pixels(),
+                          Sdl::Mapping::Of(texture.Size, where, band.From), mix);
+        }
+        BlendScratch(_renderer.get(), scratch, band, solid ? Byte(tint.A) : 255, solid);
     }
-    BlendScratch(_renderer.get(), scratch, box, solid ? Byte(tint.A) : 255, solid);
     return true;
 }
 
 // An upright rectangle, filled in the solid scratch texture and blended at one strength, costs half
-// as much as triangles.
+// as much as triangles. One band of it is filled, and blended as often as the rectangle needs.
 bool SdlGraphics::FillResampled(const Quad& where, Color color) {
     if (!Sdl::Upright(where)) return false;
     const Sdl::Box box = Visible(where);
     if (box.Empty()) return true;
-    SDL_Texture* scratch = Scratch(box.Size(), true);
+    SDL_Texture* scratch = Scratch(true);
     if (!scratch) return false;
     {
-        const SDL_Rect part{0, 0, box.Size().x, box.Size().y};
+        const SDL_Rect part{0, 0, box.Size().x, std::min(box.Size().y, BandRows)};
         const Locked target(scratch, &part);
         if (!target) return false;
         Sdl::Fill(target.Pixels(), Argb(color.WithAlpha(1)));
     }
-    BlendScratch(_renderer.get(), scratch, box, Byte(color.A), true);
+    for (int top = box.From.y; top < box.To.y; top += BandRows)
+        BlendScratch(_renderer.get(), scratch,
+                     {{box.From.x, top}, {box.To.x, std::min(top + BandRows, box.To.y)}}, Byte(color.A),
+                     true);
     return true;
 }
 

@@ -73,9 +73,11 @@ private:
     bool FillResampled(const Quad& where, Color color);
     // The screen's pixels that a quad covers within the clip.
     Sdl::Box Visible(const Quad& where) const;
-    // A scratch texture with room for `size`, made or grown as needed: with alpha, or without for
-    // what covers its whole box (`solid`), which SDL blends at one strength twice as fast.
-    SDL_Texture* Scratch(glm::ivec2 size, bool solid);
+    // A scratch texture a band of the screen high, made or widened as needed: with alpha, or without
+    // for what covers its whole box (`solid`), which SDL blends at one strength twice as fast. What
+    // is taller goes band by band, which keeps the scratch small and in the caches.
+    static constexpr int BandRows = 64;
+    SDL_Texture* Scratch(bool solid);
     template <class Work>
     TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
                    const std::function<void(const std::string&)>& failed);
