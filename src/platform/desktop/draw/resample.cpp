@@ -13,7 +13,7 @@ namespace Quimbel::Sdl {
 namespace {
 
 // `p` and `q` mixed, `q` by `w` of 256, channel by channel: two channels a multiply, each in 16 bits
-// of its own. The SSE2 paths below give the same bytes.
+// of its own. The SSE2 paths below give the same bytes; a turn mixes down each column, then across.
 inline std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
     const std::uint32_t v = 256 - w;
     const std::uint32_t rb = (((p & 0xff00ffu) * v + (q & 0xff00ffu) * w + 0x800080u) >> 8) & 0xff00ffu;
@@ -228,13 +228,13 @@ void Turn(ConstPixels source, Pixels target, const Mapping& map, std::uint32_t t
                 out[x] = static_cast<std::uint32_t>(
                     _mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), sum)));
 #else
-                out[x] = Mix(Mix(upper[0], upper[1], wx), Mix(lower[0], lower[1], wx), wy);
+                out[x] = Mix(Mix(upper[0], lower[0], wy), Mix(upper[1], lower[1], wy), wx);
 #endif
             } else if (x0 < -1 || y0 < -1 || x0 >= width || y0 >= height) {
                 out[x] = 0;
             } else {
                 out[x] =
-                    Mix(Mix(at(x0, y0), at(x0 + 1, y0), wx), Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), wx), wy);
+                    Mix(Mix(at(x0, y0), at(x0, y0 + 1), wy), Mix(at(x0 + 1, y0), at(x0 + 1, y0 + 1), wy), wx);
             }
         }
         if (tint != 0xffffffff) Tint(out + from, to - from, tint);

@@ -78,6 +78,12 @@ private:
     // is taller goes band by band, which keeps the scratch small and in the caches.
     static constexpr int BandRows = 64;
     SDL_Texture* Scratch(bool solid);
+    // What was made soon is taken up to this much uploading a frame (from one Present to the next, or
+    // a frame's time from the first upload, for a caller that does not present): many pictures coming
+    // to rest together, as a zoom ends, then arrive over a few frames rather than hold up one. The
+    // first is always taken.
+    static constexpr std::chrono::microseconds UploadBudget{250};
+    bool OverUploadBudget();
     template <class Work>
     TextureRef Ask(Cache* cache, std::string key, Making when, Work work,
                    const std::function<void(const std::string&)>& failed);
@@ -94,14 +100,8 @@ private:
     std::unique_ptr<Sdl::TextRaster> _text;
     std::unique_ptr<Sdl::Maker> _maker;
     bool _pending = false;
-    // What was made soon is taken up to this much uploading a frame (from one Present to the next, or
-    // a frame's time from the first upload, for a caller that does not present): many pictures coming
-    // to rest together, as a zoom ends, then arrive over a few frames rather than hold up one. The
-    // first is always taken.
-    static constexpr std::chrono::microseconds UploadBudget{250};
-    std::chrono::steady_clock::duration _uploading{};
+    std::chrono::steady_clock::duration _uploading{};         // in this frame
     std::chrono::steady_clock::time_point _uploadingSince{};  // the frame's first upload
-    bool OverUploadBudget();
     std::unique_ptr<Cache> _pictures, _documents, _texts, _downloads;
     std::set<std::string> _missing;
     bool _clippedAway = false;
