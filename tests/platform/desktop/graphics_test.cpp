@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,19 @@ public:
 private:
     SDL_Surface* _surface = nullptr;
 };
+
+// A pixel that a picture should show, and what it is.
+struct ShotPoint {
+    glm::ivec2 At;
+    Rgb Expected;
+    const char* What;
+};
+
+void ExpectPoints(const Shot& shot, std::span<const ShotPoint> points, int tolerance) {
+    for (const auto& point : points)
+        EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, tolerance))
+            << point.What << " is " << shot.At(point.At.x, point.At.y);
+}
 
 constexpr const char* Panel =
     "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='60' viewBox='0 0 100 60'>"
@@ -134,11 +148,7 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
     const Shot shot(File("shot.png"));
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot.Size(), glm::ivec2(320, 180));
-    const struct {
-        glm::ivec2 At;
-        Rgb Expected;
-        const char* What;
-    } points[] = {
+    const ShotPoint points[] = {
         {{5, 5}, {0x10, 0x20, 0x40}, "the cleared background"},
         {{40, 40}, {255, 0, 0}, "inside the filled quad"},
         {{72, 40}, {0x10, 0x20, 0x40}, "just right of the filled quad"},
@@ -149,9 +159,7 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
         {{270, 54}, {255, 0, 255}, "the flag's right half, turned to the bottom"},
         {{254, 45}, {0x10, 0x20, 0x40}, "beside the turned flag"},
     };
-    for (const auto& point : points)
-        EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, 24))
-            << point.What << " is " << shot.At(point.At.x, point.At.y);
+    ExpectPoints(shot, points, 24);
 
     const glm::ivec2 half = title->Size / 2, top = glm::ivec2(160, 130) - half,
                      bottom = glm::ivec2(160, 130) + half;
@@ -232,11 +240,7 @@ TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
     ASSERT_TRUE(graphics.SavePng(File("stretched.png")));
     const Shot shot(File("stretched.png"));
     ASSERT_TRUE(shot);
-    const struct {
-        glm::ivec2 At;
-        Rgb Expected;
-        const char* What;
-    } points[] = {
+    const ShotPoint points[] = {
         {{0, 30}, {255, 255, 0}, "the stretched flag's left half, cut by the screen's edge"},
         {{50, 30}, {255, 0, 255}, "its right half"},
         {{30, 8}, {0, 0, 255}, "above it"},
@@ -246,9 +250,7 @@ TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
         {{80, 15}, {128, 128, 255}, "the translucent fill"},
         {{92, 15}, {0, 0, 255}, "beside the fill"},
     };
-    for (const auto& point : points)
-        EXPECT_TRUE(Near(shot.At(point.At.x, point.At.y), point.Expected, 8))
-            << point.What << " is " << shot.At(point.At.x, point.At.y);
+    ExpectPoints(shot, points, 8);
 
     // Taller than the device works at once: band after band, each where it belongs.
     SdlGraphics tall({100, 300});
