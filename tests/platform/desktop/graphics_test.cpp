@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -202,6 +203,99 @@ TEST(Surfaces, AreOpaqueWhenNoPixelShowsThrough) {
     }
     const Sdl::Surface plain(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGB888));
     EXPECT_TRUE(Sdl::IsOpaque(*plain)) << "a surface without alpha";
+}
+
+// A square picture of `side` pixels with `ink` where `inked(x, y)`, clear elsewhere.
+Sdl::Surface Inked(int side, const std::function<bool(int, int)>& inked) {
+    Sdl::Surface surface = Sdl::NewSurface({side, side});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (inked(x, y)) static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] = 0x40ff0000;
+    return surface;
+}
+
+TEST(Surfaces, AreDrawnPartByPartWhereALargePictureIsMostlyClear) {
+    const auto ring = [](int side, int width) {
+        return [=](int x, int y) { return x < width || y < width || x >= side - width || y >= side - width; };
+    };
+    // A frame about a clear middle, with a stray pixel in it: the parts hold every pixel that shows.
+    const Sdl::Surface frame =
+        Inked(512, [&](int x, int y) { return ring(512, 40)(x, y) || (x == 300 && y == 200); });
+    const std::vector<SDL_Rect> parts = Sdl::InkedParts(*frame);
+    ASSERT_FALSE(parts.empty());
+    EXPECT_LE(parts.size(), Sdl::MostInkedParts);
+    const auto within = [&](int x, int y) {
+        return std::any_of(parts.begin(), parts.end(), [&](const SDL_Rect& r) {
+            return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        });
+    };
+    long long area = 0;
+    for (const SDL_Rect& r : parts) area += static_cast<long long>(r.w) * r.h;
+    EXPECT_LT(area, 512 * 512 / 2);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            if (static_cast<const Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] != 0 && !within(x, y))
+                FAIL() << "the pixel at " << x << "," << y << " shows and is in no part";
+    EXPECT_FALSE(within(256, 400)) << "the clear middle";
+
+    const struct {
+        Sdl::Surface Picture;
+        const char* Why;
+    } whole[] = {
+        {Inked(100, ring(100, 10)), "small"},
+        {Inked(512, [](int, int) { return true; }), "inked all over"},
+        {Inked(512, ring(512, 160)), "inked over most of it"},
+        {Inked(512, [](int x, int y) { return (x / 32 + y / 32) % 2 == 0; }), "in too many parts"},
+        {Inked(512, [](int, int) { return false; }), "clear all over"},
+    };
+    for (const auto& c : whole) EXPECT_TRUE(Sdl::InkedParts(*c.Picture).empty()) << c.Why;
+}
+
+// A frame is blended where it shows, and the screen is cleared unless an opaque picture covers it.
+TEST_F(DesktopGraphics, AFrameShowsWhatIsBehindItAndTheClearWaitsForABackdrop) {
+    constexpr const char* Frame =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='300' viewBox='0 0 300 300'>"
+        "<rect x='10' y='10' width='280' height='280' fill='none' stroke='#ffd700' stroke-width='20'/></svg>";
+    constexpr const char* Backdrop =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+        "<rect width='10' height='10' fill='#00ff00'/></svg>";
+    SdlGraphics graphics({320, 320});
+    const TextureRef frame = graphics.Svg(Frame, {300, 300}, Making::Now);
+    const TextureRef backdrop = graphics.Svg(Backdrop, {320, 320}, Making::Now);
+    const TextureRef half = graphics.Svg(Backdrop, {160, 320}, Making::Now);
+    ASSERT_TRUE(frame && backdrop && half);
+    const Color white{1, 1, 1, 1};
+    const auto shoot = [&](const std::string& name, const std::function<void()>& draw) {
+        graphics.Clear(Color::Hex(0xff0000));
+        draw();
+        graphics.Present();
+        EXPECT_TRUE(graphics.SavePng(File(name)));
+        return Shot(File(name));
+    };
+    const Shot framed = shoot("framed.png", [&] {
+        graphics.Draw(*backdrop, {.Center = {160, 160}, .Size = {320, 320}}, white);
+        graphics.Draw(*frame, {.Center = {160, 160}, .Size = {300, 300}}, white);
+    });
+    const Shot halved = shoot("halved.png", [&] {
+        graphics.Draw(*half, {.Center = {80, 160}, .Size = {160, 320}}, white);
+    });
+    const Shot faded = shoot("faded.png", [&] {
+        graphics.Draw(*backdrop, {.Center = {160, 160}, .Size = {320, 320}}, {1, 1, 1, 0.5f});
+    });
+    ASSERT_TRUE(framed && halved && faded);
+    const ShotPoint framedPoints[] = {
+        {{160, 160}, {0, 255, 0}, "the backdrop through the frame's middle"},
+        {{20, 160}, {255, 0xd7, 0}, "the frame's left side"},
+        {{290, 160}, {255, 0xd7, 0}, "the frame's right side"},
+        {{160, 290}, {255, 0xd7, 0}, "the frame's foot"},
+        {{2, 2}, {0, 255, 0}, "the backdrop beyond the frame"},
+    };
+    ExpectPoints(framed, framedPoints, 8);
+    EXPECT_TRUE(Near(halved.At(40, 40), {0, 255, 0}, 4)) << halved.At(40, 40);
+    EXPECT_TRUE(Near(halved.At(240, 40), {255, 0, 0}, 4))
+        << "cleared beside half a backdrop: " << halved.At(240, 40);
+    EXPECT_TRUE(Near(faded.At(160, 160), {128, 128, 0}, 8))
+        << "a faded backdrop over the clear: " << faded.At(160, 160);
 }
 
 TEST_F(DesktopGraphics, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {

@@ -23,6 +23,7 @@ struct Made {
     Surface Pixels;
     std::string Error;
     bool Opaque = false;  // every pixel (IsOpaque): the software renderer copies it much faster unblended
+    std::vector<SDL_Rect> Inked;  // where it shows (InkedParts); empty when it is drawn whole
 };
 
 // The work `make`, that also says whether what it made is opaque.
@@ -31,6 +32,7 @@ auto Judged(Make make) {
     return [make = std::move(make)](TextRaster& raster) {
         Made made = make(raster);
         made.Opaque = made.Pixels && IsOpaque(*made.Pixels);
+        if (made.Pixels && !made.Opaque) made.Inked = InkedParts(*made.Pixels);
         return made;
     };
 }

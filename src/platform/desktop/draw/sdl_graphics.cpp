@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -150,9 +151,10 @@ glm::ivec2 SdlGraphics::OutputSize() const {
     return {width, height};
 }
 
-TextureRef SdlGraphics::Upload(SDL_Surface* surface, bool opaque) {
-    const Sdl::Surface owned(surface);
+TextureRef SdlGraphics::Upload(Sdl::Made made) {
+    SDL_Surface* surface = made.Pixels.get();
     if (!surface) return nullptr;
+    const bool opaque = made.Opaque;
     // In software the pictures are read back to be stretched and turned (DrawResampled), which a
     // streaming texture allows; there it is the same surface as any other. An opaque one is kept
     // without alpha, as the window is, so that copying it is copying memory. Its bytes are the
@@ -175,17 +177,42 @@ TextureRef SdlGraphics::Upload(SDL_Surface* surface, bool opaque) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<Sdl::SdlTexture>(texture, glm::ivec2{surface->w, surface->h}, opaque, _renderer);
+    // Part by part costs SDL's software renderer less than the whole; a GPU blends the whole as fast.
+    if (!_software) made.Inked.clear();
+    return std::make_shared<Sdl::SdlTexture>(texture, glm::ivec2{surface->w, surface->h}, opaque,
+                                             std::move(made.Inked), _renderer);
 }
 
 void SdlGraphics::Clear(Color color) {
+    _clearing = color;
+}
+
+void SdlGraphics::ClearNow() {
+    if (!_clearing) return;
+    const Color color = *std::exchange(_clearing, std::nullopt);
     SDL_SetRenderDrawColor(_renderer.get(), Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A));
     SDL_RenderClear(_renderer.get());
+}
+
+// Drawn upright at full strength, an opaque picture replaces every pixel it covers.
+bool SdlGraphics::CoversTheScreen(const Sdl::SdlTexture& texture, const Quad& where, Color tint) const {
+    if (!texture.Opaque() || Byte(tint.A) != 255 || !Sdl::Upright(where)) return false;
+    const glm::ivec2 size = OutputSize();
+    const Sdl::Box box = Sdl::Covered(where);
+    const glm::vec2 corner = where.Center - where.Size / 2.0f;
+    const bool spans = box.From.x <= 0 && box.From.y <= 0 && box.To.x >= size.x && box.To.y >= size.y &&
+                       corner.x <= 0 && corner.y <= 0 && corner.x + where.Size.x >= size.x &&
+                       corner.y + where.Size.y >= size.y;
+    return spans && (!_clip || (_clip->x <= 0 && _clip->y <= 0 && _clip->z >= size.x && _clip->w >= size.y));
 }
 
 void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     const auto* own = dynamic_cast<const Sdl::SdlTexture*>(&texture);
     if (!own || !own->BelongsTo(_renderer) || _clippedAway) return;
+    if (_clearing && CoversTheScreen(*own, where, tint))
+        _clearing.reset();
+    else
+        ClearNow();
     // The software renderer copies a texture shown at its own size pixel for pixel. A picture
     // rasterised for the size shown comes within a pixel of it, so upright it is drawn at its own
     // size on whole pixels.
@@ -209,6 +236,12 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
     SDL_SetTextureBlendMode(
         handle, own->Opaque() && upright && Byte(tint.A) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (ownSize) {
+        // A large picture with clear stretches is blended where it shows, part by part.
+        for (const SDL_Rect& part : own->Inked()) {
+            const SDL_Rect at{corner.x + part.x, corner.y + part.y, part.w, part.h};
+            SDL_RenderCopy(_renderer.get(), handle, &part, &at);
+        }
+        if (!own->Inked().empty()) return;
         const SDL_Rect rect{corner.x, corner.y, own->Size.x, own->Size.y};
         SDL_RenderCopy(_renderer.get(), handle, nullptr, &rect);
         return;
@@ -222,6 +255,7 @@ void SdlGraphics::Draw(const Texture& texture, const Quad& where, Color tint) {
 // Triangles rather than a stretched texture: the software renderer loses a texture of a pixel or two
 // that is stretched under a clip, since the part of it that shows rounds to nothing.
 void SdlGraphics::Fill(const Quad& where, Color color) {
+    ClearNow();
     if (_clippedAway || (_software && FillResampled(where, color))) return;
     const float angle = glm::radians(where.Angle), c = std::cos(angle), s = std::sin(angle);
     const glm::vec2 half = where.Size / 2.0f;
@@ -322,12 +356,14 @@ bool SdlGraphics::FillResampled(const Quad& where, Color color) {
 }
 
 void SdlGraphics::Present() {
+    ClearNow();
     SDL_RenderPresent(_renderer.get());
     _uploading = {};
     if (_maker) _maker->Sweep();
 }
 
 bool SdlGraphics::SavePng(const std::filesystem::path& file) {
+    ClearNow();
     const glm::ivec2 size = OutputSize();
     const Sdl::Surface shot = Sdl::NewSurface(size);
     if (!shot ||

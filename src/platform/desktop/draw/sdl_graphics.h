@@ -21,6 +21,7 @@ class Maker;
 class SdlTexture;
 class TextRaster;
 struct Box;
+struct Made;
 template <class Value>
 class LruCache;
 }  // namespace Sdl
@@ -65,8 +66,8 @@ public:
 private:
     using Cache = Sdl::LruCache<TextureRef>;
     void Prepare(bool withMaker);
-    // Makes a texture of the surface and frees the surface; none when there is none.
-    TextureRef Upload(SDL_Surface* surface, bool opaque);
+    // Makes a texture of what was made, whose surface it frees; none when there is none.
+    TextureRef Upload(Sdl::Made made);
     // In software, a picture stretched, turned, flipped or tinted is worked out here and blended at
     // its own size; false where it cannot be, for SDL to draw.
     bool DrawResampled(const Sdl::SdlTexture& texture, const Quad& where, Color tint);
@@ -106,6 +107,11 @@ private:
     std::set<std::string> _missing;
     bool _clippedAway = false;
     std::optional<glm::ivec4> _clip;  // left, top, right, bottom in pixels
+    // The clear waits for what is drawn first: an opaque picture over the whole screen (a backdrop)
+    // leaves nothing of it to show, and clearing the screen costs as much as copying a picture.
+    std::optional<Color> _clearing;
+    void ClearNow();
+    bool CoversTheScreen(const Sdl::SdlTexture& texture, const Quad& where, Color tint) const;
 };
 
 }  // namespace Quimbel

@@ -168,10 +168,11 @@ TextureRef SdlGraphics::Ask(Cache* cache, std::string key, Making when, Work wor
     }
     if (!made) made = Sdl::Judged(work())(*_text);
     const auto uploading = std::chrono::steady_clock::now();
-    TextureRef texture = Upload(made->Pixels.release(), made->Opaque);
+    const std::string error = made->Error;
+    TextureRef texture = Upload(std::move(*made));
     if (_uploading == std::chrono::steady_clock::duration{}) _uploadingSince = uploading;
     _uploading += std::chrono::steady_clock::now() - uploading;
-    if (!texture && !made->Error.empty()) failed(made->Error);
+    if (!texture && !error.empty()) failed(error);
     if (cache) cache->Put(std::move(key), texture);
     return texture;
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/engine/draw/graphics.h"
 
@@ -12,8 +14,9 @@ namespace Quimbel::Sdl {
 // only forgets its handle.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* handle, glm::ivec2 size, bool opaque, std::weak_ptr<SDL_Renderer> owner)
-        : _handle(handle), _opaque(opaque), _owner(std::move(owner)) {
+    SdlTexture(SDL_Texture* handle, glm::ivec2 size, bool opaque, std::vector<SDL_Rect> inked,
+               std::weak_ptr<SDL_Renderer> owner)
+        : _handle(handle), _opaque(opaque), _inked(std::move(inked)), _owner(std::move(owner)) {
         Size = size;
     }
     ~SdlTexture() override {
@@ -25,11 +28,14 @@ public:
     SDL_Texture* Handle() const { return _handle; }
     // No pixel shows through (`IsOpaque`).
     bool Opaque() const { return _opaque; }
+    // The parts where a pixel shows, to be blended one by one (`InkedParts`); none: all of it.
+    std::span<const SDL_Rect> Inked() const { return _inked; }
     bool BelongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const { return _owner.lock() == renderer; }
 
 private:
     SDL_Texture* _handle;
     bool _opaque;
+    std::vector<SDL_Rect> _inked;
     std::weak_ptr<SDL_Renderer> _owner;
 };
 

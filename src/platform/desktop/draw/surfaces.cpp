@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace Quimbel::Sdl {
 namespace {
@@ -121,6 +123,60 @@ bool IsOpaque(const SDL_Surface& surface) {
             if ((row[x] & mask) < least) return false;
     }
     return true;
+}
+
+std::vector<SDL_Rect> InkedParts(const SDL_Surface& surface) {
+    if (!surface.format->Amask || surface.w * surface.h < SmallestParted) return {};
+    const Uint32 mask = surface.format->Amask;
+    const int columns = (surface.w + InkedTile - 1) / InkedTile;
+    std::vector<char> inked(static_cast<std::size_t>(columns));
+    std::vector<SDL_Rect> parts;
+    // A band's stretches of inked tiles, from and to in pixels; a band laid out as the one above it
+    // lengthens that one's parts.
+    std::vector<std::pair<int, int>> spans, above;
+    std::size_t aboveFrom = 0;
+    long long area = 0;
+    for (int top = 0; top < surface.h; top += InkedTile) {
+        const int bottom = std::min(surface.h, top + InkedTile);
+        std::fill(inked.begin(), inked.end(), 0);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface.pitch);
+            for (int c = 0; c < columns; ++c) {
+                if (inked[c]) continue;
+                const int to = std::min(surface.w, (c + 1) * InkedTile);
+                for (int x = c * InkedTile; x < to; ++x) {
+                    if (row[x] & mask) {
+                        inked[c] = 1;
+                        break;
+                    }
+                }
+            }
+        }
+        spans.clear();
+        for (int c = 0; c < columns;) {
+            if (!inked[c]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < columns && inked[end]) ++end;
+            spans.emplace_back(c * InkedTile, std::min(surface.w, end * InkedTile));
+            c = end;
+        }
+        if (top > 0 && spans == above) {
+            for (std::size_t i = aboveFrom; i < parts.size(); ++i) parts[i].h += bottom - top;
+        } else {
+            aboveFrom = parts.size();
+            for (const auto& [from, to] : spans) parts.push_back({from, top, to - from, bottom - top});
+            above = spans;
+            if (parts.size() > MostInkedParts) return {};
+        }
+        for (const auto& [from, to] : spans) area += static_cast<long long>(to - from) * (bottom - top);
+    }
+    if (parts.empty() || area * 5 > static_cast<long long>(surface.w) * surface.h * 4) return {};
+    return parts;
 }
 
 void MultiplyGradient(SDL_Surface& surface, Color from, Color to, int top, int bottom) {

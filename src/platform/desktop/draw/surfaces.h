@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/draw/graphics.h"
 
@@ -34,6 +35,13 @@ void Silhouette(SDL_Surface& surface, Color color);
 // fills its whole frame can come out a hair short of it.
 inline constexpr Uint32 NearlyOpaque = 0xf8;
 bool IsOpaque(const SDL_Surface& surface);
+// The parts of a large picture where a pixel shows, as rectangles of its pixels found tile by tile:
+// a frame, say, about what shows through it, which is then blended part by part and not where it is
+// clear. None when the parts would cover most of the picture anyway, or be too many to draw one by
+// one, or when the picture is small: then it is drawn whole.
+inline constexpr int InkedTile = 32, SmallestParted = 256 * 256;
+inline constexpr std::size_t MostInkedParts = 24;
+std::vector<SDL_Rect> InkedParts(const SDL_Surface& surface);
 // Draws `source` over `target` with its top left at `at`, blending by alpha.
 void BlendOnto(SDL_Surface& target, SDL_Surface& source, glm::ivec2 at);
 
