@@ -72,6 +72,13 @@ add_custom_target(sounds DEPENDS ${sounds} ${sound_dir}/manifest.txt)
 add_dependencies(content sounds)
 install(FILES ${sounds} ${sound_dir}/manifest.txt DESTINATION share/lumora/sounds)
 install(FILES content/CREDITS.md DESTINATION share/lumora)
+# The notices of the packages whose fonts and samples the game carries, and the licence texts they
+# refer to, go with it.
+foreach(package fonts-lato fonts-lobster fonts-noto-color-emoji timgm6mb-soundfont)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION share/lumora/licences RENAME ${package}.txt)
+endforeach()
+install(FILES /usr/share/common-licenses/GPL-2 /usr/share/common-licenses/Apache-2.0
+        DESTINATION share/lumora/licences)
 
 # The faces the text is drawn in, from the system's font packages, beside the rest of the content.
 set(fonts "")

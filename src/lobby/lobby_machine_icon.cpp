@@ -148,23 +148,10 @@ void LobbyMachineIcon::LotteryDisplayOff() {
 }
 
 Routine LobbyMachineIcon::lotteryRewardIncrease(std::uint64_t counter) {
-    LotteryHelper& lottery = LotteryHelper::Instance();
     while (m_LotteryActive && counter == m_RewardTextCoroutine) {
-        m_NextTickReward = lottery.GetCurrentReward();
-        if (m_CurrentReward == 0) {
-            m_CurrentReward = lottery.p_CurrentLocalReward >= 1
-                                  ? lottery.p_CurrentLocalReward
-                                  : lottery.p_LotteryData.CurrentRewardFromServer;
-            if (p_RewardText)
-                p_RewardText->SetText(NumberFormat::Format(static_cast<double>(m_CurrentReward), "#,##0"));
-        }
-        if (m_CurrentReward < m_NextTickReward && p_RewardText) {
-            if (auto* animator = p_RewardText->Get<NumberAnimator>())
-                animator->AnimateTo(static_cast<double>(m_CurrentReward),
-                                    static_cast<double>(m_NextTickReward), true, 2, "#,##0", 0.04f, true);
-            m_CurrentReward = m_NextTickReward;
-        }
-        if (m_NextTickReward >= lottery.p_LotteryData.NextMilestoneReward) {
+        Label* text = p_RewardText.Get();
+        if (LotteryHelper::Instance().CountRewardUp(m_CurrentReward, m_NextTickReward, text,
+                                                    text ? text->Get<NumberAnimator>() : nullptr)) {
             StopRewardIncrease();
             co_return;
         }

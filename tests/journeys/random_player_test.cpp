@@ -44,8 +44,9 @@ using SpinResultResponseModel = GameServer::Models::SpinResultResponseModel;
 
 std::vector<std::uint64_t> Seeds() {
     const char* text = std::getenv("LUMORA_PLAYER_SEEDS");
-    // By default a slice for every test run: three seeds, and five whose soaks once ended stuck.
-    std::string seeds = text && *text ? text : "1-3,3013,3047,3049,6050,6129";
+    // By default a slice for every test run: four seeds (the fourth types into the one text field),
+    // one that presses keys in it, and five whose soaks once ended stuck.
+    std::string seeds = text && *text ? text : "1-4,25,3013,3047,3049,6050,6129";
     std::vector<std::uint64_t> result;
     for (std::size_t at = 0; at < seeds.size();) {
         std::size_t end = seeds.find(',', at);

@@ -155,5 +155,26 @@ TEST(RoundTrip, GatewayRecords) {
                                                true);
 }
 
+// The gateway's records that the client neither sends nor reads yet still read and write whole.
+TEST(RoundTrip, GatewayRecordsNothingSendsYet) {
+    const json empty = json::object();
+    RoundTrip<Api::BonusLinkResponse>(json::parse(R"({"coins":"ok","total_coins_amount":2.5})"), true);
+    RoundTrip<Api::BranchRewardResponse>(empty, true);
+    RoundTrip<Api::CampaignListResponse>(empty, true);
+    RoundTrip<Api::FacebookLoginResponce>(empty, true);
+    RoundTrip<Api::AuthorizationResponse>(empty, true);
+    RoundTrip<Api::SpecialOfferBonusRequest>(empty, true);
+    RoundTrip<Api::NudgeVo>(empty, true);
+    RoundTrip<Api::EliminationPlayerVo>(empty, true);
+    RoundTrip<Api::Reward>(empty, true);
+    RoundTrip<Api::DailyWheelResponse>(empty, true);
+    RoundTrip<Api::DailyWheelAvalabilityResponse>(empty, true);
+    RoundTrip<Api::ReceiptData>(empty, true);
+    RoundTrip<Api::MyGooglePlayReceipt>(empty, true);
+    RoundTrip<Api::Offer>(empty, true);
+    RoundTrip<Api::TextFields>(empty, true);
+    RoundTrip<Api::PackageDataResponse>(empty, true);
+}
+
 }  // namespace
 }  // namespace Quimbel

@@ -85,26 +85,9 @@ void LotteryMachinePanel::StopRewardIncrease() {
 }
 
 Routine LotteryMachinePanel::lotteryRewardIncrease(int loop) {
-    LotteryHelper& lottery = LotteryHelper::Instance();
     while (loop == _rewardLoop && m_LotteryActive) {
-        const std::int64_t target = lottery.GetCurrentReward();
-        m_NextTickReward = target;
-        if (m_CurrentReward == 0) {
-            m_CurrentReward = lottery.p_CurrentLocalReward >= 1
-                                  ? lottery.p_CurrentLocalReward
-                                  : lottery.p_LotteryData.CurrentRewardFromServer;
-            if (p_RewardText)
-                p_RewardText->SetText(NumberFormat::Format(static_cast<double>(m_CurrentReward), "#,##0"));
-        }
-        // The counter only ever counts up while the panel lives.
-        if (m_CurrentReward < target) {
-            if (m_NumAnimator) {
-                m_NumAnimator->AnimateTo(static_cast<double>(m_CurrentReward), static_cast<double>(target),
-                                         true, 2, "#,##0", 0.04f, true);
-            }
-            m_CurrentReward = target;
-        }
-        if (target >= lottery.p_LotteryData.NextMilestoneReward) {
+        if (LotteryHelper::Instance().CountRewardUp(m_CurrentReward, m_NextTickReward, p_RewardText.Get(),
+                                                    m_NumAnimator.Get())) {
             StopRewardIncrease();
             co_return;
         }

@@ -8,23 +8,14 @@
 // The dialogs that stop the game when it cannot go on as usual: kicked, maintenance, forced update,
 // and the server selector of test builds.
 namespace Quimbel {
-namespace {
-
-Label& Message(Object& parent, const std::string& text, const kit::Place& place, float size = 28) {
-    Label& label = kit::Text(parent, "Message", text, kit::Body(size), place);
-    label.Wrap = true;
-    return label;
-}
-
-}  // namespace
-
 void BuildKickedDialog(Object& root) {
     root.Stretch = Insets{};
     auto& dialog = root.Add<KickedDialog>();
     Object& panel = kit::DialogPanel(root, {.Title = "DISCONNECTED", .Size = {640, 470}, .Close = false});
     kit::Emblem(panel, "Emblem", "🔌", {{0, -95}, {170, 170}}, Color::Hex(0x7fd8ff, 0.75f));
-    Message(panel, "You were disconnected from the game.\nTap RELOAD to jump right back in!",
-            {{0, 40}, {560, 96}});
+    kit::Paragraph(panel, "Message",
+                   "You were disconnected from the game.\nTap RELOAD to jump right back in!",
+                   {{0, 40}, {560, 96}});
     kit::MakeButton(panel, "Reload", {"RELOAD", {{0, -72}, {290, 90}, {0.5f, 1}}, kit::ButtonColor::Green})
         .OnClick.Add(dialog, &KickedDialog::Reload);
 }
@@ -40,7 +31,8 @@ void BuildUnderMaintenanceDialog(Object& root) {
     kit::Spin(
         kit::Shape(emblem, "Gear", Svg::Sparkle(48, Color::Hex(0xfff2b0)), {{52, 41}, {38, 38}}).GetObject(),
         90);
-    dialog.MessageText = Message(stack, UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 80}});
+    dialog.MessageText =
+        kit::Paragraph(stack, "Message", UnderMaintenanceDialog::CountdownText, {{0, 0}, {600, 80}});
     // The hourglass sits inside the box, so that the two are centred together.
     Object& timer = kit::Panel(stack, "Timer", {{0, 0}, {400, 96}}, kit::Tone::Night);
     TextStyle digits = kit::Title(70);
@@ -65,8 +57,9 @@ void BuildForceUpdateDialog(Object& root) {
     burst.Duration = 1e6f;
     burst.Count = 14;
     burst.Gravity = 300;
-    Message(panel, "A brand-new version of Lumora is here!\nUpdate now to keep on spinning.",
-            {{0, 40}, {560, 96}});
+    kit::Paragraph(panel, "Message",
+                   "A brand-new version of Lumora is here!\nUpdate now to keep on spinning.",
+                   {{0, 40}, {560, 96}});
     kit::MakeButton(panel, "Update", {"UPDATE", {{0, -72}, {290, 90}, {0.5f, 1}}, kit::ButtonColor::Green})
         .OnClick.Add(dialog, &ForceUpdateDialog::OpenStoreUpdate);
 }

@@ -11,12 +11,6 @@
 namespace Quimbel {
 namespace {
 
-Label& Body(Object& parent, const std::string& text, const kit::Place& place, float size = 28) {
-    Label& label = kit::Text(parent, "Content", text, kit::Body(size), place);
-    label.Wrap = true;
-    return label;
-}
-
 // One of the two buttons side by side at the foot of a panel. A text size shared by both keeps a long
 // label from reading smaller than its neighbour.
 Button& Wide(Object& panel, const char* name, const std::string& text, float x, kit::ButtonColor color,
@@ -53,7 +47,8 @@ void BuildPrivacyDialog(Object& root) {
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, &PrivacyDialog::onExitButtonClick);
     kit::Emblem(panel, "Emblem", "🔐", {{0, -120}, {140, 140}}, Color::Hex(0x9ff0c0, 0.7f));
     // The template words the notice in two even lines.
-    dialog.ContentText = Body(panel, "Please Approve privacy policy\nand terms of use", {{0, 0}, {580, 70}});
+    dialog.ContentText = kit::Paragraph(panel, "Content", "Please Approve privacy policy\nand terms of use",
+                                        {{0, 0}, {580, 70}});
 
     // The links' words stand clear of their buttons' round ends.
     Object& links = kit::Node(panel, "Links", {{0, 82}, {600, 60}});
@@ -77,7 +72,7 @@ void BuildQuitValidationDialog(Object& root) {
     dialog.TitleText = panel.Find("Title/Text")->Get<Label>();
     dialog.ExitButton = panel.Find("Close")->Get<Button>();
     kit::Emblem(panel, "Emblem", "👋", {{0, -85}, {150, 150}});
-    dialog.ContentText = Body(panel, "", {{0, 40}, {540, 80}});
+    dialog.ContentText = kit::Paragraph(panel, "Content", "", {{0, 40}, {540, 80}});
     dialog.PositiveButton = Wide(panel, "Quit", "QUIT", -140, kit::ButtonColor::Red);
     dialog.PositiveButtonText = panel.Find("Quit/Label")->Get<Label>();
     dialog.CancelButton = Wide(panel, "Cancel", "CANCEL", 140, kit::ButtonColor::Green);
@@ -91,7 +86,7 @@ void BuildSupportDialog(Object& root) {
     dialog.TitleText = panel.Find("Title/Text")->Get<Label>();
     dialog.ExitButton = panel.Find("Close")->Get<Button>();
     kit::Emblem(panel, "Emblem", "🎧", {{0, -115}, {140, 140}}, Color::Hex(0x7fd8ff, 0.7f));
-    dialog.ContentText = Body(panel, "", {{0, 40}, {620, 120}}, 27);
+    dialog.ContentText = kit::Paragraph(panel, "Content", "", {{0, 40}, {620, 120}}, 27);
     // The button's text comes with the request and may be long ("Contact Support"): both buttons take
     // the size at which the longest fits, so that the two read alike.
     constexpr float ButtonText = 29;
@@ -107,9 +102,9 @@ void BuildOopsDialog(Object& root) {
     Object& panel = kit::DialogPanel(root, {.Title = "Oops!", .Size = {680, 530}, .TitleWidth = 360});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, &OopsDialog::CloseButtonClick);
     kit::Emblem(panel, "Emblem", "🙈", {{0, -140}, {140, 140}}, Color::Hex(0xff8fb0, 0.7f));
-    Body(panel,
-         "Something went wrong on our side.\nYour player ID, if support asks for it:", {{0, -20}, {600, 84}},
-         27);
+    kit::Paragraph(panel, "Content",
+                   "Something went wrong on our side.\nYour player ID, if support asks for it:",
+                   {{0, -20}, {600, 84}}, 27);
 
     Object& id = kit::Panel(panel, "PlayerId", {{-30, 70}, {340, 72}}, kit::Tone::Night);
     id.Add<Button>().OnClick.Add(dialog, &OopsDialog::CmsIdClicked);

@@ -108,6 +108,13 @@ Label& Text(Object& parent, const std::string& name, const std::string& text, co
     return Node(parent, name, place).Add<Label>(text, style);
 }
 
+Label& Paragraph(Object& parent, const std::string& name, const std::string& text, const Place& place,
+                 float size) {
+    Label& label = Text(parent, name, text, Body(size), place);
+    label.Wrap = true;
+    return label;
+}
+
 Label& Symbol(Object& parent, const std::string& name, const std::string& emoji, const Place& place) {
     TextStyle style;
     style.Face = FontFace::Emoji;

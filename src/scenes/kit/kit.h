@@ -46,6 +46,9 @@ Image& Picture(Object& parent, const std::string& name, const std::string& pictu
 Image& Shape(Object& parent, const std::string& name, std::string svg, const Place& place);
 Label& Text(Object& parent, const std::string& name, const std::string& text, const TextStyle& style,
             const Place& place);
+// Body text that wraps to its box's width.
+Label& Paragraph(Object& parent, const std::string& name, const std::string& text, const Place& place,
+                 float size = 28);
 // A colour symbol from the emoji face, as large as its box.
 Label& Symbol(Object& parent, const std::string& name, const std::string& emoji, const Place& place);
 

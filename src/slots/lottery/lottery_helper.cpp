@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/bus/notification_names.h"
+#include "core/helpers/number_format.h"
+#include "core/widgets/number_animator.h"
+#include "platform/engine/draw/label.h"
 #include "platform/engine/inject/injector.h"
 #include "platform/engine/time/clock.h"
 #include "server/connection/base_server_connection.h"
@@ -61,6 +64,23 @@ std::int64_t LotteryHelper::GetCurrentReward() const {
     const float grown = static_cast<float>(p_LotteryData.TimeTillNextMilestone - secondsRemaining) *
                         static_cast<float>(m_RewardIncreasePerSec);
     return p_LotteryData.CurrentRewardFromServer + static_cast<std::int64_t>(grown);
+}
+
+bool LotteryHelper::CountRewardUp(std::int64_t& shown, std::int64_t& next, Label* text,
+                                  NumberAnimator* counter) const {
+    next = GetCurrentReward();
+    if (shown == 0) {
+        shown = p_CurrentLocalReward >= 1 ? p_CurrentLocalReward : p_LotteryData.CurrentRewardFromServer;
+        if (text) text->SetText(NumberFormat::Format(static_cast<double>(shown), "#,##0"));
+    }
+    // The count only ever goes up while the display lives.
+    if (shown < next) {
+        if (counter)
+            counter->AnimateTo(static_cast<double>(shown), static_cast<double>(next), true, 2, "#,##0", 0.04f,
+                               true);
+        shown = next;
+    }
+    return next >= p_LotteryData.NextMilestoneReward;
 }
 
 LotteryHelper::Clock::duration LotteryHelper::GetTimeLeft() {

@@ -10,6 +10,9 @@
 
 namespace Quimbel {
 
+class Label;
+class NumberAnimator;
+
 class BaseServerConnection;
 
 // The one copy of the running lottery: the last reply of the game server, the reward as it grows
@@ -43,6 +46,10 @@ public:
     void Initialize();
     void lotteryDataResponse(const GameServer::Models::LotteryResponseModel& response);
     std::int64_t GetCurrentReward() const;
+    // One step of a display's count of the growing reward, every two seconds: `shown` starts from the
+    // reward last shown anywhere (or the server's), and `counter` counts `text` on from it to the reward
+    // now, which `next` keeps. True once that has reached the next milestone, where the count stops.
+    bool CountRewardUp(std::int64_t& shown, std::int64_t& next, Label* text, NumberAnimator* counter) const;
     // The time until the lottery ends; zero, and "LOTTERY_OVER" again, once it has.
     Clock::duration GetTimeLeft();
     void UpdateLocalReward(std::int64_t reward) { p_CurrentLocalReward = reward; }

@@ -9,12 +9,6 @@
 namespace Quimbel {
 namespace {
 
-Label& Message(Object& parent, const std::string& text, const kit::Place& place, float size = 28) {
-    Label& label = kit::Text(parent, "Message", text, kit::Body(size), place);
-    label.Wrap = true;
-    return label;
-}
-
 // One bet room: its symbol, name and range, and the button that opens it.
 Button& Room(Object& parent, const std::string& name, const std::string& title, const std::string& emoji,
              float x, Ref<Label>& min, Ref<Label>& max) {
@@ -44,8 +38,8 @@ void BuildStillPlayingDialog(Object& root) {
     Object& panel = kit::DialogPanel(root, {.Title = "STILL THERE?", .Size = {640, 480}});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, &StillPlayingDialog::OnCloseButton);
     kit::Emblem(panel, "Emblem", "⏰", {{0, -105}, {150, 150}}, Color::Hex(0x7fd8ff, 0.7f));
-    Message(panel, "Are you still playing?\nSpin now to keep your seat at the machine!",
-            {{0, 30}, {560, 96}});
+    kit::Paragraph(panel, "Message", "Are you still playing?\nSpin now to keep your seat at the machine!",
+                   {{0, 30}, {560, 96}});
     Button& spin = kit::MakeButton(
         panel, "SpinNow", {"SPIN NOW", {{-140, -72}, {250, 88}, {0.5f, 1}}, kit::ButtonColor::Green});
     spin.OnClick.Add(dialog, &StillPlayingDialog::OnSpinNowButtonClick);
@@ -62,8 +56,9 @@ void BuildWelcomeBackDialog(Object& root) {
     Object& panel = kit::DialogPanel(root, {.Title = "WELCOME BACK!", .Size = {640, 470}, .TitleWidth = 440});
     panel.Find("Close")->Get<Button>()->OnClick.Add(dialog, [&dialog] { dialog.Dismiss(); });
     kit::Emblem(panel, "Emblem", "🎰", {{0, -100}, {160, 160}});
-    Message(panel, "You were away for a while, so we kept\nyour machine warm. Jump back in?",
-            {{0, 36}, {560, 96}});
+    kit::Paragraph(panel, "Message",
+                   "You were away for a while, so we kept\nyour machine warm. Jump back in?",
+                   {{0, 36}, {560, 96}});
     Button& play = kit::MakeButton(panel, "Reconnect",
                                    {"PLAY AGAIN", {{0, -72}, {300, 90}, {0.5f, 1}}, kit::ButtonColor::Green});
     play.OnClick.Add(dialog, &WelcomeBackDialog::OnReconnectClick);
