@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
+#include "platform/engine/draw/image.h"
 #include "platform/engine/world/camera.h"
 #include "slots/lights/led_light_manager.h"
 #include "slots/lines/line_manager.h"
@@ -72,6 +74,32 @@ TEST(CabinetLightsTest, TheRunningLightMovesThreeLevelsAlong) {
     EXPECT_EQ(LedLightManager::RunningLight(0, 2, 4), 0.5f);
     EXPECT_EQ(LedLightManager::RunningLight(0, 3, 4), 0.0f);
     EXPECT_EQ(LedLightManager::RunningLight(0.1f, 1, 4), 0.5f) << "one bulb along every tenth of a second";
+}
+
+using InterfaceLightsTest = EngineTest;
+
+// Three levels run along the lights: three lights in a row show all three, and a third of a second
+// later each light shows what the next one did.
+TEST_F(InterfaceLightsTest, ThreeLevelsRunAlongTheLightsAtThreeStepsASecond) {
+    Object& scene = Scene();
+    std::vector<Image*> images;
+    auto& lights = scene.Add<LightsManager>();
+    for (int i = 0; i < 4; ++i) {
+        images.push_back(&scene.AddChild(fmt::format("Light{}", i)).Add<Image>());
+        lights.lights.emplace_back(*images.back());
+    }
+    const auto levels = [&] {
+        std::vector<float> alphas;
+        for (const Image* image : images) alphas.push_back(image->Tint.A);
+        return alphas;
+    };
+    Frames(4);
+    const std::vector<float> before = levels();
+    EXPECT_EQ(std::set<float>(before.begin(), before.begin() + 3), (std::set<float>{0, 0.5f, 1}));
+    EXPECT_EQ(before[3], before[0]);
+    Frames(20);
+    const std::vector<float> after = levels();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i + 1]) << "light " << i;
 }
 
 TEST(ScalerTest, A16By9BackgroundStretchesToTheScreen) {
