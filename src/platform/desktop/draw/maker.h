@@ -26,13 +26,14 @@ struct Made {
     std::vector<SDL_Rect> Inked;  // where it shows (InkedParts); empty when it is drawn whole
 };
 
-// The work `make`, that also says whether what it made is opaque.
+// The work `make`, that also says whether what it made is opaque and, with `parts`, where it shows:
+// a look over every pixel, for the maker's threads rather than the frame.
 template <class Make>
-auto Judged(Make make) {
-    return [make = std::move(make)](TextRaster& raster) {
+auto Judged(Make make, bool parts) {
+    return [make = std::move(make), parts](TextRaster& raster) {
         Made made = make(raster);
         made.Opaque = made.Pixels && IsOpaque(*made.Pixels);
-        if (made.Pixels && !made.Opaque) made.Inked = InkedParts(*made.Pixels);
+        if (parts && made.Pixels && !made.Opaque) made.Inked = InkedParts(*made.Pixels);
         return made;
     };
 }

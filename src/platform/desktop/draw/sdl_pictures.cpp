@@ -162,11 +162,11 @@ TextureRef SdlGraphics::Ask(Cache* cache, std::string key, Making when, Work wor
     if (_maker && (when == Making::Now || !OverUploadBudget()))
         made = _maker->Take(key, when == Making::Now, *_text);
     if (!made && _maker && when == Making::Soon) {
-        _maker->Begin(key, Sdl::Judged(work()));
+        _maker->Begin(key, Sdl::Judged(work(), true));
         _pending = true;
         return nullptr;
     }
-    if (!made) made = Sdl::Judged(work())(*_text);
+    if (!made) made = Sdl::Judged(work(), !_maker)(*_text);
     const auto uploading = std::chrono::steady_clock::now();
     const std::string error = made->Error;
     TextureRef texture = Upload(std::move(*made));
