@@ -43,6 +43,8 @@ public:
         SDL_FreeSurface(loaded);
     }
     ~Shot() { SDL_FreeSurface(_surface); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
     explicit operator bool() const { return _surface != nullptr; }
     glm::ivec2 Size() const { return {_surface->w, _surface->h}; }
     Rgb At(int x, int y) const {
@@ -106,6 +108,11 @@ protected:
         std::filesystem::remove_all(_folder);
     }
     std::filesystem::path File(const std::string& name) const { return _folder / name; }
+    // What the device last drew, saved as `name` and read back.
+    Shot Saved(SdlGraphics& graphics, const std::string& name) const {
+        EXPECT_TRUE(graphics.SavePng(File(name))) << name;
+        return Shot(File(name));
+    }
 
     std::vector<std::string> Logged;
 
@@ -145,8 +152,7 @@ TEST_F(DesktopGraphics, DrawsQuadsPicturesAndTextIntoMemory) {
     graphics.Draw(*title, {.Center = {160, 130}, .Size = title->Size}, white);
     graphics.Present();
 
-    ASSERT_TRUE(graphics.SavePng(File("shot.png")));
-    const Shot shot(File("shot.png"));
+    const Shot shot = Saved(graphics, "shot.png");
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot.Size(), glm::ivec2(320, 180));
     const ShotPoint points[] = {
@@ -182,8 +188,7 @@ TEST_F(DesktopGraphics, AnOpaquePictureShowsAsIfBlended) {
     graphics.Draw(*flag, {.Center = {70, 30}, .Size = {40, 20}}, {1, 1, 1, 0.5f});
     graphics.Draw(*flag, {.Center = {130, 30}, .Size = {40, 20}, .Angle = 45}, {1, 1, 1, 1});
     graphics.Present();
-    ASSERT_TRUE(graphics.SavePng(File("opaque.png")));
-    const Shot shot(File("opaque.png"));
+    const Shot shot = Saved(graphics, "opaque.png");
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot.At(10, 30), {255, 255, 0}, 4)) << shot.At(10, 30);
     EXPECT_TRUE(Near(shot.At(60, 30), {128, 128, 128}, 8)) << "faded over blue: " << shot.At(60, 30);
@@ -269,8 +274,7 @@ TEST_F(DesktopGraphics, AFrameShowsWhatIsBehindItAndTheClearWaitsForABackdrop) {
         graphics.Clear(Color::Hex(0xff0000));
         draw();
         graphics.Present();
-        EXPECT_TRUE(graphics.SavePng(File(name)));
-        return Shot(File(name));
+        return Saved(graphics, name);
     };
     const Shot framed = shoot("framed.png", [&] {
         graphics.Draw(*backdrop, {.Center = {160, 160}, .Size = {320, 320}}, white);
@@ -309,9 +313,8 @@ TEST_F(DesktopGraphics, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {
     graphics.Clip(std::nullopt);
     graphics.Fill({.Center = {80, 20}, .Size = {10, 10}}, Color::Hex(0x00ff00));
     graphics.Fill({.Center = {80, 80}, .Size = {20, 20}, .Angle = 45}, Color::Hex(0xffffff, 0.5f));
-    ASSERT_TRUE(graphics.SavePng(File("clip.png")));
-
-    const Shot shot(File("clip.png"));
+    const Shot shot = Saved(graphics, "clip.png");
+    ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot.At(20, 20), {255, 255, 255})) << shot.At(20, 20);
     EXPECT_TRUE(Near(shot.At(5, 5), {0, 0, 0}));
     EXPECT_TRUE(Near(shot.At(70, 70), {0, 0, 0})) << shot.At(70, 70);
@@ -331,8 +334,7 @@ TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
     graphics.Clip(std::nullopt);
     graphics.Draw(*flag, {.Center = {80, 50}, .Size = {40, 20}, .FlipX = true}, {1, 1, 1, 1});
     graphics.Fill({.Center = {80, 15}, .Size = {20, 10}}, Color::Hex(0xffffff, 0.5f));
-    ASSERT_TRUE(graphics.SavePng(File("stretched.png")));
-    const Shot shot(File("stretched.png"));
+    const Shot shot = Saved(graphics, "stretched.png");
     ASSERT_TRUE(shot);
     const ShotPoint points[] = {
         {{0, 30}, {255, 255, 0}, "the stretched flag's left half, cut by the screen's edge"},
@@ -353,8 +355,7 @@ TEST_F(DesktopGraphics, StretchedFlippedAndFilledKeepToTheirPixelsAndTheClip) {
     tall.Clear(Color::Hex(0x0000ff));
     tall.Draw(*flag2, {.Center = {50, 145}, .Size = {80, 270}, .FlipX = true}, {1, 1, 1, 0.5f});
     tall.Fill({.Center = {50, 295}, .Size = {100, 10}}, Color::Hex(0xff0000, 0.5f));
-    ASSERT_TRUE(tall.SavePng(File("tall.png")));
-    const Shot high(File("tall.png"));
+    const Shot high = Saved(tall, "tall.png");
     ASSERT_TRUE(high);
     for (const int y : {12, 70, 140, 200, 270}) {
         EXPECT_TRUE(Near(high.At(30, y), {128, 0, 255}, 8)) << y << ": " << high.At(30, y);
@@ -383,8 +384,8 @@ TEST_F(DesktopGraphics, ScalesPngPicturesOnceAndKeepsThem) {
 
     graphics.Clear(Color::Hex(0x000000));
     graphics.Draw(*dot, {.Center = {16, 16}, .Size = {32, 32}}, {1, 1, 1, 1});
-    ASSERT_TRUE(graphics.SavePng(File("dot-shot.png")));
-    const Shot shot(File("dot-shot.png"));
+    const Shot shot = Saved(graphics, "dot-shot.png");
+    ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot.At(6, 16), {255, 0, 0}));
     EXPECT_TRUE(Near(shot.At(26, 16), {255, 255, 255}));
 
@@ -433,8 +434,8 @@ TEST_F(DesktopGraphics, MakesDownloadedPicturesAtTheSizeShown) {
         EXPECT_EQ(made->Size, glm::ivec2(40, 20)) << what;
         graphics.Clear(Color::Hex(0x000000));
         graphics.Draw(*made, {.Center = {20, 10}, .Size = {40, 20}}, {1, 1, 1, 1});
-        ASSERT_TRUE(graphics.SavePng(File("made.png")));
-        const Shot shot(File("made.png"));
+        const Shot shot = Saved(graphics, "made.png");
+        ASSERT_TRUE(shot);
         if (std::string(what) == "drawing") {
             EXPECT_TRUE(Near(shot.At(5, 10), {255, 0, 0})) << shot.At(5, 10);
             EXPECT_TRUE(Near(shot.At(35, 10), {0, 0, 255})) << shot.At(35, 10);
@@ -468,8 +469,7 @@ TEST_F(DesktopGraphics, RasterisesSoftDrawingsSmallerAndStretchesThem) {
         EXPECT_EQ(made->Size, glm::ivec2(256, 256)) << file;
         graphics.Clear(Color::Hex(0x000000));
         graphics.Draw(*made, {.Center = {128, 128}, .Size = {256, 256}}, {1, 1, 1, 1});
-        EXPECT_TRUE(graphics.SavePng(File(file)));
-        return Shot(File(file));
+        return Saved(graphics, file);
     };
     const Shot full = shoot(drawing("", glow), "glow.png");
     const Shot soft = shoot(drawing(R"( data-detail="0.25")", glow), "soft-glow.png");
