@@ -491,6 +491,15 @@ TEST_F(DesktopGraphics, MeasuresTextAsItIsDrawn) {
     EXPECT_GT(graphics.MeasureText("SPIN AGAIN", plain, 1, 0).x, spin.x);
     EXPECT_NEAR(graphics.MeasureText("SPIN", plain, 2, 0).y, 2 * spin.y, 2);
 
+    // What is measured again is told from what it was measured as: an outline and a shadow make a
+    // text larger, and the same text in the same style measures the same.
+    const TextStyle outlined{.Face = FontFace::Bold, .Size = 24, .OutlineWidth = 3};
+    const TextStyle shadowed{
+        .Face = FontFace::Bold, .Size = 24, .Shadow = {0, 0, 0, 1}, .ShadowOffset = {0, 6}};
+    EXPECT_GT(graphics.MeasureText("SPIN", outlined, 1, 0).x, spin.x);
+    EXPECT_GT(graphics.MeasureText("SPIN", shadowed, 1, 0).y, spin.y);
+    EXPECT_EQ(graphics.MeasureText("SPIN", plain, 1, 0), spin);
+
     const glm::vec2 twoLines = graphics.MeasureText("SPIN\nAGAIN", plain, 1, 0);
     EXPECT_EQ(graphics.MeasureText("SPIN\r\nAGAIN", plain, 1, 0), twoLines);
     EXPECT_EQ(twoLines.y, 2 * spin.y);

@@ -129,6 +129,7 @@ void SdlGraphics::Prepare(bool withMaker) {
     _documents = std::make_unique<Cache>(300, 40 * Mb, bytes);
     _texts = std::make_unique<Cache>(512, 16 * Mb, bytes);
     _downloads = std::make_unique<Cache>(24, 16 * Mb, bytes);
+    _measures = std::make_unique<Sdl::LruCache<glm::vec2>>(2048);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 

@@ -104,6 +104,9 @@ private:
     std::chrono::steady_clock::duration _uploading{};         // in this frame
     std::chrono::steady_clock::time_point _uploadingSince{};  // the frame's first upload
     std::unique_ptr<Cache> _pictures, _documents, _texts, _downloads;
+    // A text's measure is asked for again as long as it is laid out, and shaping it costs about as
+    // much as the rest of the layout: the sizes of the texts recently measured are kept.
+    std::unique_ptr<Sdl::LruCache<glm::vec2>> _measures;
     std::set<std::string> _missing;
     bool _clippedAway = false;
     std::optional<glm::ivec4> _clip;  // left, top, right, bottom in pixels

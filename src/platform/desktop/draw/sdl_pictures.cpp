@@ -255,7 +255,11 @@ TextureRef SdlGraphics::Text(std::string_view utf8, const TextStyle& style, floa
 
 glm::vec2 SdlGraphics::MeasureText(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                    float wrapPixels) {
-    return _text->Measure(utf8, style, pixelsPerUnit, wrapPixels);
+    std::string key = StyleKey(style, pixelsPerUnit, wrapPixels) + "|" + std::string(utf8);
+    if (const glm::vec2* found = _measures->Find(key)) return *found;
+    const glm::vec2 size = _text->Measure(utf8, style, pixelsPerUnit, wrapPixels);
+    _measures->Put(std::move(key), size);
+    return size;
 }
 
 bool SdlGraphics::Pending() const {
