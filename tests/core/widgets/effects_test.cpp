@@ -33,6 +33,36 @@ TEST_F(EffectsTest, DotsAppearOneByOneOnce) {
     EXPECT_EQ(shown(), 3);
 }
 
+TEST_F(EffectsTest, ABlinkTogglesItsPictureAndATextTestShowsItsTextsHalfASecondApart) {
+    Object& scene = Scene();
+    Object& sparkle = scene.AddChild("Sparkle");
+    auto& image = sparkle.Add<Image>();
+    sparkle.Add<blink>().timetoblink = 0.25f;
+    Object& lines = scene.AddChild("Lines");
+    auto& test = lines.Add<textTest>();
+    for (int i = 0; i < 3; ++i) {
+        Object& text = lines.AddChild("Text");
+        text.SetActive(false);
+        test.texts.emplace_back(text);
+    }
+    test.texts.emplace_back();  // a text that is gone is passed over
+    auto shown = [&] {
+        int count = 0;
+        for (const auto& text : test.texts) count += text && text->ActiveSelf();
+        return count;
+    };
+    Frames(10);
+    EXPECT_TRUE(image.Enabled());
+    EXPECT_EQ(shown(), 0);
+    Frames(10);
+    EXPECT_FALSE(image.Enabled()) << "hidden once a quarter of a second has passed";
+    Frames(16);
+    EXPECT_TRUE(image.Enabled());
+    EXPECT_EQ(shown(), 1) << "the first text half a second after the start";
+    Frames(60);
+    EXPECT_EQ(shown(), 3);
+}
+
 TEST_F(EffectsTest, ACoinFliesToItsTargetThenWaitsHiddenAtItsStart) {
     Object& scene = Scene();
     Object& target = scene.AddChild("Balance");
