@@ -90,11 +90,7 @@ void LoginResponseCommand::Execute(std::string_view, const Payload& payload) {
 void LoginResponseCommand::Succeed(const LoginResult& result) {
     const Api::LoginResponse& reply = *result.Content;
     SessionModel& session = *_sessionModel;
-    session.SetCmsId(reply.customer_id);
-    session.CmsSignature = reply.customer_signature;
-    session.IsNewUser = reply.is_new_user;
-    session.SupportToken = reply.support_token;
-    session.CmsInitToken = reply.InitToken;
+    session.TakeLogin(reply);
     session.AbTestGroup = reply.AbTestGroup;
     if (reply.CustomerName && !reply.CustomerName->empty()) session.CustomerName = reply.CustomerName;
     _pushService->SendTags({{"cid", *reply.customer_id}});

@@ -5,10 +5,19 @@
 #include "core/bus/events_manager.h"
 #include "core/bus/events_names.h"
 #include "core/helpers/log_helper.h"
+#include "records/api/account_records.h"
 
 namespace Quimbel {
 
 SessionModel::SessionModel(EventsManager& eventsManager) : _eventsManager(eventsManager) {}
+
+void SessionModel::TakeLogin(const Api::LoginResponse& reply) {
+    SetCmsId(reply.customer_id);
+    CmsSignature = reply.customer_signature;
+    IsNewUser = reply.is_new_user;
+    SupportToken = reply.support_token;
+    CmsInitToken = reply.InitToken;
+}
 
 void SessionModel::SetXP(std::int64_t value) {
     _xp = value;

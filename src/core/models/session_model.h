@@ -15,6 +15,9 @@
 namespace Quimbel {
 
 class EventsManager;
+namespace Api {
+struct LoginResponse;
+}
 
 // The social network's current access token, when its SDK holds one.
 struct SocialAccessToken {
@@ -99,6 +102,9 @@ public:
     std::string LoginParams() const;
     // The logout reset.
     void ClearRelevantParams();
+    // Takes who the player is from a gateway login: the customer id and signature, whether the
+    // player is new, and the support and init tokens.
+    void TakeLogin(const Api::LoginResponse& reply);
 
     std::optional<std::string> Username;  // on the game server
     int closeShopCounter = 0;

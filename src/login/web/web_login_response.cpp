@@ -45,11 +45,7 @@ void WebGLLoginResponseCommand::Execute(std::string_view, const Payload& payload
     }
     const Api::LoginResponse& data = *login->LoginData;
     SessionModel& session = *_sessionModel;
-    session.SetCmsId(data.customer_id);
-    session.CmsSignature = data.customer_signature;
-    session.IsNewUser = data.is_new_user;
-    session.SupportToken = data.support_token;
-    session.CmsInitToken = data.InitToken;
+    session.TakeLogin(data);
     session.SessionToken = data.Token;
     Attribute("unity_retention_day", data.DaysSinceInstall.value_or("-1"));
     if (!data.MaintenanaceFlag) {
