@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -33,6 +36,17 @@ std::string FontFile(const std::filesystem::path& folder, FontFace face) {
 std::mutex& Faces() {
     static std::mutex faces;
     return faces;
+}
+
+// The text faces' files, read once: each size of a face is opened from memory, which spares the
+// frame that needs a new size the reading. The colour emoji face, large and opened at one size, is not.
+const std::string* FaceFile(const std::string& file) {
+    static std::map<std::string, std::string> read;
+    if (const auto found = read.find(file); found != read.end()) return &found->second;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return nullptr;
+    return &read.emplace(file, std::move(bytes)).first->second;
 }
 
 int Pixels(float units, float pixelsPerUnit) {
@@ -86,8 +100,17 @@ TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     if (_missing.contains(face)) return nullptr;
     const std::string file = FontFile(_folder, face);
     std::unique_lock lock(Faces());
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
-    if (font) TTF_SetFontOutline(font, outline);
+    const std::string* bytes = face == FontFace::Emoji ? nullptr : FaceFile(file);
+    TTF_Font* font =
+        bytes && !bytes->empty()
+            ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixels)
+            : TTF_OpenFont(file.c_str(), pixels);
+    if (font) {
+        TTF_SetFontOutline(font, outline);
+        // Light hinting keeps the letters' own shapes and is several times quicker than running the
+        // faces' own hinting programs for each glyph: a count-up's new digits are measured every frame.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
     lock.unlock();
     if (!font) {
         OnError("Cannot open the font " + file + ": " + TTF_GetError());
@@ -137,7 +160,7 @@ std::vector<std::string> TextRaster::Lines(TTF_Font* font, std::string_view utf8
 }
 
 bool TextRaster::Prepare(Layout& layout, std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                         float wrapPixels) {
+                         float wrapPixels, bool drawing) {
     const int pixels = std::max(1, Pixels(style.Size, pixelsPerUnit));
     const bool emoji = style.Face == FontFace::Emoji;
     layout.Scale = emoji ? static_cast<float>(pixels) / EmojiSize : 1;
@@ -146,8 +169,10 @@ bool TextRaster::Prepare(Layout& layout, std::string_view utf8, const TextStyle&
     if (!layout.Fill) return false;
     if (!emoji && style.OutlineWidth > 0) {
         layout.Border = std::max(1, Pixels(style.OutlineWidth, pixelsPerUnit));
-        layout.Outline = Font(style.Face, pixels, layout.Border);
-        if (!layout.Outline) layout.Border = 0;
+        if (drawing) {
+            layout.Outline = Font(style.Face, pixels, layout.Border);
+            if (!layout.Outline) layout.Border = 0;
+        }
     }
     if (style.Shadow.A > 0)
         layout.Shadow = {Pixels(style.ShadowOffset.x, native), Pixels(style.ShadowOffset.y, native)};
@@ -163,7 +188,7 @@ bool TextRaster::Prepare(Layout& layout, std::string_view utf8, const TextStyle&
 glm::ivec2 TextRaster::Measure(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                                float wrapPixels) {
     Layout layout;
-    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels)) return {0, 0};
+    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels, false)) return {0, 0};
     return layout.Final();
 }
 
@@ -216,7 +241,7 @@ Surface TextRaster::RenderBody(const Layout& layout, const TextStyle& style) {
 Surface TextRaster::Render(std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
                            float wrapPixels) {
     Layout layout;
-    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels) || layout.Width <= 0) return nullptr;
+    if (!Prepare(layout, utf8, style, pixelsPerUnit, wrapPixels, true) || layout.Width <= 0) return nullptr;
     Surface body = RenderBody(layout, style);
     Surface canvas = NewSurface(layout.Native());
     if (!body || !canvas) return nullptr;

@@ -37,8 +37,9 @@ public:
 
 private:
     struct Layout;
+    // Lays the text out; the outlined face, which only drawing needs, is opened for `drawing` alone.
     bool Prepare(Layout& layout, std::string_view utf8, const TextStyle& style, float pixelsPerUnit,
-                 float wrapPixels);
+                 float wrapPixels, bool drawing);
     std::vector<std::string> Lines(TTF_Font* font, std::string_view utf8, int wrap);
     int Width(TTF_Font* font, const std::string& line);
     Surface RenderBody(const Layout& layout, const TextStyle& style);
