@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -36,17 +33,6 @@ std::string FontFile(const std::filesystem::path& folder, FontFace face) {
 std::mutex& Faces() {
     static std::mutex faces;
     return faces;
-}
-
-// The text faces' files, read once: each size of a face is opened from memory, which spares the
-// frame that needs a new size the reading. The colour emoji face, large and opened at one size, is not.
-const std::string* FaceFile(const std::string& file) {
-    static std::map<std::string, std::string> read;
-    if (const auto found = read.find(file); found != read.end()) return &found->second;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return nullptr;
-    return &read.emplace(file, std::move(bytes)).first->second;
 }
 
 int Pixels(float units, float pixelsPerUnit) {
@@ -100,11 +86,7 @@ TTF_Font* TextRaster::Font(FontFace face, int pixels, int outline) {
     if (_missing.contains(face)) return nullptr;
     const std::string file = FontFile(_folder, face);
     std::unique_lock lock(Faces());
-    const std::string* bytes = face == FontFace::Emoji ? nullptr : FaceFile(file);
-    TTF_Font* font =
-        bytes && !bytes->empty()
-            ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixels)
-            : TTF_OpenFont(file.c_str(), pixels);
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
     if (font) {
         TTF_SetFontOutline(font, outline);
         // Light hinting keeps the letters' own shapes and is several times quicker than running the
